@@ -1,0 +1,41 @@
+// One whole calculation run of the worked two-trapezoid model with tail through the in-memory
+// form, and the number conventions alone.
+#include <benchmark/benchmark.h>
+
+#include "core/handlers.h"
+#include "core/memory_form.h"
+#include "core/numbers.h"
+#include "model_fixture.h"
+
+namespace {
+
+void BM_Rechnen(benchmark::State& state) {
+  tarolin::MemoryApp app;
+  tarolin::testing::ZweiTrapezModell(app.form);
+  app.form.SetText("Edit5", "-0.05");
+  app.form.SetText("Edit6", "-2");
+  for (auto _ : state) {
+    tarolin::Button1MouseDown(app.zustand, app.form);
+    benchmark::DoNotOptimize(app.zustand.NPRussow);
+  }
+  if (!app.form.dialoge.eintraege.empty()) state.SkipWithError("run showed a message");
+}
+BENCHMARK(BM_Rechnen);
+
+void BM_ParseReal(benchmark::State& state) {
+  const char* texte[] = {"2400", "12.5", "-0.0512", "1e3", "230.75"};
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(tarolin::ParseReal(texte[i++ % 5]));
+}
+BENCHMARK(BM_ParseReal);
+
+void BM_FormatFixed(benchmark::State& state) {
+  long double x = 72.2543L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tarolin::FormatFixed(x, 6, 2));
+    x += 0.001L;
+  }
+}
+BENCHMARK(BM_FormatFixed);
+
+}  // namespace

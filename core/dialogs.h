@@ -1,0 +1,41 @@
+// The one seam for everything modal: message boxes, file dialogs and the printer set-up.
+// The window uses Qt's boxes and dialogs; tests use a recording fake that never blocks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarolin {
+
+struct DateiDialog {
+  // Filter list in the form "Beschreibung(*.ext)|*.ext|...", filter index counted from 1.
+  std::string filter;
+  int filterIndex = 1;
+  std::string defaultExt;  // without the point; empty for none
+  std::string dateiName;   // preset file name
+};
+
+struct DateiWahl {
+  std::string pfad;
+  int filterIndex = 1;  // the filter in use when the user confirmed
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Plain message box: caption "Tarolin", the text, no icon, one "OK" button.
+  virtual void Meldung(const std::string& text) = 0;
+  // Default error report: caption "Tarolin", error icon, "OK"; the text as it is to be shown.
+  virtual void Fehlermeldung(const std::string& text) = 0;
+  // Warning box with its own caption, warning icon and "OK".
+  virtual void Warnung(const std::string& caption, const std::string& text) = 0;
+  virtual std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) = 0;
+  virtual std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) = 0;
+  virtual void DruckerEinstellen() = 0;
+};
+
+// The text of the default error report: a "." is appended unless the message is empty or its
+// last character is "." or lower in code (so "!" stays, "t" gets a point).
+std::string Fehlerberichtstext(const std::string& message);
+
+}  // namespace tarolin

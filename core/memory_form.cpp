@@ -1,0 +1,127 @@
+#include "core/memory_form.h"
+
+#include <stdexcept>
+
+#include "core/handlers.h"
+#include "core/layout.h"
+
+namespace tarolin {
+
+void RecordingDialogs::Meldung(const std::string& text) {
+  eintraege.push_back({Art::Meldung, "Tarolin", text, {}});
+}
+void RecordingDialogs::Fehlermeldung(const std::string& text) {
+  eintraege.push_back({Art::Fehler, "Tarolin", text, {}});
+}
+void RecordingDialogs::Warnung(const std::string& caption, const std::string& text) {
+  eintraege.push_back({Art::Warnung, caption, text, {}});
+}
+std::optional<DateiWahl> RecordingDialogs::Oeffnen(const DateiDialog& dialog) {
+  eintraege.push_back({Art::Oeffnen, "", "", dialog});
+  if (antworten.empty()) return std::nullopt;
+  auto antwort = antworten.front();
+  antworten.pop_front();
+  return antwort;
+}
+std::optional<DateiWahl> RecordingDialogs::SpeichernUnter(const DateiDialog& dialog) {
+  eintraege.push_back({Art::SpeichernUnter, "", "", dialog});
+  if (antworten.empty()) return std::nullopt;
+  auto antwort = antworten.front();
+  antworten.pop_front();
+  return antwort;
+}
+void RecordingDialogs::DruckerEinstellen() {
+  eintraege.push_back({Art::DruckerEinstellen, "", "", {}});
+}
+std::vector<std::string> RecordingDialogs::Texte(Art art) const {
+  std::vector<std::string> texte;
+  for (const auto& e : eintraege)
+    if (e.art == art) texte.push_back(e.text);
+  return texte;
+}
+
+std::string& MemoryForm::Gitter::at(int col, int row) {
+  if (col < 0 || col >= spalten || row < 0 || row >= zeilen)
+    throw std::out_of_range("Zelle außerhalb des Gitters");
+  return zellen[static_cast<std::size_t>(row * spalten + col)];
+}
+
+MemoryForm::MemoryForm() {
+  for (auto name : layout::kEdits) texte_.emplace(std::string(name), "");
+  texte_["Edit10"] = " ";
+  for (auto name : layout::kErgebnisLabels) texte_.emplace(std::string(name), "");
+  for (const auto& g : layout::kGitter) {
+    Gitter gitter;
+    gitter.spalten = g.spalten;
+    gitter.zeilen = g.zeilen;
+    gitter.zellen.assign(static_cast<std::size_t>(g.spalten * g.zeilen), "");
+    gitter.sichtbar.assign(static_cast<std::size_t>(g.zeilen), true);
+    gitter_.emplace(std::string(g.name), std::move(gitter));
+  }
+}
+
+std::string MemoryForm::Text(std::string_view control) const {
+  auto it = texte_.find(control);
+  if (it == texte_.end()) throw std::out_of_range("unbekanntes Feld " + std::string(control));
+  return it->second;
+}
+
+void MemoryForm::SetText(std::string_view control, std::string_view text) {
+  auto it = texte_.find(control);
+  if (it == texte_.end()) throw std::out_of_range("unbekanntes Feld " + std::string(control));
+  if (it->second == text) return;
+  it->second = std::string(text);
+  if (textGeaendert) textGeaendert(control);
+}
+
+MemoryForm::Gitter& MemoryForm::GitterZu(std::string_view name) {
+  auto it = gitter_.find(name);
+  if (it == gitter_.end()) throw std::out_of_range("unbekanntes Gitter " + std::string(name));
+  return it->second;
+}
+
+const MemoryForm::Gitter& MemoryForm::GitterZu(std::string_view name) const {
+  return const_cast<MemoryForm*>(this)->GitterZu(name);
+}
+
+std::string MemoryForm::Zelle(std::string_view grid, int col, int row) const {
+  return const_cast<MemoryForm*>(this)->GitterZu(grid).at(col, row);
+}
+
+void MemoryForm::SetZelle(std::string_view grid, int col, int row, std::string_view text) {
+  GitterZu(grid).at(col, row) = std::string(text);
+}
+
+bool MemoryForm::ZeileSichtbar(std::string_view grid, int row) const {
+  const Gitter& g = GitterZu(grid);
+  if (row < 0 || row >= g.zeilen) throw std::out_of_range("Zeile außerhalb des Gitters");
+  return g.sichtbar[static_cast<std::size_t>(row)];
+}
+
+void MemoryForm::SetZeileSichtbar(std::string_view grid, int row, bool sichtbar) {
+  Gitter& g = GitterZu(grid);
+  if (row < 0 || row >= g.zeilen) throw std::out_of_range("Zeile außerhalb des Gitters");
+  g.sichtbar[static_cast<std::size_t>(row)] = sichtbar;
+}
+
+std::optional<Auswahl> MemoryForm::Markierung(std::string_view grid) const {
+  return GitterZu(grid).auswahl;
+}
+
+void MemoryForm::SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) {
+  GitterZu(grid).auswahl = auswahl;
+}
+
+MemoryApp::MemoryApp() {
+  form.textGeaendert = [this](std::string_view control) {
+    const std::string name(control);
+    tarolin::Ausfuehren(form, [&] { TextGeaendert(zustand, form, name); });
+  };
+  FormCreate(form);
+}
+
+void MemoryApp::Ausfuehren(const std::function<void(Zustand&, Form&)>& handler) {
+  tarolin::Ausfuehren(form, [&] { handler(zustand, form); });
+}
+
+}  // namespace tarolin

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds
+# (default 30), starting from its seed corpus in tests/data. Run longer with e.g.
+#   bash scripts/fuzz.sh 3600
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+. scripts/packages.sh
+# shellcheck disable=SC2086
+tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES clang libclang-rt-14-dev
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAROLIN_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz -j "$(nproc)" --target tarolin_fuzzers
+
+shopt -s nullglob
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="build/fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="tests/data/$name"
+  echo "Fuzzing $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$corpus" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} 2>&1 | tail -n 12
+done

@@ -1,0 +1,22 @@
+# Shared by the start and test scripts: installs the Debian packages they need when missing.
+# Sourced, not run.
+
+TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
+TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-14-dev"
+
+tarolin_ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+}

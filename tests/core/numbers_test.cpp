@@ -1,0 +1,104 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace tarolin {
+namespace {
+
+TEST(ParseReal, ReadsWellFormedAndMalformedTexts) {
+  struct Fall {
+    const char* text;
+    long double erwartet;
+  };
+  const Fall faelle[] = {
+      {"", 0},        {"  12.5", 12.5L}, {"12.5 ", 125},  {"12,5", 12},    {"-2.5x", 25},
+      {"1.2.3", 12},  {"5-", 5},         {"--1", 0},      {".", 0},        {"-.5", -0.5L},
+      {".5", 0.5L},   {"1e3", 1000},     {"1E+2", 100},   {"1e", 1},       {"e5", 0},
+      {"-", 0},       {"   ", 0},        {"+7", 7},       {"2.5e-1", 0.25L}, {"1.5e3x", 15},
+      {"1000,5", 1000}, {"-0", 0},       {"0.1", 0.1L},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(ParseReal(f.text), f.erwartet) << '"' << f.text << '"';
+}
+
+TEST(ParseReal, KeepsFullPrecisionOfLongDigitRuns) {
+  EXPECT_EQ(ParseReal("123456789012345678901234567890"), 123456789012345678901234567890.0L);
+  EXPECT_EQ(ParseReal("0.000000000000000000000000000001"), 1e-30L);
+}
+
+TEST(Speichern, ValueBeyondFloatRangeIsOverflow) {
+  EXPECT_THROW(
+      {
+        try {
+          Speichern(ParseReal("1e39"));
+        } catch (const Fehler& f) {
+          EXPECT_STREQ(f.what(), "Gleitkommaüberlauf");
+          throw;
+        }
+      },
+      Fehler);
+  EXPECT_THROW(Speichern(ParseReal("-1e99999")), Fehler);
+  EXPECT_EQ(Speichern(ParseReal("3.4028234e38")), FLT_MAX);
+  EXPECT_EQ(Speichern(ParseReal("1e-50")), 0.0f);  // underflow is silent
+}
+
+TEST(CheckedArithmetic, FaultsBecomeTheirMessages) {
+  auto meldung = [](auto&& f) -> std::string {
+    try {
+      f();
+    } catch (const Fehler& e) {
+      return e.what();
+    }
+    return "kein Fehler";
+  };
+  EXPECT_EQ(meldung([] { Div(1, 0); }), "Gleitkommadivision durch Null");
+  EXPECT_EQ(meldung([] { Div(-1, 0); }), "Gleitkommadivision durch Null");
+  EXPECT_EQ(meldung([] { Div(0, 0); }), "Ungültige Gleitkommaoperation");
+  EXPECT_EQ(meldung([] { Wurzel(-1); }), "Ungültige Gleitkommaoperation");
+  EXPECT_EQ(Wurzel(9), 3);
+  EXPECT_EQ(Div(1, 4), 0.25L);
+}
+
+TEST(ParseCount, AcceptsDecimalAndHexIntegersOnly) {
+  struct Fall {
+    const char* text;
+    int erwartet;
+  };
+  const Fall gut[] = {{"3", 3},         {" 3", 3},    {"$A", 10},  {"0x1f", 31},  {"X10", 16},
+                      {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"+4", 4}, {"007", 7}};
+  for (const auto& f : gut) EXPECT_EQ(ParseCount(f.text), f.erwartet) << f.text;
+
+  const char* schlecht[] = {"3 ", "", "2147483648", "-2147483649", "x", "-", "1.5", "$",
+                            "0x", "-$A", " ", "a", "$100000000"};
+  for (const char* text : schlecht) {
+    try {
+      ParseCount(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const Fehler& f) {
+      EXPECT_EQ(std::string(f.what()), "'" + std::string(text) + "' ist kein gültiger Integerwert");
+    }
+  }
+}
+
+TEST(FormatFixed, RoundsHalfAwayFromZeroOnTheDecimalForm) {
+  struct Fall {
+    long double x;
+    int breite, stellen;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {0.125L, 6, 2, "  0.13"},   {0.995, 6, 2, "  1.00"},    {-0.03, 6, 1, "  -0.0"},
+      {1234.5L, 6, 2, "1234.50"}, {2.5L, 4, 0, "   3"},       {-2.5L, 4, 0, "  -3"},
+      {0, 6, 2, "  0.00"},        {0, 5, 1, "  0.0"},         {0.0049L, 6, 2, "  0.00"},
+      {0.005L, 6, 2, "  0.01"},   {9.995L, 4, 2, "10.00"},    {99.96L, 6, 1, " 100.0"},
+      {1e-9L, 6, 2, "  0.00"},    {-1e-9L, 6, 2, " -0.00"},   {44.047619f, 6, 2, " 44.05"},
+      {-12345.67f, 4, 2, "-12345.67"}, {1.0f + 1e-7f, 2, 1, "1.0"}, {123456789.0L, 1, 0, "123456789"},
+      {3.4028234e38L, 1, 0, "340282340000000000000000000000000000000"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(FormatFixed(f.x, f.breite, f.stellen), f.erwartet) << static_cast<double>(f.x);
+}
+
+}  // namespace
+}  // namespace tarolin
