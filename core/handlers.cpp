@@ -30,6 +30,32 @@ int AnzahlLesen(const Form& form, std::string_view edit) {
   return n;
 }
 
+Flaeche FlaecheAus(const Zustand& z) {
+  Flaeche f;
+  f.anzahl = z.AnzahlTrapeze;
+  f.spannweite = z.Spannweite;
+  f.tiefe = z.Profiltiefe;
+  f.pfeilung = z.Pfeilung;
+  return f;
+}
+
+Grundriss GrundrissAus(const Zustand& z, const Flaeche& fluegel, const Flaeche& leitwerk) {
+  Grundriss g;
+  g.fluegel = fluegel;
+  g.leitwerk = leitwerk;
+  g.mitLeitwerk = z.Abstand > 0;
+  g.abstand = z.Abstand;
+  const Ergebnis& e = z.ergebnis;
+  g.mittlTiefeF = e.MittlTiefeF;
+  g.npF = e.NPF;
+  g.mittlTiefeHLW = e.MittlTiefeHLW;
+  g.npHLW = e.NPHLW;
+  g.npSchenk = z.NPSchenk;
+  g.npAltenkirch = z.NPAltenkirch;
+  g.npRussow = z.NPRussow;
+  return g;
+}
+
 void StationenLeeren(Zustand& z) {
   z.Spannweite.fill(0);
   z.Profiltiefe.fill(0);
@@ -301,10 +327,12 @@ void Button1MouseDown(Zustand& z, Form& form) {
   }
   try {
     FluegelLesen(z, form);
+    const Flaeche fluegel = FlaecheAus(z);
     StationenPruefen(z);
     Geometrie(z);
     FluegelSpalteZeigen(z, form);
     LeitwerkLesen(z, form);
+    const Flaeche leitwerk = FlaecheAus(z);
     if (z.Durchgang == 0) StationenPruefen(z);
     if (z.Abstand > 0) {
       Geometrie(z);
@@ -321,7 +349,9 @@ void Button1MouseDown(Zustand& z, Form& form) {
     } else {
       NurfluegelAnzeige(z, form);
     }
+    z.grundriss = {GrundrissAus(z, fluegel, leitwerk), false};
   } catch (const Fehler&) {
+    z.grundriss.spaeterFehler = true;
     form.Meldung(kEingabeFehler);
   }
 }
