@@ -94,10 +94,6 @@ Druckauftrag::~Druckauftrag() {
     QFile::remove(d.outputFileName());
 }
 
-QPainter& Druckauftrag::painter() {
-  return impl_->painter;
-}
-
 void Druckauftrag::Text(const Platzierung& platz) {
   auto it = std::find_if(impl_->schriften.begin(), impl_->schriften.end(), [&](const Schrift& s) {
     return s.hoehe == platz.hoehe && s.stil == platz.stil;

@@ -11,7 +11,6 @@
 #include "core/state.h"
 #include "report/layout.h"
 
-class QPainter;
 class QPrinter;
 
 namespace tarolin {
@@ -48,7 +47,6 @@ class Druckauftrag {
   Druckauftrag(const Druckauftrag&) = delete;
   Druckauftrag& operator=(const Druckauftrag&) = delete;
 
-  QPainter& painter();
   void Text(const Platzierung& p);
   void Abschliessen();
 
