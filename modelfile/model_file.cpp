@@ -90,18 +90,24 @@ void TexteInsFormular(Form& form, const ModellTexte& texte) {
 }
 
 QByteArray ModellBytes(const ModellTexte& texte) {
-  QByteArray datei;
+  std::string zeilen;
+  for (const auto& t : texte) zeilen.append(t).append("\r\n");
+  // One conversion for the whole file; the line structure must come out exactly as joined.
+  if (auto datei = NachWindows1252(zeilen)) {
+    if (datei->count('\r') == kModellZeilen && datei->count('\n') == kModellZeilen &&
+        !datei->contains(kDateiende))
+      return *datei;
+  }
   for (std::size_t i = 0; i < texte.size(); ++i) {
+    const std::string_view feld = kModellZeilenfolge[i].bezeichnung;
     char32_t fehlend = 0;
     const auto zeile = NachWindows1252(texte[i], &fehlend);
-    if (!zeile) NichtSpeicherbar(fehlend, kModellZeilenfolge[i].bezeichnung);
+    if (!zeile) NichtSpeicherbar(fehlend, feld);
     for (char c : *zeile)
       if (c == kCR || c == kLF || c == kDateiende)
-        NichtSpeicherbar(static_cast<unsigned char>(c), kModellZeilenfolge[i].bezeichnung);
-    datei += *zeile;
-    datei += "\r\n";
+        NichtSpeicherbar(static_cast<unsigned char>(c), feld);
   }
-  return datei;
+  throw Fehler("Modelldatei: unerwarteter Fehler bei der Umwandlung");  // not reached
 }
 
 void ModellLeser::ZeileFertig() {
@@ -147,8 +153,17 @@ bool ModellLeser::Weiter(std::string_view bytes) {
 std::optional<ModellTexte> ModellLeser::Abschluss() {
   if (zeileBegonnen_) ZeileFertig();  // the last line needs no line end
   if (zeilen_ == 0) return std::nullopt;
+  // One conversion for all lines, joined by CR, which no line can hold.
+  std::string zeilen;
+  for (const auto& z : durchgang_) zeilen.append(z).push_back(kCR);
+  const std::string utf8 = AusWindows1252(zeilen);
   ModellTexte texte;
-  for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = AusWindows1252(durchgang_[i]);
+  std::size_t anfang = 0;
+  for (auto& t : texte) {
+    const std::size_t ende = utf8.find(kCR, anfang);
+    t = utf8.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+  }
   return texte;
 }
 
