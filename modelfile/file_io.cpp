@@ -30,6 +30,10 @@ class Deskriptor {
   void Schliessen() {
     if (fd_ >= 0) ::close(Loslassen());
   }
+  void Uebernehmen(int fd) {
+    Schliessen();
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -50,15 +54,37 @@ std::string Ziel(const std::string& pfad) {
   return echt ? std::string(echt.get()) : pfad;
 }
 
-// Creates a new, empty temporary file in `ordner`; its name goes to `name`.
+std::string TemporaerName(const std::string& ordner, int nummer) {
+  return ordner + "/.tarolin-" + std::to_string(::getpid()) + "-" + std::to_string(nummer) + ".tmp";
+}
+
+// Creates a new, empty, named temporary file in `ordner`; its name goes to `name`.
 int TemporaerAnlegen(const std::string& ordner, std::string& name) {
-  static unsigned zaehler = 0;
-  for (int versuch = 0;; ++versuch) {
-    name = ordner + "/.tarolin-" + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) +
-           ".tmp";
+  for (int nummer = 0;; ++nummer) {
+    name = TemporaerName(ordner, nummer);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST || versuch >= 1000) return fd;
+    if (fd >= 0 || errno != EEXIST || nummer >= 1000) return fd;
   }
+}
+
+// Gives an unnamed file (O_TMPFILE) a temporary name in `ordner`. Needs /proc.
+bool Benennen(int fd, const std::string& ordner, std::string& name) {
+  const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+  for (int nummer = 0; nummer <= 1000; ++nummer) {
+    name = TemporaerName(ordner, nummer);
+    if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno != EEXIST) break;
+  }
+  name.clear();
+  return false;
+}
+
+// Keeps owner and mode of the file being replaced, as far as allowed (changing the owner needs
+// privileges; without them the new file is the user's own, as a fresh file would be).
+void EigenschaftenUebernehmen(int fd, const struct stat& alt) {
+  if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) errno = 0;
+  if (::fchmod(fd, alt.st_mode & 07777) != 0) errno = 0;
 }
 
 bool AllesSchreiben(int fd, std::string_view inhalt) {
@@ -104,25 +130,38 @@ void DateiErsetzen(const std::string& pfad, std::string_view inhalt) {
     Dateifehler(errno, ziel);
 
   const std::string ordner = Ordner(ziel);
+  const bool eigenschaften = vorhanden && S_ISREG(alt.st_mode);
   std::string temporaer;
-  Deskriptor fd(TemporaerAnlegen(ordner, temporaer));
-  if (fd.get() < 0) Dateifehler(errno, ziel);
-
-  auto scheitern = [&](int fehlerNr) {
+  auto scheitern = [&](Deskriptor& fd, int fehlerNr) {
     fd.Schliessen();
-    ::unlink(temporaer.c_str());
+    if (!temporaer.empty()) ::unlink(temporaer.c_str());
     Dateifehler(fehlerNr, ziel);
   };
-  if (vorhanden && S_ISREG(alt.st_mode)) {
-    // Best effort: keep owner and mode of the file being replaced (changing the owner needs
-    // privileges; without them the new file is the user's own, as a fresh file would be).
-    if (::fchown(fd.get(), alt.st_uid, alt.st_gid) != 0) errno = 0;
-    if (::fchmod(fd.get(), alt.st_mode & 07777) != 0) errno = 0;
+
+  // First an unnamed file that gets its name only when complete and on the disk: a program
+  // killed while writing leaves nothing behind.
+  Deskriptor fd(::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (fd.get() >= 0) {
+    if (eigenschaften) EigenschaftenUebernehmen(fd.get(), alt);
+    if (!AllesSchreiben(fd.get(), inhalt) || ::fsync(fd.get()) != 0) scheitern(fd, errno);
+    if (!Benennen(fd.get(), ordner, temporaer)) fd.Schliessen();
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    Dateifehler(errno, ziel);
   }
-  if (!AllesSchreiben(fd.get(), inhalt)) scheitern(errno);
-  if (::fsync(fd.get()) != 0) scheitern(errno);
-  if (::close(fd.Loslassen()) != 0) scheitern(errno);
-  if (::rename(temporaer.c_str(), ziel.c_str()) != 0) scheitern(errno);
+  // Where the file system has no unnamed files (or /proc is missing): a named one.
+  if (temporaer.empty()) {
+    Deskriptor benannt(TemporaerAnlegen(ordner, temporaer));
+    if (benannt.get() < 0) {
+      temporaer.clear();
+      scheitern(benannt, errno);
+    }
+    if (eigenschaften) EigenschaftenUebernehmen(benannt.get(), alt);
+    if (!AllesSchreiben(benannt.get(), inhalt) || ::fsync(benannt.get()) != 0)
+      scheitern(benannt, errno);
+    fd.Uebernehmen(benannt.Loslassen());
+  }
+  if (::close(fd.Loslassen()) != 0) scheitern(fd, errno);
+  if (::rename(temporaer.c_str(), ziel.c_str()) != 0) scheitern(fd, errno);
 
   // Make the rename itself durable; the data is complete either way, so failures are ignored.
   Deskriptor verzeichnis(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

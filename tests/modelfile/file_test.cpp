@@ -172,6 +172,19 @@ TEST(DateiErsetzen, WriteFailingMidwayKeepsTheOldFile) {
   EXPECT_EQ(Inhalt(ordner.Wurzel()), QStringList({"alt.dam"}));
 }
 
+// Without /proc an unnamed temporary file cannot be given a name; a named one takes its place.
+TEST(DateiErsetzen, WithoutProcSavesThroughANamedTemporaryFile) {
+  TempOrdner ordner;
+  if (!TmpfsEinhaengen("/proc", "size=4k")) GTEST_SKIP() << "no mount namespace to hide /proc";
+  const std::string pfad = ordner.Pfad("m.dam");
+  Schreiben(pfad, "alt\r\n");
+  const std::string text = Fehlertext([&] { DateiErsetzen(pfad, "neu\r\n"); });
+  ::umount2("/proc", MNT_DETACH);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(Bytes(pfad), "neu\r\n");
+  EXPECT_EQ(Inhalt(ordner.Wurzel()), QStringList({"m.dam"}));
+}
+
 TEST(DateiErsetzen, KeepsTheModeAndReplacesTheFileALinkPointsTo) {
   TempOrdner ordner;
   const std::string echt = ordner.Pfad("echt.dam");
