@@ -96,8 +96,13 @@ TEST(DateiLesen, ReportsTooManyOpenFiles) {
   rlimit eng = alt;
   eng.rlim_cur = 3;  // stdin, stdout, stderr: no descriptor left
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &eng), 0);
-  const std::string text =
-      Fehlertext([] { DateiLesen(Fixture("voll.dam"), [](std::string_view) { return true; }); });
+  std::string text;
+  try {
+    DateiLesen(Fixture("voll.dam"), [](std::string_view) { return true; });
+  } catch (const Fehler& e) {
+    ::setrlimit(RLIMIT_NOFILE, &alt);  // first: the sanitizers' type checks open files
+    text = e.what();
+  }
   ::setrlimit(RLIMIT_NOFILE, &alt);
   EXPECT_EQ(text, "Zu viele geöffnete Dateien");
 }
