@@ -72,7 +72,8 @@ TextLeser::TextLeser(std::string_view bytes) : text_(bytes.substr(0, bytes.find(
 
 std::string_view TextLeser::Zeile() {
   const std::size_t anfang = pos_;
-  const std::size_t ende = std::min(text_.find_first_of("\r\n", anfang), text_.size());
+  std::size_t ende = anfang;
+  while (ende < text_.size() && text_[ende] != '\r' && text_[ende] != '\n') ++ende;
   pos_ = ende;
   if (pos_ < text_.size()) {
     const char c = text_[pos_++];
