@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringDecoder>
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/numbers.h"
@@ -116,15 +115,15 @@ void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten
     n = LetzterPunktAusKopf(leser.Zeile(), daten);
   }
   if (n + 1 > kHoechstePunktzahl) throw Fehler(std::string(kZuGross));
-  daten.n = static_cast<int>(n);
-  daten.nasenIndex = 0;
-  daten.x.assign(n >= 0 ? n + 1 : 0, 0.0f);
-  daten.y.assign(daten.x.size(), 0.0f);
+  daten.LetzterPunkt = static_cast<int>(n);
+  daten.NasenIndex = 0;
+  daten.ProfilX.assign(n >= 0 ? n + 1 : 0, 0.0f);
+  daten.ProfilY.assign(daten.ProfilX.size(), 0.0f);
 
   std::string xText;
   std::string yText;
   bool skalieren = false;
-  for (int i = 0; i <= daten.n; ++i) {
+  for (int i = 0; i <= daten.LetzterPunkt; ++i) {
     const std::string_view punkt = OhneFuehrendeBlanks(leser.Zeile());
     // x and y are split at the first comma or, without one, at the first blank. The y text is
     // the whole rest of the line; a line with no separator is all y text.
@@ -145,29 +144,33 @@ void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten
       x = Speichern(static_cast<Real>(x) * 100);
       y = Speichern(static_cast<Real>(y) * 100);
     }
-    daten.x[i] = x;
-    daten.y[i] = y;
+    daten.ProfilX[i] = x;
+    daten.ProfilY[i] = y;
     // The leading edge is the last point in the front tenth of the chord that is not below the
     // chord line. On strongly cambered sections this can be a lower-side point just behind
     // the geometric nose; results stored from earlier runs depend on that, so it stays.
-    if (x < 10 && y >= 0) daten.nasenIndex = i;
+    if (x < 10 && y >= 0) daten.NasenIndex = i;
   }
 }
 
 bool ProfilFehlerhaft(const ProfilDaten& daten) {
-  return daten.n < 1 || daten.n == daten.nasenIndex;
+  return daten.LetzterPunkt < 1 || daten.LetzterPunkt == daten.NasenIndex;
 }
 
 Kontur::Kontur(const ProfilDaten& daten)
-    : x_(daten.x), y_(daten.y), nase_(daten.nasenIndex), zeigerUnten_(daten.n - 1) {
-  if (daten.n < 1 || daten.x.size() != static_cast<std::size_t>(daten.n) + 1 ||
-      daten.y.size() != daten.x.size() || nase_ < 0 || nase_ > daten.n) {
+    : x_(daten.ProfilX),
+      y_(daten.ProfilY),
+      nase_(daten.NasenIndex),
+      ZeigerUnten(daten.LetzterPunkt - 1) {
+  if (daten.LetzterPunkt < 1 ||
+      daten.ProfilX.size() != static_cast<std::size_t>(daten.LetzterPunkt) + 1 ||
+      daten.ProfilY.size() != daten.ProfilX.size() || nase_ < 0 || nase_ > daten.LetzterPunkt) {
     throw std::invalid_argument("Kontur: keine Punkte für eine Kontur");
   }
 }
 
 float Kontur::KonturOben(float x) {
-  int c = zeigerOben_;
+  int c = ZeigerOben;
   // Forward along the upper side until the station lies in the segment c..c+1, never past the
   // leading-edge point.
   if (x < x_[c + 1] && c + 1 < nase_) {
@@ -175,7 +178,7 @@ float Kontur::KonturOben(float x) {
       ++c;
     } while (!(x_[c + 1] < x || c + 1 == nase_));
   }
-  zeigerOben_ = c;
+  ZeigerOben = c;
   const Real xc = x_[c], yc = y_[c], xd = x_[c + 1], yd = y_[c + 1];
   if (xd != 0 && yd >= 0) return Speichern(yc + Div(yd - yc, xd - xc) * (x - xc));
   // The segment's front point is the nose or below the chord: straight line from the nose.
@@ -183,14 +186,14 @@ float Kontur::KonturOben(float x) {
 }
 
 float Kontur::KonturUnten(float x) {
-  int c = zeigerUnten_;
+  int c = ZeigerUnten;
   // Backward along the lower side, never in front of the leading-edge point.
   if (x < x_[c] && c > nase_) {
     do {
       --c;
     } while (!(x_[c] < x || c == nase_));
   }
-  zeigerUnten_ = c;
+  ZeigerUnten = c;
   const Real xc = x_[c], yc = y_[c], xd = x_[c + 1], yd = y_[c + 1];
   if (xc != 0 && yc <= 0) return Speichern(yc + Div(yd - yc, xd - xc) * (x - xc));
   // The segment's front point is the nose or above the chord: straight line from the nose.

@@ -30,10 +30,11 @@ struct Stuetzwert {
 struct ProfilDaten {
   std::string name;         // the file's name as shown in Edit4
   std::string bezeichnung;  // the airfoil's own name from the first line (UTF-8), if any
-  std::vector<float> x;     // points 0..n, percent of chord, after scaling
-  std::vector<float> y;
-  int n = -1;  // index of the last point; below 1 there is no contour
-  int nasenIndex = 0;
+  // Points 0..LetzterPunkt in percent of the chord, after scaling.
+  std::vector<float> ProfilX;
+  std::vector<float> ProfilY;
+  int LetzterPunkt = -1;  // N, the index of the last point; below 1 there is no contour
+  int NasenIndex = 0;     // index of the leading-edge point
   bool warnungGezeigt = false;
   std::vector<Stuetzwert> stuetzwerte;  // in the order evaluated: cm0 rows, then a0 rows
   std::optional<float> cm0;
@@ -102,7 +103,7 @@ inline constexpr std::array<Stuetzstelle, 16> Stuetzstellen = {{
 }};
 
 // The upper and lower contour of a read airfoil, each with a cursor that only moves towards
-// the leading edge: successive calls must come with falling x. Needs n >= 1.
+// the leading edge: successive calls must come with falling x. Needs LetzterPunkt >= 1.
 class Kontur {
  public:
   explicit Kontur(const ProfilDaten& daten);
@@ -116,8 +117,8 @@ class Kontur {
   const std::vector<float>& x_;
   const std::vector<float>& y_;
   int nase_;
-  int zeigerOben_ = 0;
-  int zeigerUnten_;
+  int ZeigerOben = 0;  // upper segment: points ZeigerOben, ZeigerOben + 1
+  int ZeigerUnten;     // lower segment: points ZeigerUnten, ZeigerUnten + 1
 };
 
 // cm0 = 2 × the weighted camber sum over rows 6..15. Records its stations and cm0 in `daten`.

@@ -88,7 +88,7 @@ void Button2MouseDown(Form& form, ProfilDaten* ausgabe) {
     daten.warnungGezeigt = true;
   }
   // Fewer than two points leave no contour to interpolate.
-  if (daten.n < 1) return;
+  if (daten.LetzterPunkt < 1) return;
 
   form.SetText("Edit5", FormatFixed(Momentenbeiwert(daten), 6, 4));
   form.SetText("Edit6", FormatFixed(Nullauftriebswinkel(daten), 5, 3));

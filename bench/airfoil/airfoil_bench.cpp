@@ -54,7 +54,7 @@ void BM_LesenUndRechnen10000(benchmark::State& state) {
     tarolin::ProfilLesen("naca2412.dat", bytes, daten);
     benchmark::DoNotOptimize(tarolin::Momentenbeiwert(daten));
     benchmark::DoNotOptimize(tarolin::Nullauftriebswinkel(daten));
-    if (daten.n != 9999) state.SkipWithError("wrong point count");
+    if (daten.LetzterPunkt != 9999) state.SkipWithError("wrong point count");
   }
 }
 BENCHMARK(BM_LesenUndRechnen10000)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,7 @@ TEST(Kontur, CursorsStopAtTheLeadingEdge) {
   // Upper side (100,4) (50,2) (20,1) (8,0.5)=nose; no point behind the nose on the lower side
   // but the one at (100,-1). Stations in front of the nose extrapolate the last segments.
   ProfilDaten d = Lies("p.dat", "N\n100 4\n50 2\n20 1\n8 0.5\n100 -1\n");
-  ASSERT_EQ(d.nasenIndex, 3);
+  ASSERT_EQ(d.NasenIndex, 3);
   Kontur k(d);
   EXPECT_FLOAT_EQ(k.KonturOben(75), 3);
   EXPECT_FLOAT_EQ(k.KonturOben(35), 1.5f);
@@ -72,7 +72,7 @@ TEST(Kontur, CursorsStopAtTheLeadingEdge) {
 TEST(Kontur, NoseAtIndexZeroKeepsTheFirstUpperSegment) {
   // No point qualifies as the leading edge: NasenIndex 0, the upper contour never searches.
   ProfilDaten d = Lies("p.dat", "N\n100 0\n50 -2\n0 -4\n50 -6\n100 -8\n");
-  ASSERT_EQ(d.nasenIndex, 0);
+  ASSERT_EQ(d.NasenIndex, 0);
   Kontur k(d);
   // Segment (100,0)-(50,-2) has its front point below the chord: line from the nose through
   // (100,0), so 0 everywhere.

@@ -78,8 +78,8 @@ TEST(Profildatei, SamePointsGiveSameResultsInEveryFormatAndLineEnd) {
   ProfilLauf referenz;
   referenz.Oeffne(Fixture("naca2412.dat"));
   ASSERT_TRUE(referenz.form.dialoge.Texte(Art::Fehler).empty());
-  EXPECT_EQ(referenz.daten.n, 60);
-  EXPECT_EQ(referenz.daten.nasenIndex, 30);
+  EXPECT_EQ(referenz.daten.LetzterPunkt, 60);
+  EXPECT_EQ(referenz.daten.NasenIndex, 30);
   EXPECT_EQ(referenz.daten.bezeichnung, "NACA 2412");
 
   for (const char* name :
@@ -89,13 +89,13 @@ TEST(Profildatei, SamePointsGiveSameResultsInEveryFormatAndLineEnd) {
     EXPECT_TRUE(lauf.Fehler().empty()) << name;
     EXPECT_TRUE(lauf.Warnungen().empty()) << name;
     EXPECT_EQ(lauf.form.Text("Edit4"), name);
-    EXPECT_EQ(lauf.daten.n, 60) << name;
-    EXPECT_EQ(lauf.daten.nasenIndex, 30) << name;
-    ASSERT_EQ(lauf.daten.x.size(), 61u) << name;
+    EXPECT_EQ(lauf.daten.LetzterPunkt, 60) << name;
+    EXPECT_EQ(lauf.daten.NasenIndex, 30) << name;
+    ASSERT_EQ(lauf.daten.ProfilX.size(), 61u) << name;
     for (int i = 0; i <= 60; ++i) {
       // The fraction file's points pass through one more rounding when scaled by 100.
-      EXPECT_NEAR(lauf.daten.x[i], referenz.daten.x[i], 1e-5) << name << " " << i;
-      EXPECT_NEAR(lauf.daten.y[i], referenz.daten.y[i], 1e-5) << name << " " << i;
+      EXPECT_NEAR(lauf.daten.ProfilX[i], referenz.daten.ProfilX[i], 1e-5) << name << " " << i;
+      EXPECT_NEAR(lauf.daten.ProfilY[i], referenz.daten.ProfilY[i], 1e-5) << name << " " << i;
     }
     EXPECT_EQ(lauf.form.Text("Edit5"), referenz.form.Text("Edit5")) << name;
     EXPECT_EQ(lauf.form.Text("Edit6"), referenz.form.Text("Edit6")) << name;
@@ -120,11 +120,11 @@ TEST(Profildatei, ReadsFilesBeyondTwoHundredPointsWhole) {
   ProfilLauf lauf;
   lauf.Oeffne(Fixture("naca2412_500.dat"));
   EXPECT_TRUE(lauf.Fehler().empty());
-  EXPECT_EQ(lauf.daten.n, 499);
-  ASSERT_EQ(lauf.daten.y.size(), 500u);
-  EXPECT_EQ(lauf.daten.nasenIndex, 250);
-  EXPECT_FLOAT_EQ(lauf.daten.x[499], 99.9961f);  // the last line of the file
-  EXPECT_FLOAT_EQ(lauf.daten.y[499], -0.1263f);
+  EXPECT_EQ(lauf.daten.LetzterPunkt, 499);
+  ASSERT_EQ(lauf.daten.ProfilY.size(), 500u);
+  EXPECT_EQ(lauf.daten.NasenIndex, 250);
+  EXPECT_FLOAT_EQ(lauf.daten.ProfilX[499], 99.9961f);  // the last line of the file
+  EXPECT_FLOAT_EQ(lauf.daten.ProfilY[499], -0.1263f);
 }
 
 TEST(Profildatei, SymmetricSectionGivesZeroTexts) {
@@ -148,7 +148,7 @@ TEST(Profildatei, FileEndingAtTheLeadingEdgeWarnsBeforeComputing) {
             "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.");
   EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{"Ungültige Gleitkommaoperation."});
   EXPECT_TRUE(lauf.daten.warnungGezeigt);
-  EXPECT_EQ(lauf.daten.nasenIndex, 30);
+  EXPECT_EQ(lauf.daten.NasenIndex, 30);
   EXPECT_EQ(lauf.form.Text("Edit4"), "nase_ende.koo");
   EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
 
@@ -243,9 +243,9 @@ TEST(Profildatei, OutputHoldsWhatWasReadBeforeAFault) {
   ProfilLauf lauf;
   lauf.Oeffne(Fixture("flache_nase.dat"));
   EXPECT_EQ(lauf.daten.name, "flache_nase.dat");
-  EXPECT_EQ(lauf.daten.n, 5);
-  EXPECT_EQ(lauf.daten.x.size(), 6u);
-  EXPECT_EQ(lauf.daten.nasenIndex, 2);
+  EXPECT_EQ(lauf.daten.LetzterPunkt, 5);
+  EXPECT_EQ(lauf.daten.ProfilX.size(), 6u);
+  EXPECT_EQ(lauf.daten.NasenIndex, 2);
   EXPECT_FALSE(lauf.daten.cm0.has_value());
   EXPECT_EQ(lauf.daten.stuetzwerte.size(), 9u);  // the tenth cm0 station failed
 }

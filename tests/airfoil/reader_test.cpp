@@ -73,9 +73,9 @@ TEST(ProfilLesen, SplitsPointLinesAtFirstCommaElseFirstBlank) {
     // A second point keeps x of point 0 away from 1, which would scale the file.
     const std::string datei = std::string("Name\r\n") + f.zeile + "\r\n50 0\r\n";
     const ProfilDaten d = Lies("p.dat", datei);
-    ASSERT_EQ(d.n, 1) << f.zeile;
-    EXPECT_EQ(d.x[0], f.x) << f.zeile;
-    EXPECT_EQ(d.y[0], f.y) << f.zeile;
+    ASSERT_EQ(d.LetzterPunkt, 1) << f.zeile;
+    EXPECT_EQ(d.ProfilX[0], f.x) << f.zeile;
+    EXPECT_EQ(d.ProfilY[0], f.y) << f.zeile;
   }
 }
 
@@ -90,30 +90,30 @@ TEST(ProfilLesen, ScalesFilesWhoseFirstXIsExactlyOne) {
   for (const auto& f : faelle) {
     const ProfilDaten d = Lies("p.dat", std::string("Name\n") + f.x0 + " 0.02\n0.5 -0.01\n");
     const float faktor = f.skaliert ? 100 : 1;
-    EXPECT_EQ(d.y[0], Speichern(static_cast<Real>(0.02f) * faktor)) << f.x0;
-    EXPECT_EQ(d.x[1], Speichern(static_cast<Real>(0.5f) * faktor)) << f.x0;
-    EXPECT_EQ(d.y[1], Speichern(static_cast<Real>(-0.01f) * faktor)) << f.x0;
+    EXPECT_EQ(d.ProfilY[0], Speichern(static_cast<Real>(0.02f) * faktor)) << f.x0;
+    EXPECT_EQ(d.ProfilX[1], Speichern(static_cast<Real>(0.5f) * faktor)) << f.x0;
+    EXPECT_EQ(d.ProfilY[1], Speichern(static_cast<Real>(-0.01f) * faktor)) << f.x0;
   }
 }
 
 TEST(ProfilLesen, LeadingEdgeIsLastPointInFrontTenthNotBelowChord) {
   // Trailing edge, upper side, nose at index 2, lower side.
-  EXPECT_EQ(Lies("p.dat", "N\n100 0\n5 2\n0 0\n5 -2\n100 0\n").nasenIndex, 2);
+  EXPECT_EQ(Lies("p.dat", "N\n100 0\n5 2\n0 0\n5 -2\n100 0\n").NasenIndex, 2);
   // A lower point in the front tenth lying on the chord line counts too (strong camber).
-  EXPECT_EQ(Lies("p.dat", "N\n100 0\n5 2\n0 0\n5 0\n100 0\n").nasenIndex, 3);
+  EXPECT_EQ(Lies("p.dat", "N\n100 0\n5 2\n0 0\n5 0\n100 0\n").NasenIndex, 3);
   // x must be below 10; no qualifying point leaves 0.
-  EXPECT_EQ(Lies("p.dat", "N\n100 0\n10 2\n10 -2\n100 0\n").nasenIndex, 0);
+  EXPECT_EQ(Lies("p.dat", "N\n100 0\n10 2\n10 -2\n100 0\n").NasenIndex, 0);
   // Points of a fraction file are judged after scaling: 0.05 becomes 5.
-  EXPECT_EQ(Lies("p.dat", "N\n1 0\n0.05 0.02\n0.5 -0.01\n").nasenIndex, 1);
+  EXPECT_EQ(Lies("p.dat", "N\n1 0\n0.05 0.02\n0.5 -0.01\n").NasenIndex, 1);
 }
 
 TEST(ProfilLesen, FileFormatFollowsTheNameEndingInAnyCase) {
   const char* punkte = "100 0\n0 0\n100 -1\n";
   for (const char* name : {"a.dat", "NACA2412.DAT", "a.Dat"}) {
-    EXPECT_EQ(Lies(name, std::string("Kopf\n") + punkte).n, 2) << name;
+    EXPECT_EQ(Lies(name, std::string("Kopf\n") + punkte).LetzterPunkt, 2) << name;
   }
   for (const char* name : {"a.koo", "a.KOO", "a.pro", "a.PrO"}) {
-    EXPECT_EQ(Lies(name, std::string("2\n") + punkte).n, 2) << name;
+    EXPECT_EQ(Lies(name, std::string("2\n") + punkte).LetzterPunkt, 2) << name;
   }
   for (const char* name : {"a.txt", "a.da", "a", "", "a.dat.bak"}) {
     EXPECT_EQ(FehlerBeimLesen(name, std::string("2\n") + punkte),
@@ -138,15 +138,15 @@ TEST(ProfilLesen, KooAndProHeaderGivesTheLastIndex) {
                          {"$2", 2, ""}};
   for (const auto& f : faelle) {
     const ProfilDaten d = Lies("p.koo", std::string(f.kopf) + punkte);
-    EXPECT_EQ(d.n, f.n) << f.kopf;
+    EXPECT_EQ(d.LetzterPunkt, f.n) << f.kopf;
     EXPECT_EQ(d.bezeichnung, f.bezeichnung) << f.kopf;
-    EXPECT_EQ(d.x.size(), static_cast<std::size_t>(f.n) + 1) << f.kopf;
+    EXPECT_EQ(d.ProfilX.size(), static_cast<std::size_t>(f.n) + 1) << f.kopf;
   }
   // Lines the header announces beyond the file's end read as (0, 0).
   const ProfilDaten d = Lies("p.koo", std::string("4") + punkte);
-  EXPECT_EQ(d.x, (std::vector<float>{100, 0, 100, 0, 0}));
-  EXPECT_EQ(d.y, (std::vector<float>{0, 0, -1, 0, 0}));
-  EXPECT_EQ(d.nasenIndex, 4);
+  EXPECT_EQ(d.ProfilX, (std::vector<float>{100, 0, 100, 0, 0}));
+  EXPECT_EQ(d.ProfilY, (std::vector<float>{0, 0, -1, 0, 0}));
+  EXPECT_EQ(d.NasenIndex, 4);
   EXPECT_TRUE(ProfilFehlerhaft(d));
 }
 
@@ -175,14 +175,14 @@ TEST(ProfilLesen, UnreadableCountNamesTheTextAfterBlankRemoval) {
 }
 
 TEST(ProfilLesen, DatCountsItsLinesAfterTheNameLine) {
-  EXPECT_EQ(Lies("p.dat", "").n, -2);
-  EXPECT_EQ(Lies("p.dat", "Name").n, -1);
-  EXPECT_EQ(Lies("p.dat", "Name\r\n").n, -1);
-  EXPECT_EQ(Lies("p.dat", "Name\r\n50 1\r\n").n, 0);
+  EXPECT_EQ(Lies("p.dat", "").LetzterPunkt, -2);
+  EXPECT_EQ(Lies("p.dat", "Name").LetzterPunkt, -1);
+  EXPECT_EQ(Lies("p.dat", "Name\r\n").LetzterPunkt, -1);
+  EXPECT_EQ(Lies("p.dat", "Name\r\n50 1\r\n").LetzterPunkt, 0);
   // An empty last line is one more point (0, 0), which becomes the leading edge.
   const ProfilDaten d = Lies("p.dat", "Name\r\n100 0\r\n0 0\r\n100 -1\r\n\r\n");
-  EXPECT_EQ(d.n, 3);
-  EXPECT_EQ(d.nasenIndex, 3);
+  EXPECT_EQ(d.LetzterPunkt, 3);
+  EXPECT_EQ(d.NasenIndex, 3);
   EXPECT_EQ(d.bezeichnung, "Name");
 }
 
@@ -199,10 +199,10 @@ TEST(ProfilLesen, FewerThanTwoPointsOrEndingAtTheNoseAreFaulty) {
 TEST(ProfilLesen, RefusesAbsurdPointCountsBeforeAllocating) {
   EXPECT_EQ(FehlerBeimLesen("p.koo", "100000\r\n"), kZuGross);
   EXPECT_EQ(FehlerBeimLesen("p.koo", "2147483647\r\n"), kZuGross);
-  EXPECT_EQ(Lies("p.koo", "99999\r\n").x.size(), 100000u);
+  EXPECT_EQ(Lies("p.koo", "99999\r\n").ProfilX.size(), 100000u);
   // A .dat of 100001 point lines.
   EXPECT_EQ(FehlerBeimLesen("p.dat", std::string(100002, '\n')), kZuGross);
-  EXPECT_EQ(Lies("p.dat", std::string(100001, '\n')).n, 99999);
+  EXPECT_EQ(Lies("p.dat", std::string(100001, '\n')).LetzterPunkt, 99999);
 }
 
 TEST(ProfilLesen, NumbersBeyondFloatRangeAreOverflow) {
@@ -212,8 +212,8 @@ TEST(ProfilLesen, NumbersBeyondFloatRangeAreOverflow) {
   EXPECT_EQ(FehlerBeimLesen("p.dat", "N\r\n1 3e37\r\n"), "Gleitkommaüberlauf");
   ProfilDaten d;
   EXPECT_THROW(ProfilLesen("p.dat", "N\r\n50 1\r\n40 1e39\r\n", d), Fehler);
-  EXPECT_EQ(d.n, 1);  // what was read before the fault stays
-  EXPECT_EQ(d.x[0], 50);
+  EXPECT_EQ(d.LetzterPunkt, 1);  // what was read before the fault stays
+  EXPECT_EQ(d.ProfilX[0], 50);
 }
 
 TEST(AnzeigeName, RebuildsNameFromItsFrontAPointAndLastThreeCharacters) {

@@ -34,11 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tarolin::Fehler&) {
     return 0;
   }
-  Pruefen(daten.n + 1 <= tarolin::kHoechstePunktzahl);
-  Pruefen(daten.x.size() == static_cast<std::size_t>(daten.n < 0 ? 0 : daten.n + 1));
-  Pruefen(daten.y.size() == daten.x.size());
-  Pruefen(daten.nasenIndex >= 0 && (daten.n < 0 || daten.nasenIndex <= daten.n));
-  if (daten.n < 1) {
+  Pruefen(daten.LetzterPunkt + 1 <= tarolin::kHoechstePunktzahl);
+  Pruefen(daten.ProfilX.size() ==
+          static_cast<std::size_t>(daten.LetzterPunkt < 0 ? 0 : daten.LetzterPunkt + 1));
+  Pruefen(daten.ProfilY.size() == daten.ProfilX.size());
+  Pruefen(daten.NasenIndex >= 0 &&
+          (daten.LetzterPunkt < 0 || daten.NasenIndex <= daten.LetzterPunkt));
+  if (daten.LetzterPunkt < 1) {
     Pruefen(tarolin::ProfilFehlerhaft(daten));
     return 0;
   }
