@@ -36,6 +36,8 @@ std::string OhneOrdner(const std::string& pfad) {
 }  // namespace
 
 std::string ProfildateiLesen(const std::string& pfad, const std::function<void()>& geoeffnet) {
+  // Plain POSIX calls: the message depends on the system error code, which QFile does not
+  // report.
   // Non-blocking, so that a pipe or device chosen by mistake cannot stall the window.
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw Fehler(DateiFehlertext(errno, pfad));

@@ -210,6 +210,8 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
        "zahl.koo", ""},
       {Fixture("flache_nase.dat"), "Gleitkommadivision durch Null.", "flache_nase.dat", ""},
       {Fixture("doppelte_nase.dat"), "Ungültige Gleitkommaoperation.", "doppelte_nase.dat", ""},
+      // A device without end is cut off, not read forever.
+      {"/dev/zero", "Die Profildatei ist zu groß: höchstens 100000 Punkte.", ".ero", ""},
       // cm0 still fits a float, 114.6 times the a0 sum does not: Edit5 already changed.
       {Fixture("ueberlauf.dat"), "Gleitkommaüberlauf.", "ueberlauf.dat", "neu"},
   };
