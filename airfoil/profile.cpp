@@ -1,0 +1,237 @@
+#include "airfoil/profile.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <stdexcept>
+
+#include "core/numbers.h"
+
+namespace tarolin {
+
+namespace {
+
+enum class Format { Dat, KooPro, Unbekannt };
+
+// The format from the name's last three characters, compared without regard to case.
+Format FormatVon(std::string_view name) {
+  if (name.size() < 3) return Format::Unbekannt;
+  std::string endung(name.substr(name.size() - 3));
+  for (char& c : endung) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (endung == "dat") return Format::Dat;
+  if (endung == "koo" || endung == "pro") return Format::KooPro;
+  return Format::Unbekannt;
+}
+
+// Text from the file (Windows-1252) as UTF-8 for the form, cut to a length a message box can
+// show; a NUL would end the message early and is replaced.
+std::string AlsAnzeige(std::string_view roh) {
+  constexpr qsizetype kHoechstens = 100;
+  QStringDecoder dekoder("windows-1252");
+  QString text = dekoder.decode(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size())));
+  text.replace(QChar(0), QChar(0xFFFD));
+  if (text.size() > kHoechstens) text = text.left(kHoechstens) + QChar(0x2026);
+  return text.toStdString();
+}
+
+void OhneBlanks(std::string_view text, std::string& ziel) {
+  ziel.clear();
+  for (char c : text) {
+    if (c != ' ') ziel += c;
+  }
+}
+
+std::string_view OhneFuehrendeBlanks(std::string_view text) {
+  const auto start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// N of a .koo or .pro file from its first line: the text after the first comma, or the whole
+// line, without blanks.
+int LetzterPunktAusKopf(std::string_view kopf, ProfilDaten& daten) {
+  const auto komma = kopf.find(',');
+  std::string letzterPunkt;
+  if (komma == std::string_view::npos) {
+    OhneBlanks(kopf, letzterPunkt);
+  } else {
+    daten.bezeichnung = AlsAnzeige(kopf.substr(0, komma));
+    OhneBlanks(kopf.substr(komma + 1), letzterPunkt);
+  }
+  try {
+    return ParseCount(letzterPunkt);
+  } catch (const Fehler&) {
+    throw Fehler(IntegerFehlertext(AlsAnzeige(letzterPunkt)));
+  }
+}
+
+}  // namespace
+
+TextLeser::TextLeser(std::string_view bytes) : text_(bytes.substr(0, bytes.find('\x1a'))) {}
+
+std::string_view TextLeser::Zeile() {
+  const std::size_t anfang = pos_;
+  std::size_t ende = anfang;
+  while (ende < text_.size() && text_[ende] != '\r' && text_[ende] != '\n') ++ende;
+  pos_ = ende;
+  if (pos_ < text_.size()) {
+    const char c = text_[pos_++];
+    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  }
+  return text_.substr(anfang, ende - anfang);
+}
+
+long long TextLeser::RestlicheZeilen() const {
+  TextLeser kopie = *this;
+  long long zahl = 0;
+  while (!kopie.Ende()) {
+    kopie.Zeile();
+    ++zahl;
+  }
+  return zahl;
+}
+
+std::string AnzeigeName(std::string_view dateiName) {
+  const std::u32string zeichen =
+      QString::fromUtf8(dateiName.data(), static_cast<qsizetype>(dateiName.size()))
+          .toStdU32String();
+  const std::size_t n = zeichen.size();
+  const std::u32string neu =
+      zeichen.substr(0, n > 4 ? n - 4 : 0) + U'.' + zeichen.substr(n > 3 ? n - 3 : 0);
+  return QString::fromStdU32String(neu).toStdString();
+}
+
+void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten& daten) {
+  const Format format = FormatVon(dateiName);
+  if (format == Format::Unbekannt) throw Fehler(IntegerFehlertext(""));
+
+  TextLeser leser(bytes);
+  long long n;  // wide enough for the line count of any file
+  if (format == Format::Dat) {
+    // Line 1 is the airfoil's name; every further line is a point.
+    n = leser.RestlicheZeilen() - 2;
+    if (!leser.Ende()) daten.bezeichnung = AlsAnzeige(leser.Zeile());
+  } else {
+    n = LetzterPunktAusKopf(leser.Zeile(), daten);
+  }
+  if (n + 1 > kHoechstePunktzahl) throw Fehler(std::string(kZuGross));
+  daten.LetzterPunkt = static_cast<int>(n);
+  daten.NasenIndex = 0;
+  daten.ProfilX.assign(n >= 0 ? n + 1 : 0, 0.0f);
+  daten.ProfilY.assign(daten.ProfilX.size(), 0.0f);
+
+  std::string xText;
+  std::string yText;
+  bool skalieren = false;
+  for (int i = 0; i <= daten.LetzterPunkt; ++i) {
+    const std::string_view punkt = OhneFuehrendeBlanks(leser.Zeile());
+    // x and y are split at the first comma or, without one, at the first blank. The y text is
+    // the whole rest of the line; a line with no separator is all y text.
+    auto trenner = punkt.find(',');
+    if (trenner == std::string_view::npos) trenner = punkt.find(' ');
+    if (trenner == std::string_view::npos) {
+      xText.clear();
+      OhneBlanks(punkt, yText);
+    } else {
+      OhneBlanks(punkt.substr(0, trenner), xText);
+      OhneBlanks(punkt.substr(trenner + 1), yText);
+    }
+    float x = Speichern(ParseReal(xText));
+    float y = Speichern(ParseReal(yText));
+    // A first point at exactly x = 1 marks a file in fractions of the chord.
+    if (i == 0) skalieren = x == 1.0f;
+    if (skalieren) {
+      x = Speichern(static_cast<Real>(x) * 100);
+      y = Speichern(static_cast<Real>(y) * 100);
+    }
+    daten.ProfilX[i] = x;
+    daten.ProfilY[i] = y;
+    // The leading edge is the last point in the front tenth of the chord that is not below the
+    // chord line. On strongly cambered sections this can be a lower-side point just behind
+    // the geometric nose; results stored from earlier runs depend on that, so it stays.
+    if (x < 10 && y >= 0) daten.NasenIndex = i;
+  }
+}
+
+bool ProfilFehlerhaft(const ProfilDaten& daten) {
+  return daten.LetzterPunkt < 1 || daten.LetzterPunkt == daten.NasenIndex;
+}
+
+Kontur::Kontur(const ProfilDaten& daten)
+    : x_(daten.ProfilX),
+      y_(daten.ProfilY),
+      nase_(daten.NasenIndex),
+      ZeigerUnten(daten.LetzterPunkt - 1) {
+  if (daten.LetzterPunkt < 1 ||
+      daten.ProfilX.size() != static_cast<std::size_t>(daten.LetzterPunkt) + 1 ||
+      daten.ProfilY.size() != daten.ProfilX.size() || nase_ < 0 || nase_ > daten.LetzterPunkt) {
+    throw std::invalid_argument("Kontur: keine Punkte für eine Kontur");
+  }
+}
+
+float Kontur::KonturOben(float x) {
+  int c = ZeigerOben;
+  // Forward along the upper side until the station lies in the segment c..c+1, never past the
+  // leading-edge point.
+  if (x < x_[c + 1] && c + 1 < nase_) {
+    do {
+      ++c;
+    } while (!(x_[c + 1] < x || c + 1 == nase_));
+  }
+  ZeigerOben = c;
+  const Real xc = x_[c], yc = y_[c], xd = x_[c + 1], yd = y_[c + 1];
+  if (xd != 0 && yd >= 0) return Speichern(yc + Div(yd - yc, xd - xc) * (x - xc));
+  // The segment's front point is the nose or below the chord: straight line from the nose.
+  return Speichern(Div(yc * x, xc));
+}
+
+float Kontur::KonturUnten(float x) {
+  int c = ZeigerUnten;
+  // Backward along the lower side, never in front of the leading-edge point.
+  if (x < x_[c] && c > nase_) {
+    do {
+      --c;
+    } while (!(x_[c] < x || c == nase_));
+  }
+  ZeigerUnten = c;
+  const Real xc = x_[c], yc = y_[c], xd = x_[c + 1], yd = y_[c + 1];
+  if (xc != 0 && yc <= 0) return Speichern(yc + Div(yd - yc, xd - xc) * (x - xc));
+  // The segment's front point is the nose or above the chord: straight line from the nose.
+  return Speichern(Div(yd * x, xd));
+}
+
+namespace {
+
+// The weighted sum of the mean camber (fraction of the chord) over rows von..bis, with fresh
+// cursors. Each product and partial sum is stored as a 32-bit float.
+float GewichteteWoelbung(ProfilDaten& daten, int von, int bis) {
+  Kontur kontur(daten);
+  float summe = 0;
+  for (int zeile = von; zeile <= bis; ++zeile) {
+    const float x = static_cast<float>(Stuetzstellen[zeile].x);
+    const float w = static_cast<float>(Stuetzstellen[zeile].gewicht);
+    const float oben = kontur.KonturOben(x);
+    const float unten = kontur.KonturUnten(x);
+    const float woelbung = Speichern((static_cast<Real>(unten) + oben) / 200);
+    summe = Speichern(static_cast<Real>(woelbung) * w + summe);
+    daten.stuetzwerte.push_back(
+        {zeile, x, oben, unten, static_cast<float>((static_cast<Real>(unten) + oben) / 2)});
+  }
+  return summe;
+}
+
+}  // namespace
+
+float Momentenbeiwert(ProfilDaten& daten) {
+  const float cm0 = Speichern(static_cast<Real>(GewichteteWoelbung(daten, 6, 15)) * 2);
+  daten.cm0 = cm0;
+  return cm0;
+}
+
+float Nullauftriebswinkel(ProfilDaten& daten) {
+  const float a0 = Speichern(114.6L * GewichteteWoelbung(daten, 0, 5));
+  daten.a0 = a0;
+  return a0;
+}
+
+}  // namespace tarolin
