@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "airfoil/file_errors.h"
+#include "core/file_errors.h"
 #include "core/numbers.h"
 
 namespace tarolin {
@@ -40,12 +40,12 @@ std::string ProfildateiLesen(const std::string& pfad, const std::function<void()
   // report.
   // Non-blocking, so that a pipe or device chosen by mistake cannot stall the window.
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw Fehler(DateiFehlertext(errno, pfad));
+  if (fd < 0) Dateifehler(errno, pfad);
   Deskriptor datei(fd);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) throw Fehler(DateiFehlertext(errno));
+  if (::fstat(fd, &info) != 0) Dateifehler(errno, pfad);
   // A folder cannot be opened as a file.
-  if (S_ISDIR(info.st_mode)) throw Fehler(DateiFehlertext(EISDIR));
+  if (S_ISDIR(info.st_mode)) Dateifehler(EISDIR, pfad);
   geoeffnet();
 
   std::string bytes;
@@ -61,7 +61,7 @@ std::string ProfildateiLesen(const std::string& pfad, const std::function<void()
     if (gelesen == 0) break;
     if (gelesen < 0) {
       if (errno == EINTR) continue;
-      throw Fehler(DateiFehlertext(errno));
+      Dateifehler(errno, pfad);
     }
     if (bytes.size() + static_cast<std::size_t>(gelesen) > kHoechsteBytes) {
       throw Fehler(std::string(kZuGross));

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "modelfile/file_errors.h"
+#include "core/file_errors.h"
 
 namespace tarolin {
 

@@ -1,4 +1,4 @@
-// Whole-file reading and replacing with the system's error codes kept (see file_errors.h).
+// Whole-file reading and replacing with the system's error codes kept (see core/file_errors.h).
 // A file is open only inside one call.
 #pragma once
 
@@ -9,7 +9,7 @@
 namespace tarolin {
 
 // Reads the file in blocks and hands each to `block` until the file ends or `block` returns
-// false. Throws Fehler with the message of file_errors.h on any failure.
+// false. Throws Fehler with the message of core/file_errors.h on any failure.
 void DateiLesen(const std::string& pfad, const std::function<bool(std::string_view)>& block);
 
 // Replaces the file at `pfad` (or creates it) with `inhalt`, all or nothing: the bytes go to a

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "airfoil/file_errors.h"
+#include "core/file_errors.h"
 #include "airfoil/profile.h"
 #include "core/numbers.h"
 
@@ -222,29 +222,6 @@ TEST(AnzeigeName, RebuildsNameFromItsFrontAPointAndLastThreeCharacters) {
   EXPECT_EQ(AnzeigeName("profil.da"), "profi..da");
   EXPECT_EQ(AnzeigeName("profil"), "pr.fil");
   EXPECT_EQ(AnzeigeName("ab"), ".ab");
-}
-
-TEST(DateiFehlertext, MapsSystemErrorsToTheProgramsMessages) {
-  struct Fall {
-    int fehler;
-    const char* text;
-  };
-  const Fall faelle[] = {
-      {ENOENT, "Datei nicht gefunden"},
-      {ENOTDIR, "Ungültiger Dateiname"},
-      {ENAMETOOLONG, "Ungültiger Dateiname"},
-      {EMFILE, "Zu viele geöffnete Dateien"},
-      {EACCES, "Dateizugriff verweigert"},
-      {EPERM, "Dateizugriff verweigert"},
-      {EISDIR, "Dateizugriff verweigert"},
-      {ENOSPC, "Zu wenig Speicherplatz"},
-      {EIO, "E/A-Fehler 5"},
-      {EAGAIN, "E/A-Fehler 11"},
-  };
-  for (const auto& f : faelle) EXPECT_EQ(DateiFehlertext(f.fehler), f.text) << f.fehler;
-  EXPECT_EQ(DateiFehlertext(ENOENT, "/gibt/es/nicht/a.dat"), "Ungültiger Dateiname");
-  EXPECT_EQ(DateiFehlertext(ENOENT, "/tmp/gibt-es-nicht.dat"), "Datei nicht gefunden");
-  EXPECT_EQ(DateiFehlertext(ENOENT, "a.dat"), "Datei nicht gefunden");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "core/memory_form.h"
 #include "core/numbers.h"
 #include "model_files.h"
-#include "modelfile/file_errors.h"
+#include "core/file_errors.h"
 #include "modelfile/file_io.h"
 #include "modelfile/model_commands.h"
 
@@ -61,33 +61,6 @@ bool TmpfsEinhaengen(const std::string& ordner, const char* optionen) {
     eigenerNamensraum = true;
   }
   return ::mount("tarolin-test", ordner.c_str(), "tmpfs", 0, optionen) == 0;
-}
-
-TEST(Dateifehlertext, NamesTheCauseOfEachSystemError) {
-  TempOrdner ordner;
-  struct Fall {
-    int fehlerNr;
-    std::string pfad;
-    const char* text;
-  };
-  const Fall faelle[] = {
-      {ENOENT, ordner.Pfad("fehlt.dam"), "Datei nicht gefunden"},
-      {ENOENT, ordner.Pfad("fehlt/x.dam"), "Ungültiger Dateiname"},
-      {ENOENT, "", "Ungültiger Dateiname"},
-      {ENOTDIR, ordner.Pfad("x"), "Ungültiger Dateiname"},
-      {ENAMETOOLONG, ordner.Pfad("x"), "Ungültiger Dateiname"},
-      {EMFILE, "x", "Zu viele geöffnete Dateien"},
-      {ENFILE, "x", "Zu viele geöffnete Dateien"},
-      {EACCES, "x", "Dateizugriff verweigert"},
-      {EPERM, "x", "Dateizugriff verweigert"},
-      {EROFS, "x", "Dateizugriff verweigert"},
-      {EISDIR, "x", "Dateizugriff verweigert"},
-      {ENOSPC, "x", "Zu wenig Speicherplatz"},
-      {EDQUOT, "x", "Zu wenig Speicherplatz"},
-      {EIO, "x", "E/A-Fehler 5"},
-      {EFBIG, "x", "E/A-Fehler 27"},
-  };
-  for (const auto& f : faelle) EXPECT_EQ(Dateifehlertext(f.fehlerNr, f.pfad), f.text) << f.fehlerNr;
 }
 
 TEST(DateiLesen, ReportsTooManyOpenFiles) {

@@ -1,4 +1,4 @@
-#include "modelfile/file_errors.h"
+#include "core/file_errors.h"
 
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@ namespace tarolin {
 
 namespace {
 
-bool OrdnerVorhanden(const std::string& pfad) {
+bool OrdnerVorhanden(std::string_view pfad) {
   const auto schnitt = pfad.find_last_of('/');
   std::string ordner;
   if (schnitt == std::string::npos)
@@ -18,20 +18,23 @@ bool OrdnerVorhanden(const std::string& pfad) {
   else if (schnitt == 0)
     ordner = "/";
   else
-    ordner = pfad.substr(0, schnitt);
+    ordner = std::string(pfad.substr(0, schnitt));
   struct stat st {};
   return ::stat(ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
-std::string Dateifehlertext(int fehlerNr, const std::string& pfad) {
+std::string Dateifehlertext(int fehlerNr, std::string_view pfad) {
   switch (fehlerNr) {
     case ENOENT:
       return !pfad.empty() && OrdnerVorhanden(pfad) ? "Datei nicht gefunden"
                                                     : "Ungültiger Dateiname";
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+    case EILSEQ:
       return "Ungültiger Dateiname";
     case EMFILE:
     case ENFILE:
@@ -49,7 +52,7 @@ std::string Dateifehlertext(int fehlerNr, const std::string& pfad) {
   }
 }
 
-void Dateifehler(int fehlerNr, const std::string& pfad) {
+void Dateifehler(int fehlerNr, std::string_view pfad) {
   throw Fehler(Dateifehlertext(fehlerNr, pfad));
 }
 
