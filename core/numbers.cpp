@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -54,6 +55,18 @@ constexpr std::array<Real, 28> kZehner = [] {
   return z;
 }();
 
+// The integer nearest to q (0 <= q < 2^62). Adding 2^63 leaves exactly the integer part in the
+// 64-bit significand of the extended format, rounded to nearest; this avoids the slow change of
+// the x87 rounding mode that a truncating conversion needs.
+unsigned long long NaechsteGanzzahl(Real q) {
+  static_assert(std::numeric_limits<Real>::digits == 64, "x87 extended precision expected");
+  volatile Real r = q + 0x1p63L;  // volatile: the sum must be rounded to the extended format
+  const Real summe = r;
+  unsigned long long signifikand = 0;
+  std::memcpy(&signifikand, &summe, sizeof signifikand);
+  return signifikand - (1ULL << 63);
+}
+
 // The 17 significant digits of x (>= 0) and the place value of the first, for the usual
 // range of sizes: x × 10^k is one correctly rounded product, off by less than 2^-8, so the
 // digits are certain unless the product lies close to a half; then the caller falls back to
@@ -65,8 +78,14 @@ bool SiebzehnZiffernSchnell(Real x, char (&ziffern)[17], int& exponent) {
     return true;
   }
   if (!(x >= 1e-10L && x < 1e17L)) return false;
-  // log10(2) × the binary exponent is within one of the decimal exponent; the loop corrects.
-  int e = static_cast<int>(std::ilogb(x) * 30103L / 100000L);
+  // The decimal exponent, by steps from 0 (values here are mostly between 0.01 and 10000);
+  // the loop below corrects a rounding miss.
+  int e = 0;
+  if (x >= 1) {
+    while (e < 16 && x >= kZehner[static_cast<std::size_t>(e + 1)]) ++e;
+  } else {
+    while (e > -10 && x * kZehner[static_cast<std::size_t>(-e)] < 1) --e;
+  }
   for (int versuch = 0; versuch < 3; ++versuch) {
     const int k = 16 - e;
     if (k < 0 || k > 27) return false;
@@ -79,10 +98,8 @@ bool SiebzehnZiffernSchnell(Real x, char (&ziffern)[17], int& exponent) {
       --e;
       continue;
     }
-    unsigned long long m = static_cast<unsigned long long>(q);  // truncates; q < 2^57
-    const Real rest = q - static_cast<Real>(m);
-    if (std::fabs(rest - 0.5L) < 0.02L) return false;
-    if (rest > 0.5L) ++m;
+    unsigned long long m = NaechsteGanzzahl(q);
+    if (std::fabs(q - static_cast<Real>(m)) > 0.48L) return false;
     if (m == 100000000000000000ULL) {
       m = 10000000000000000ULL;
       ++e;
