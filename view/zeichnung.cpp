@@ -411,6 +411,7 @@ void ZeichneProfil(QPainter& p, const QRectF& rahmen, const std::optional<Profil
   for (const auto& s : profil->stellen) {
     umfassen(s.x, s.oben);
     umfassen(s.x, s.unten);
+    umfassen(s.x, s.woelbung);
   }
   const QRectF zeichnung(frei.left() + 10, frei.top() + 10, frei.width() - 20,
                          frei.height() - fussHoehe - 20 - fm.height());
