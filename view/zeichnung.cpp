@@ -226,7 +226,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   struct Ziel {
     QString text;
     Real x, y;
-    bool amBandrand;  // y is measured from the band's outer end, not from the axis
+    bool amBandrand;  // the label points at the band's left end, not at (x, y)
     QRgb farbe;
   };
   const QRgb rot = farben::kNeutralpunkt, orange = farben::kSchwerpunktText;
