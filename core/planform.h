@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/numbers.h"
 
@@ -42,5 +43,41 @@ struct MittlereTiefeLage {
   Real vorderkante = 0;
 };
 std::optional<MittlereTiefeLage> LageMittlereTiefe(const Flaeche& f);
+
+// A point of the top view in model coordinates: x in mm behind the leading edge of the wing's
+// root rib (backwards positive), y in mm from the model's axis (right half positive).
+struct Punkt {
+  Real x = 0;
+  Real y = 0;
+};
+
+// Closed outline of a whole surface, both halves, with its root leading edge at x = versatz:
+// the leading edge from the left tip over the root to the right tip, then the trailing edge
+// back. Stations 0 .. anzahl; empty for a count outside 1 .. 4.
+std::vector<Punkt> Umriss(const Flaeche& f, Real versatz);
+
+// The recommended centre-of-gravity range on the axis: from the CG for the larger static margin
+// (vorn) to the CG for the smaller one (hinten). For a model with a tail the margins are 16 %
+// and 8 % of the wing's mean chord in front of the Russow neutral point, the one the trim table
+// and the calculator work with; for a flying wing 8 % and 4 % in front of the wing's own
+// neutral point.
+struct SchwerpunktBereich {
+  Real neutralpunkt = 0;
+  Real vorn = 0;
+  Real hinten = 0;
+  int vornProzent = 0;
+  int hintenProzent = 0;
+};
+SchwerpunktBereich EmpfohlenerSchwerpunkt(const Grundriss& g);
+
+// Bounding box of everything the top view draws: both outlines, the mean chords, the neutral
+// points and the CG range, and the axis origin. yMax is the larger half span (the view is
+// symmetric about the axis).
+struct Ausdehnung {
+  Real xMin = 0;
+  Real xMax = 0;
+  Real yMax = 0;
+};
+Ausdehnung AusdehnungVon(const Grundriss& g);
 
 }  // namespace tarolin

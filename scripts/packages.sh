@@ -1,7 +1,7 @@
 # Shared by the start and test scripts: installs the Debian packages they need when missing.
 # Sourced, not run.
 
-TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
+TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-14-dev"
 
 tarolin_ensure_packages() {

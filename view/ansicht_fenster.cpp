@@ -1,0 +1,129 @@
+#include "view/ansicht_fenster.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "core/numbers.h"
+#include "view/bild_datei.h"
+#include "view/zeichnung.h"
+
+namespace tarolin {
+
+namespace {
+
+// A page that paints itself with a drawing function on every paint event.
+class Leinwand : public QWidget {
+ public:
+  explicit Leinwand(std::function<void(QPainter&, const QRectF&)> zeichnen)
+      : zeichnen_(std::move(zeichnen)) {
+    setMinimumSize(360, 260);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    zeichnen_(p, QRectF(rect()));
+  }
+
+ private:
+  std::function<void(QPainter&, const QRectF&)> zeichnen_;
+};
+
+}  // namespace
+
+AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialoge_(dialoge) {
+  setWindowTitle(QString::fromUtf8("Grundriss und Profil"));
+  setObjectName("AnsichtFenster");
+  grundrissSeite_ =
+      new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, grundriss_); });
+  profilSeite_ =
+      new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
+  grundrissSeite_->setObjectName("Grundriss");
+  profilSeite_->setObjectName("Profil");
+  seiten_ = new QTabWidget(this);
+  seiten_->addTab(grundrissSeite_, QString::fromUtf8("Grundriss"));
+  seiten_->addTab(profilSeite_, QString::fromUtf8("Profil"));
+  speichern_ = new QPushButton(QString::fromUtf8("Bild speichern \u2026"), this);
+  speichern_->setObjectName("BildSpeichern");
+  connect(speichern_, &QPushButton::clicked, this, [this] { BildSpeichern(); });
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(speichern_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(seiten_, 1);
+  layout->addLayout(knoepfe);
+  resize(960, 700);
+}
+
+void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
+  grundriss_ = stand;
+  grundrissSeite_->update();
+}
+
+void AnsichtFenster::ZeigeProfil(const ProfilBild& profil) {
+  profil_ = profil;
+  profilSeite_->update();
+}
+
+void AnsichtFenster::Zeigen() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void AnsichtFenster::ZeigeSeite(Seite seite) {
+  seiten_->setCurrentWidget(seite == Seite::Grundriss ? grundrissSeite_ : profilSeite_);
+}
+
+AnsichtFenster::Seite AnsichtFenster::AktuelleSeite() const {
+  return seiten_->currentWidget() == profilSeite_ ? Seite::Profil : Seite::Grundriss;
+}
+
+QSizeF AnsichtFenster::Bildgroesse() const {
+  // A window that was never shown has no laid-out page yet: use the size it will open with.
+  const QWidget* seite = seiten_->currentWidget();
+  if (seite->testAttribute(Qt::WA_WState_Created) && seite->isVisible()) return seite->size();
+  return QSizeF(940, 600);
+}
+
+void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
+  if (AktuelleSeite() == Seite::Grundriss)
+    ZeichneGrundriss(p, rahmen, grundriss_);
+  else
+    ZeichneProfil(p, rahmen, profil_);
+}
+
+QImage AnsichtFenster::Bild(qreal dichte) const {
+  const QSizeF groesse = Bildgroesse();
+  QImage bild((groesse * dichte).toSize(), QImage::Format_ARGB32_Premultiplied);
+  bild.setDevicePixelRatio(dichte);
+  bild.fill(Qt::white);
+  QPainter p(&bild);
+  Zeichnen(p, QRectF(QPointF(0, 0), groesse));
+  return bild;
+}
+
+void AnsichtFenster::BildSpeichern() {
+  DateiDialog dialog;
+  dialog.filter = kBildFilter;
+  dialog.filterIndex = 1;
+  dialog.defaultExt = "png";
+  dialog.dateiName = AktuelleSeite() == Seite::Grundriss ? "Grundriss" : "Profil";
+  const auto wahl = dialoge_.SpeichernUnter(dialog);
+  if (!wahl) return;
+  try {
+    BildSchreiben(wahl->pfad, FormatFuer(*wahl), Bildgroesse(),
+                  [this](QPainter& p, const QRectF& r) { Zeichnen(p, r); });
+  } catch (const std::exception& e) {
+    dialoge_.Fehlermeldung(Fehlerberichtstext(e.what()));
+  }
+}
+
+}  // namespace tarolin

@@ -1,0 +1,58 @@
+// The window "Grundriss und Profil": a non-modal window of its own beside the main window, with
+// the top view of the last calculation run and the airfoil of the last profile file.
+//
+// Wiring from the main window (it owns one AnsichtFenster, created with the window's Dialogs
+// and the main window as parent):
+//   menu "Ansicht" / "Grundriss und Profil":       fenster.Zeigen();
+//   after every run of "Rechnen" (also a failed one): fenster.ZeigeGrundriss(zustand.grundriss);
+//   after "Profildatei" has read a file:            fenster.ZeigeProfil(bild);
+// The setters only store and repaint; they never show the window.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "core/dialogs.h"
+#include "core/planform.h"
+#include "view/profil_bild.h"
+
+class QTabWidget;
+class QPushButton;
+
+namespace tarolin {
+
+class AnsichtFenster : public QWidget {
+ public:
+  enum class Seite { Grundriss, Profil };
+
+  explicit AnsichtFenster(Dialogs& dialoge, QWidget* parent = nullptr);
+
+  void ZeigeGrundriss(const GrundrissStand& stand);
+  void ZeigeProfil(const ProfilBild& profil);
+
+  // Shows the window, or brings it to the front when it is open already.
+  void Zeigen();
+  void ZeigeSeite(Seite seite);
+  Seite AktuelleSeite() const;
+
+  // "Bild speichern …": asks for a file through the dialogs and writes the view now shown.
+  void BildSpeichern();
+
+  // The view now shown, as it is on screen, at `dichte` pixels per screen pixel.
+  QImage Bild(qreal dichte = 1) const;
+
+ private:
+  QSizeF Bildgroesse() const;
+  void Zeichnen(QPainter& p, const QRectF& rahmen) const;
+
+  Dialogs& dialoge_;
+  GrundrissStand grundriss_;
+  std::optional<ProfilBild> profil_;
+  QTabWidget* seiten_;
+  QWidget* grundrissSeite_;
+  QWidget* profilSeite_;
+  QPushButton* speichern_;
+};
+
+}  // namespace tarolin
