@@ -24,8 +24,8 @@ QPixmap Flugzeug(int groesse) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 160));
   p.drawRoundedRect(QRectF(14.5, 2, 3, 28), 1.5, 1.5);  // fuselage
-  p.drawRoundedRect(QRectF(1, 9, 30, 5), 2, 2);          // wing
-  p.drawRoundedRect(QRectF(9, 25, 14, 3), 1.5, 1.5);     // tail
+  p.drawRoundedRect(QRectF(1, 9, 30, 5), 2, 2);         // wing
+  p.drawRoundedRect(QRectF(9, 25, 14, 3), 1.5, 1.5);    // tail
   p.setBrush(QColor(220, 0, 0));
   p.drawEllipse(QPointF(16, 12.5), 2.5, 2.5);  // centre of gravity
   return bild;
@@ -103,8 +103,8 @@ AboutBox::AboutBox(QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 
   if (QScreen* schirm = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    schirm->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
 }
 
 void AboutBox::zeigen() {

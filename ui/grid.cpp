@@ -70,9 +70,13 @@ QTableWidgetItem& Gitter::item(int col, int row) const {
   return *QTableWidget::item(row, col);
 }
 
-QString Gitter::zelle(int col, int row) const { return item(col, row).text(); }
+QString Gitter::zelle(int col, int row) const {
+  return item(col, row).text();
+}
 
-void Gitter::setZelle(int col, int row, const QString& text) { item(col, row).setText(text); }
+void Gitter::setZelle(int col, int row, const QString& text) {
+  item(col, row).setText(text);
+}
 
 bool Gitter::zeileSichtbar(int row) const {
   item(0, row);
@@ -109,8 +113,7 @@ void Gitter::setMarkierung(std::optional<Auswahl> auswahl) {
   item(a.links, a.oben);
   item(a.rechts, a.unten);
   const QModelIndex oben = model()->index(std::min(a.oben, a.unten), std::min(a.links, a.rechts));
-  const QModelIndex unten =
-      model()->index(std::max(a.oben, a.unten), std::max(a.links, a.rechts));
+  const QModelIndex unten = model()->index(std::max(a.oben, a.unten), std::max(a.links, a.rechts));
   selectionModel()->select(QItemSelection(oben, unten), QItemSelectionModel::ClearAndSelect);
 }
 
@@ -136,6 +139,27 @@ void Gitter::fokusVerlorenPruefen(Qt::FocusReason grund) {
 void Gitter::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
   fokusVerlorenPruefen(event->reason());
+}
+
+QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex ziel = QTableWidget::moveCursor(aktion, modifiers);
+  // Tab and Shift+Tab go round inside the grid: from the last cell on to the first.
+  if ((aktion == MoveNext || aktion == MovePrevious) && (!ziel.isValid() || ziel == currentIndex()))
+    return randZelle(aktion == MoveNext);
+  return ziel;
+}
+
+// The first (or last) cell that can be current: shown, and not a caption.
+QModelIndex Gitter::randZelle(bool erste) const {
+  const int zellen = rowCount() * columnCount();
+  for (int i = 0; i < zellen; ++i) {
+    const int n = erste ? i : zellen - 1 - i;
+    const int row = n / columnCount();
+    const int col = n % columnCount();
+    if (!isRowHidden(row) && (item(col, row).flags() & Qt::ItemIsEnabled))
+      return model()->index(row, col);
+  }
+  return {};
 }
 
 // The column whose right border lies under `pos` in the caption row, or -1.
@@ -212,7 +236,8 @@ QWidget* ZellenDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
   auto* selbst = const_cast<ZellenDelegate*>(this);
-  connect(editor, &QLineEdit::textEdited, selbst, [selbst, editor] { emit selbst->commitData(editor); });
+  connect(editor, &QLineEdit::textEdited, selbst,
+          [selbst, editor] { emit selbst->commitData(editor); });
   return editor;
 }
 
@@ -220,9 +245,12 @@ bool ZellenDelegate::eventFilter(QObject* editor, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       TasteFiltern(editor, static_cast<QKeyEvent*>(event), gitter_->zeichenFilter()))
     return true;
-  if (event->type() == QEvent::FocusOut)
-    gitter_->fokusVerlorenPruefen(static_cast<QFocusEvent*>(event)->reason());
-  return QStyledItemDelegate::eventFilter(editor, event);
+  if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
+  // The editor hands its text to the cell and closes first; then the grid may drop its
+  // selection, which would otherwise close the editor under the delegate's feet.
+  const bool erledigt = QStyledItemDelegate::eventFilter(editor, event);
+  gitter_->fokusVerlorenPruefen(static_cast<QFocusEvent*>(event)->reason());
+  return erledigt;
 }
 
 }  // namespace tarolin

@@ -52,10 +52,12 @@ class Gitter : public QTableWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifiers) override;
 
  private:
   QTableWidgetItem& item(int col, int row) const;
   int spaltenRandBei(const QPoint& pos) const;
+  QModelIndex randZelle(bool erste) const;
   void zeileVerschieben(int von, int nach);
 
   int festeSpalten_;

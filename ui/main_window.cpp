@@ -64,8 +64,7 @@ const Beschriftung kBeschriftungen[] = {
     {"Label17", 464, 280, "nach Russow", Aussehen::Standard},
     {"Label25", 465, 304, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass",
      Aussehen::Ueberschrift},
-    {"Label26", 465, 323, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)",
-     Aussehen::Standard},
+    {"Label26", 465, 323, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", Aussehen::Standard},
     {"Label27", 465, 437, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]",
      Aussehen::Standard},
     {"Label28", 464, 456,
@@ -121,13 +120,45 @@ struct GitterAnlage {
 };
 
 const GitterAnlage kGitterAnlagen[] = {
-    {"StringGrid1", 0, 71, 409, 130, 4, 6, 1, {100, 100, 100, 100},
+    {"StringGrid1",
+     0,
+     71,
+     409,
+     130,
+     4,
+     6,
+     1,
+     {100, 100, 100, 100},
      "Flügel: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid2", 0, 231, 409, 87, 4, 4, 1, {100, 100, 100, 100},
+    {"StringGrid2",
+     0,
+     231,
+     409,
+     87,
+     4,
+     4,
+     1,
+     {100, 100, 100, 100},
      "Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid3", 465, 71, 360, 109, 4, 5, 2, {120, 30, 110, 110},
+    {"StringGrid3",
+     465,
+     71,
+     360,
+     109,
+     4,
+     5,
+     2,
+     {120, 30, 110, 110},
      "Geometrische Werte von Flügel und Höhenleitwerk"},
-    {"StringGrid4", 465, 343, 536, 88, 13, 4, 1, {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40},
+    {"StringGrid4",
+     465,
+     343,
+     536,
+     88,
+     13,
+     4,
+     1,
+     {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40},
      "Schwerpunkt, Einstellwinkeldifferenz und Stabilitätsmass je Auftriebsbeiwert"},
 };
 
@@ -187,7 +218,9 @@ void DrueckKnopf::mousePressEvent(QMouseEvent* event) {
   if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) setDown(false);
 }
 
-void DrueckKnopf::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void DrueckKnopf::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
 
 void DrueckKnopf::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
@@ -223,8 +256,8 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
 
   resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
   if (QScreen* schirm = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    schirm->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
   findChild<Gitter*>(QStringLiteral("StringGrid1"))->setFocus();
 }
 
@@ -346,7 +379,7 @@ void MainWindow::SteuerelementeAnlegen() {
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
 
-  QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2], edit_[3], edit_[4],
+  QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
                             edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
                             profil,    edit_[8],  edit_[9], edit_[10]};
   for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
@@ -382,8 +415,7 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
       const int key = taste->key();
       const bool sahDruck = tasteGedruecktIn_ == objekt && gedrueckteTaste_ == key;
       tasteGedruecktIn_ = nullptr;
-      if (!sahDruck &&
-          (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
+      if (!sahDruck && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
         break;
       if (ist(1)) Ausfuehren([&] { Edit1KeyUp(form_); });
       if (ist(2)) Ausfuehren([&] { Edit2KeyUp(form_); });
@@ -405,9 +437,13 @@ void MainWindow::N1Click() {
   Ausfuehren([&] { form_.dialogs().DruckerEinstellen(); });
 }
 
-void MainWindow::Ende2Click() { close(); }
+void MainWindow::Ende2Click() {
+  close();
+}
 
-void MainWindow::Info1Click() { aboutBox_->zeigen(); }
+void MainWindow::Info1Click() {
+  aboutBox_->zeigen();
+}
 
 void MainWindow::Hilfe1Click() {
   Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });

@@ -37,7 +37,9 @@ QStringList QtFilterListe(const std::string& filter) {
 namespace {
 
 // Boxes and dialogs stand over the window the user is working in.
-QWidget* Eltern() { return QApplication::activeWindow(); }
+QWidget* Eltern() {
+  return QApplication::activeWindow();
+}
 
 void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
   QMessageBox box(icon, caption, Q(text), QMessageBox::Ok, Eltern());
