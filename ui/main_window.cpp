@@ -252,7 +252,6 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   SteuerelementeAnlegen();
 
   FormCreate(form_);
-  aboutBox_ = new AboutBox(this);
 
   resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
   if (QScreen* schirm = QGuiApplication::primaryScreen())
@@ -270,6 +269,7 @@ void MainWindow::Ausfuehren(const std::function<void()>& handler) {
 void MainWindow::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setObjectName(QStringLiteral("MainMenu1"));
+  leiste->setFont(Schrift(12));
   QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
   datei->setObjectName(QStringLiteral("Datei1"));
   auto eintrag = [&](const char* name, const QString& text) {
@@ -429,7 +429,7 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Ending asks nothing; the Info box goes with the window.
-  aboutBox_->hide();
+  if (aboutBox_) aboutBox_->hide();
   event->accept();
 }
 

@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow {
 
   const Zustand& zustand() const { return zustand_; }
   Form& form() { return form_; }
-  AboutBox& aboutBox() { return *aboutBox_; }
+  AboutBox& aboutBox();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
