@@ -6,7 +6,9 @@ namespace tarolin {
 
 namespace {
 
-Real Quadrat(Real x) { return x * x; }
+Real Quadrat(Real x) {
+  return x * x;
+}
 
 }  // namespace
 
@@ -49,10 +51,10 @@ void Geometrie(Zustand& z) {
     const float bb = Speichern((4 * Div(deltaTiefe[i], deltaSpannweite[i])) * (c[i] - k * b[i]));
     const float cc = Speichern(Div(Real(deltaTiefe[i]) * deltaTiefe[i] * 4,
                                    Real(deltaSpannweite[i]) * deltaSpannweite[i]));
-    integralTiefe = Speichern((Real(b[i + 1]) - b[i]) * (Real(a) / 2) + integralTiefe +
-                              (Quadrat(b[i + 1]) - Quadrat(b[i])) * (Real(bb) / 8) +
-                              (Quadrat(b[i + 1]) * b[i + 1] - Quadrat(b[i]) * b[i]) *
-                                  (Real(cc) / 24));
+    integralTiefe =
+        Speichern((Real(b[i + 1]) - b[i]) * (Real(a) / 2) + integralTiefe +
+                  (Quadrat(b[i + 1]) - Quadrat(b[i])) * (Real(bb) / 8) +
+                  (Quadrat(b[i + 1]) * b[i + 1] - Quadrat(b[i]) * b[i]) * (Real(cc) / 24));
   }
   mittlTiefe = Speichern(Div(2 * Real(integralTiefe), e.FlaechenSumme));
 
@@ -64,13 +66,13 @@ void Geometrie(Zustand& z) {
     const float d = Speichern((p[i] - kp * b[i] + Real(c[i]) / 4) - k * (Real(b[i]) / 4));
     const float ee = Speichern(2 * Div(deltaPfeilung[i], deltaSpannweite[i]) + k / 2);
     const float f = Speichern((c[i] - k * b[i]) * d);
-    const float g = Speichern((c[i] - k * b[i]) * ee +
-                              Div(2 * Real(d) * deltaTiefe[i], deltaSpannweite[i]));
+    const float g =
+        Speichern((c[i] - k * b[i]) * ee + Div(2 * Real(d) * deltaTiefe[i], deltaSpannweite[i]));
     const float h = Speichern(Div(2 * Real(ee) * deltaTiefe[i], deltaSpannweite[i]));
-    integralMoment = Speichern((Real(b[i + 1]) - b[i]) * (Real(f) / 2) + integralMoment +
-                               (Quadrat(b[i + 1]) - Quadrat(b[i])) * (Real(g) / 8) +
-                               (Quadrat(b[i + 1]) * b[i + 1] - Quadrat(b[i]) * b[i]) *
-                                   (Real(h) / 24));
+    integralMoment =
+        Speichern((Real(b[i + 1]) - b[i]) * (Real(f) / 2) + integralMoment +
+                  (Quadrat(b[i + 1]) - Quadrat(b[i])) * (Real(g) / 8) +
+                  (Quadrat(b[i + 1]) * b[i + 1] - Quadrat(b[i]) * b[i]) * (Real(h) / 24));
   }
   np = Speichern(Div(2 * Real(integralMoment), e.FlaechenSumme));
 }
@@ -112,12 +114,10 @@ void Altenkirch(Zustand& z) {
   const float anstiegF = Speichern(Div(6.28L * e.StreckungF, Real(e.StreckungF) + 2));
   const float leitwerksVolumen =
       Speichern(Div(Real(e.FlaecheHLW) * e.Hebelarm, Real(e.FlaecheF) * e.MittlTiefeF));
-  const float leitwerksAnteil =
-      Speichern(Div(-0.9L * leitwerksVolumen * e.StreckungHLW * 3.14L,
-                    Wurzel(Quadrat(Real(e.StreckungHLW) / 2) + 1) + 1));
+  const float leitwerksAnteil = Speichern(Div(-0.9L * leitwerksVolumen * e.StreckungHLW * 3.14L,
+                                              Wurzel(Quadrat(Real(e.StreckungHLW) / 2) + 1) + 1));
   const float npRelativ = Speichern(0.25L - Div(leitwerksAnteil, anstiegF) * (1 - abwindGradient));
-  z.NPAltenkirch =
-      Speichern((-0.25L * e.MittlTiefeF + Real(npRelativ) * e.MittlTiefeF) + e.NPF);
+  z.NPAltenkirch = Speichern((-0.25L * e.MittlTiefeF + Real(npRelativ) * e.MittlTiefeF) + e.NPF);
 }
 
 void Russow(Zustand& z) {
@@ -129,8 +129,8 @@ void Russow(Zustand& z) {
   const Real q = Div(2 * Real(e.Hebelarm), e.SpannweiteF);  // not the stored HebelVerh
   const float abwindRussow =
       Speichern(Div((2 * Real(wurzelF) - 2) - Div(0.5L, q * q), 2 * Real(wurzelF) + 2));
-  const float anstiegGesamt = Speichern(
-      Div(e.FlaecheHLW, e.FlaecheF) * anstiegRussowHLW * abwindRussow + anstiegRussowF);
+  const float anstiegGesamt =
+      Speichern(Div(e.FlaecheHLW, e.FlaecheF) * anstiegRussowHLW * abwindRussow + anstiegRussowF);
   z.NPRussow = Speichern((Div(e.FlaecheHLW, e.FlaecheF) * e.Hebelarm) *
                              Div(anstiegRussowHLW, anstiegGesamt) * abwindRussow +
                          e.NPF);

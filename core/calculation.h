@@ -20,6 +20,8 @@ Real AbwindBeiwert(float hebelVerh);
 
 // Centre of gravity for static margin m (fraction of the mean chord) in front of the neutral
 // point np; shown or printed, never stored.
-inline Real Schwerpunkt(float np, Real m, float mittlTiefe) { return np - m * mittlTiefe; }
+inline Real Schwerpunkt(float np, Real m, float mittlTiefe) {
+  return np - m * mittlTiefe;
+}
 
 }  // namespace tarolin

@@ -30,6 +30,32 @@ int AnzahlLesen(const Form& form, std::string_view edit) {
   return n;
 }
 
+Flaeche FlaecheAus(const Zustand& z) {
+  Flaeche f;
+  f.anzahl = z.AnzahlTrapeze;
+  f.spannweite = z.Spannweite;
+  f.tiefe = z.Profiltiefe;
+  f.pfeilung = z.Pfeilung;
+  return f;
+}
+
+Grundriss GrundrissAus(const Zustand& z, const Flaeche& fluegel, const Flaeche& leitwerk) {
+  Grundriss g;
+  g.fluegel = fluegel;
+  g.leitwerk = leitwerk;
+  g.mitLeitwerk = z.Abstand > 0;
+  g.abstand = z.Abstand;
+  const Ergebnis& e = z.ergebnis;
+  g.mittlTiefeF = e.MittlTiefeF;
+  g.npF = e.NPF;
+  g.mittlTiefeHLW = e.MittlTiefeHLW;
+  g.npHLW = e.NPHLW;
+  g.npSchenk = z.NPSchenk;
+  g.npAltenkirch = z.NPAltenkirch;
+  g.npRussow = z.NPRussow;
+  return g;
+}
+
 void StationenLeeren(Zustand& z) {
   z.Spannweite.fill(0);
   z.Profiltiefe.fill(0);
@@ -205,7 +231,9 @@ Real CaAusSP(const Zustand& z) {
              (Real(z.EinzelSP) - z.VorderkanteF) - 0.25L * e.MittlTiefeF);
 }
 
-std::string Einzeltext(float wert) { return Anfang(FormatFixed(wert, 4, 2), 8); }
+std::string Einzeltext(float wert) {
+  return Anfang(FormatFixed(wert, 4, 2), 8);
+}
 
 void Waehlen(Zustand& z, Form& form, int Zustand::*feld, std::string_view edit) {
   z.EingabeSP = z.EingabeEWD = z.EingabeStabi = 0;
@@ -243,8 +271,7 @@ void Anzahlregel(Form& form, std::string_view edit, int maximum, std::string_vie
 }  // namespace
 
 std::string Fehlerberichtstext(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E)
-    return message + ".";
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E) return message + ".";
   return message;
 }
 
@@ -300,10 +327,12 @@ void Button1MouseDown(Zustand& z, Form& form) {
   }
   try {
     FluegelLesen(z, form);
+    const Flaeche fluegel = FlaecheAus(z);
     StationenPruefen(z);
     Geometrie(z);
     FluegelSpalteZeigen(z, form);
     LeitwerkLesen(z, form);
+    const Flaeche leitwerk = FlaecheAus(z);
     if (z.Durchgang == 0) StationenPruefen(z);
     if (z.Abstand > 0) {
       Geometrie(z);
@@ -320,13 +349,19 @@ void Button1MouseDown(Zustand& z, Form& form) {
     } else {
       NurfluegelAnzeige(z, form);
     }
+    z.grundriss = {GrundrissAus(z, fluegel, leitwerk), false};
   } catch (const Fehler&) {
+    z.grundriss.spaeterFehler = true;
     form.Meldung(kEingabeFehler);
   }
 }
 
-void Edit8MouseDown(Zustand& z, Form& form) { Waehlen(z, form, &Zustand::EingabeSP, "Edit8"); }
-void Edit9MouseDown(Zustand& z, Form& form) { Waehlen(z, form, &Zustand::EingabeEWD, "Edit9"); }
+void Edit8MouseDown(Zustand& z, Form& form) {
+  Waehlen(z, form, &Zustand::EingabeSP, "Edit8");
+}
+void Edit9MouseDown(Zustand& z, Form& form) {
+  Waehlen(z, form, &Zustand::EingabeEWD, "Edit9");
+}
 void Edit10MouseDown(Zustand& z, Form& form) {
   Waehlen(z, form, &Zustand::EingabeStabi, "Edit10");
 }
@@ -346,8 +381,7 @@ void Edit9change(Zustand& z, Form& form) {
   if (z.EingabeEWD != 1) return;
   EWDFaktorenBerechnen(z);
   z.EinzelEWD = Speichern(ParseReal(form.Text("Edit9")));
-  z.Ca = Speichern(Div(Real(z.EinzelEWD) - z.A0,
-                       z.EWDFaktor1 - Real(z.EWDFaktor2) * z.EWDFaktor3));
+  z.Ca = Speichern(Div(Real(z.EinzelEWD) - z.A0, z.EWDFaktor1 - Real(z.EWDFaktor2) * z.EWDFaktor3));
   z.EinzelSP = Speichern(SPBei(z, z.Ca));
   z.EinzelStabi = Speichern(StabiBei(z, z.EinzelSP));
   form.SetText("Edit8", Einzeltext(z.EinzelSP));
@@ -359,8 +393,7 @@ void Edit10change(Zustand& z, Form& form) {
   EWDFaktorenBerechnen(z);
   const Ergebnis& e = z.ergebnis;
   z.EinzelStabi = Speichern(ParseReal(form.Text("Edit10")));
-  z.EinzelSP =
-      Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
+  z.EinzelSP = Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
   z.Ca = Speichern(CaAusSP(z));
   z.EinzelEWD = Speichern(EWDAusCa(z));
   form.SetText("Edit8", Einzeltext(z.EinzelSP));
@@ -377,13 +410,25 @@ void TextGeaendert(Zustand& z, Form& form, std::string_view control) {
   }
 }
 
-void Edit1KeyUp(Form& form) { Anzahlregel(form, "Edit1", 4, kFluegelGitter); }
-void Edit2KeyUp(Form& form) { Anzahlregel(form, "Edit2", 2, kLeitwerkGitter); }
-void Edit1MouseDown(Form& form) { form.SetText("Edit1", ""); }
-void Edit2MouseDown(Form& form) { form.SetText("Edit2", ""); }
-void Edit3MouseDown(Form& form) { form.SetText("Edit3", ""); }
+void Edit1KeyUp(Form& form) {
+  Anzahlregel(form, "Edit1", 4, kFluegelGitter);
+}
+void Edit2KeyUp(Form& form) {
+  Anzahlregel(form, "Edit2", 2, kLeitwerkGitter);
+}
+void Edit1MouseDown(Form& form) {
+  form.SetText("Edit1", "");
+}
+void Edit2MouseDown(Form& form) {
+  form.SetText("Edit2", "");
+}
+void Edit3MouseDown(Form& form) {
+  form.SetText("Edit3", "");
+}
 
-void StringGridExit(Form& form, std::string_view grid) { form.SetMarkierung(grid, std::nullopt); }
+void StringGridExit(Form& form, std::string_view grid) {
+  form.SetMarkierung(grid, std::nullopt);
+}
 
 char32_t ZahlenFilter(char32_t c) {
   if (c == U',') return U'.';

@@ -13,9 +13,9 @@ struct GitterForm {
 };
 
 inline constexpr std::array<GitterForm, 4> kGitter{{
-    {"StringGrid1", 4, 6},  // wing stations
-    {"StringGrid2", 4, 4},  // tail stations
-    {"StringGrid3", 4, 5},  // geometry results
+    {"StringGrid1", 4, 6},   // wing stations
+    {"StringGrid2", 4, 4},   // tail stations
+    {"StringGrid3", 4, 5},   // geometry results
     {"StringGrid4", 13, 4},  // trim table
 }};
 
@@ -24,7 +24,7 @@ inline constexpr std::array<std::string_view, 10> kEdits{
 
 // Labels that the program writes; all start empty.
 inline constexpr std::array<std::string_view, 13> kErgebnisLabels{
-    "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label30", "Label31",
-    "Label32", "Label33", "Label34", "Label35", "Label36"};
+    "Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label30",
+    "Label31", "Label32", "Label33", "Label34", "Label35", "Label36"};
 
 }  // namespace tarolin::layout

@@ -46,38 +46,68 @@ std::string& MemoryForm::Gitter::at(int col, int row) {
   return zellen[static_cast<std::size_t>(row * spalten + col)];
 }
 
+namespace {
+
+// The number behind a control's prefix ("Edit", "Label", "StringGrid"), or -1.
+int Nummer(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 3 ||
+      name.compare(0, prefix.size(), prefix) != 0)
+    return -1;
+  int n = 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (c < '0' || c > '9') return -1;
+    n = 10 * n + (c - '0');
+  }
+  return n;
+}
+
+int TextIndex(std::string_view control) {
+  if (!control.empty() && control[0] == 'E') {
+    const int edit = Nummer(control, "Edit");
+    return edit >= 1 && edit <= 10 ? edit : -1;
+  }
+  const int label = Nummer(control, "Label");
+  return label >= 0 && label < 100 ? 100 + label : -1;
+}
+
+}  // namespace
+
 MemoryForm::MemoryForm() {
-  for (auto name : layout::kEdits) texte_.emplace(std::string(name), "");
-  texte_["Edit10"] = " ";
-  for (auto name : layout::kErgebnisLabels) texte_.emplace(std::string(name), "");
+  for (auto name : layout::kEdits) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
+  texte_[static_cast<std::size_t>(TextIndex("Edit10"))] = " ";
+  for (auto name : layout::kErgebnisLabels) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
   for (const auto& g : layout::kGitter) {
-    Gitter gitter;
+    Gitter& gitter = gitter_[static_cast<std::size_t>(Nummer(g.name, "StringGrid"))];
     gitter.spalten = g.spalten;
     gitter.zeilen = g.zeilen;
     gitter.zellen.assign(static_cast<std::size_t>(g.spalten * g.zeilen), "");
     gitter.sichtbar.assign(static_cast<std::size_t>(g.zeilen), true);
-    gitter_.emplace(std::string(g.name), std::move(gitter));
   }
 }
 
+std::string& MemoryForm::TextZu(std::string_view control) {
+  const int i = TextIndex(control);
+  if (i < 0 || !texte_[static_cast<std::size_t>(i)])
+    throw std::out_of_range("unbekanntes Feld " + std::string(control));
+  return *texte_[static_cast<std::size_t>(i)];
+}
+
 std::string MemoryForm::Text(std::string_view control) const {
-  auto it = texte_.find(control);
-  if (it == texte_.end()) throw std::out_of_range("unbekanntes Feld " + std::string(control));
-  return it->second;
+  return const_cast<MemoryForm*>(this)->TextZu(control);
 }
 
 void MemoryForm::SetText(std::string_view control, std::string_view text) {
-  auto it = texte_.find(control);
-  if (it == texte_.end()) throw std::out_of_range("unbekanntes Feld " + std::string(control));
-  if (it->second == text) return;
-  it->second = std::string(text);
+  std::string& alt = TextZu(control);
+  if (alt == text) return;
+  alt = text;
   if (textGeaendert) textGeaendert(control);
 }
 
 MemoryForm::Gitter& MemoryForm::GitterZu(std::string_view name) {
-  auto it = gitter_.find(name);
-  if (it == gitter_.end()) throw std::out_of_range("unbekanntes Gitter " + std::string(name));
-  return it->second;
+  const int i = Nummer(name, "StringGrid");
+  if (i < 1 || i > 4) throw std::out_of_range("unbekanntes Gitter " + std::string(name));
+  return gitter_[static_cast<std::size_t>(i)];
 }
 
 const MemoryForm::Gitter& MemoryForm::GitterZu(std::string_view name) const {
@@ -89,7 +119,7 @@ std::string MemoryForm::Zelle(std::string_view grid, int col, int row) const {
 }
 
 void MemoryForm::SetZelle(std::string_view grid, int col, int row, std::string_view text) {
-  GitterZu(grid).at(col, row) = std::string(text);
+  GitterZu(grid).at(col, row) = text;
 }
 
 bool MemoryForm::ZeileSichtbar(std::string_view grid, int row) const {

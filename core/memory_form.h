@@ -2,9 +2,9 @@
 // grids with their row visibility and selection, and a recording stand-in for the dialogs.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,9 +71,11 @@ class MemoryForm : public Form {
   };
   Gitter& GitterZu(std::string_view name);
   const Gitter& GitterZu(std::string_view name) const;
+  std::string& TextZu(std::string_view control);
 
-  std::map<std::string, std::string, std::less<>> texte_;
-  std::map<std::string, Gitter, std::less<>> gitter_;
+  // Edits "Edit1".."Edit10" at 1..10, labels "LabelN" at 100 + N; unknown names throw.
+  std::array<std::optional<std::string>, 200> texte_;
+  std::array<Gitter, 5> gitter_;  // "StringGrid1".."StringGrid4" at 1..4
 };
 
 // The core's handlers bound to an in-memory form, wired as the window wires them: change

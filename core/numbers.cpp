@@ -1,13 +1,20 @@
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace tarolin {
 
-void Gleitkommafehler(std::string_view message) { throw Fehler(std::string(message)); }
+void Gleitkommafehler(std::string_view message) {
+  throw Fehler(std::string(message));
+}
 
 Real Wurzel(Real x) {
   if (x < 0 || x != x) Gleitkommafehler(kUngueltigeOperation);
@@ -16,13 +23,83 @@ Real Wurzel(Real x) {
 
 namespace {
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // M × 10^e, correctly rounded, from the digits of M held as text (full precision).
 Real Skaliert(const std::string& ziffern, long long exponent) {
   if (ziffern.empty()) return 0;
+  // Up to 19 digits and 10^27 are exact in extended precision, so one multiplication or
+  // division rounds correctly; everything else goes through the library.
+  if (ziffern.size() <= 19 && exponent >= -27 && exponent <= 27) {
+    unsigned long long m = 0;
+    for (char c : ziffern) m = 10 * m + static_cast<unsigned>(c - '0');
+    Real zehner = 1;
+    for (long long i = exponent < 0 ? -exponent : exponent; i > 0; --i) zehner *= 10;
+    return exponent < 0 ? static_cast<Real>(m) / zehner : static_cast<Real>(m) * zehner;
+  }
   const std::string text = ziffern + "e" + std::to_string(exponent);
   return std::strtold(text.c_str(), nullptr);
+}
+
+// Powers of ten that extended precision holds exactly.
+constexpr std::array<Real, 28> kZehner = [] {
+  std::array<Real, 28> z{};
+  Real p = 1;
+  for (auto& e : z) {
+    e = p;
+    p *= 10;
+  }
+  return z;
+}();
+
+// The 17 significant digits of x (>= 0) and the place value of the first, for the usual
+// range of sizes: x × 10^k is one correctly rounded product, off by less than 2^-8, so the
+// digits are certain unless the product lies close to a half; then the caller falls back to
+// the library's exact conversion.
+bool SiebzehnZiffernSchnell(Real x, char (&ziffern)[17], int& exponent) {
+  if (x == 0) {
+    std::fill(std::begin(ziffern), std::end(ziffern), '0');
+    exponent = 0;
+    return true;
+  }
+  if (!(x >= 1e-10L && x < 1e17L)) return false;
+  // log10(2) × the binary exponent is within one of the decimal exponent; the loop corrects.
+  int e = static_cast<int>(std::ilogb(x) * 30103L / 100000L);
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    const int k = 16 - e;
+    if (k < 0 || k > 27) return false;
+    const Real q = x * kZehner[static_cast<std::size_t>(k)];
+    if (q >= 1e17L) {
+      ++e;
+      continue;
+    }
+    if (q < 1e16L) {
+      --e;
+      continue;
+    }
+    unsigned long long m = static_cast<unsigned long long>(q);  // truncates; q < 2^57
+    const Real rest = q - static_cast<Real>(m);
+    if (std::fabs(rest - 0.5L) < 0.02L) return false;
+    if (rest > 0.5L) ++m;
+    if (m == 100000000000000000ULL) {
+      m = 10000000000000000ULL;
+      ++e;
+    }
+    // Two halves of 8 and 9 digits in 32-bit arithmetic.
+    auto schreiben = [](std::uint32_t v, char* bis, int stellen) {
+      for (int i = stellen - 1; i >= 0; --i) {
+        bis[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+      }
+    };
+    schreiben(static_cast<std::uint32_t>(m / 1000000000ULL), ziffern, 8);
+    schreiben(static_cast<std::uint32_t>(m % 1000000000ULL), ziffern + 8, 9);
+    exponent = e;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -118,55 +195,62 @@ int ParseCount(std::string_view text) {
 std::string FormatFixed(Real x, int width, int decimals) {
   const bool negativ = x < 0;
   // The value's decimal form of 17 significant digits: d.dddddddddddddddde±X.
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.16Le", std::fabs(x));
-  std::string ziffern;
-  ziffern += puffer[0];
-  ziffern.append(puffer + 2, 16);
-  const int exponent = std::atoi(puffer + 19);  // position of the first digit's place value
+  char ziffern[17];
+  int exponent = 0;
+  const Real betrag = std::fabs(x);
+  if (!SiebzehnZiffernSchnell(betrag, ziffern, exponent)) {
+    char puffer[64];
+    const double alsDouble = static_cast<double>(betrag);
+    if (static_cast<Real>(alsDouble) == betrag) {
+      const auto ende = std::to_chars(puffer, puffer + sizeof puffer - 1, alsDouble,
+                                      std::chars_format::scientific, 16);
+      *ende.ptr = '\0';
+    } else {
+      std::snprintf(puffer, sizeof puffer, "%.16Le", betrag);
+    }
+    ziffern[0] = puffer[0];
+    std::copy(puffer + 2, puffer + 18, ziffern + 1);
+    for (const char* e = puffer + 20; *e >= '0' && *e <= '9'; ++e)
+      exponent = 10 * exponent + (*e - '0');
+    if (puffer[19] == '-') exponent = -exponent;
+  }
 
-  // Digits before the point: exponent + 1 (at least one). Keep exponent + 1 + decimals digits.
-  int vorKomma = exponent + 1;
-  std::string stellen;  // all kept digits, integer part first
-  const int behalten = vorKomma + decimals;
-  if (behalten < 0) {
-    stellen = "0";
-  } else {
-    // Pad with zeros so that the digit string covers everything kept plus the rounding digit.
-    std::string voll = ziffern;
-    if (vorKomma < 0) {
-      voll = std::string(-vorKomma, '0') + voll;
-      vorKomma = 0;
-    }
-    const std::size_t noetig = static_cast<std::size_t>(vorKomma + decimals + 1);
-    if (voll.size() < noetig) voll.append(noetig - voll.size(), '0');
-    stellen = voll.substr(0, vorKomma + decimals);
-    const bool aufrunden = voll[vorKomma + decimals] >= '5';  // half away from zero
-    if (aufrunden) {
-      int k = static_cast<int>(stellen.size()) - 1;
-      while (k >= 0 && stellen[k] == '9') stellen[k--] = '0';
-      if (k >= 0) {
-        ++stellen[k];
-      } else {
-        stellen.insert(stellen.begin(), '1');
-        ++vorKomma;
-      }
-    }
-    if (vorKomma == 0) {
-      stellen.insert(stellen.begin(), '0');
-      vorKomma = 1;
-    }
+  // Place j holds the digit worth 10^j; significant digit k sits at place exponent - k.
+  // stellen[0] is kept free for a carry out of the highest place.
+  const int hoechste = std::max(exponent, 0);
+  const std::size_t anzahl = static_cast<std::size_t>(hoechste + decimals + 1);
+  char klein[64];
+  std::string gross;
+  char* stellen = klein;
+  if (anzahl + 1 > sizeof klein) {
+    gross.resize(anzahl + 1);
+    stellen = gross.data();
   }
-  std::string text;
-  if (behalten < 0) {
-    text = "0";
-    if (decimals > 0) text += "." + std::string(decimals, '0');
-  } else {
-    text = stellen.substr(0, vorKomma);
-    if (decimals > 0) text += "." + stellen.substr(vorKomma);
+  stellen[0] = '0';
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    const int k = exponent - hoechste + static_cast<int>(i);
+    stellen[i + 1] = k >= 0 && k < 17 ? ziffern[k] : '0';
   }
-  if (negativ) text.insert(text.begin(), '-');
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  const int rundung = exponent + decimals + 1;                    // the first dropped digit
+  if (rundung >= 0 && rundung < 17 && ziffern[rundung] >= '5') {  // half away from zero
+    std::size_t k = anzahl;
+    while (stellen[k] == '9') stellen[k--] = '0';
+    ++stellen[k];
+  }
+  const char* anfang = stellen[0] == '0' ? stellen + 1 : stellen;
+  const std::size_t ziffernZahl = anzahl + 1 - static_cast<std::size_t>(anfang - stellen);
+  const std::size_t vorKomma = ziffernZahl - static_cast<std::size_t>(decimals);
+  const std::size_t laenge = ziffernZahl + (decimals > 0 ? 1 : 0) + (negativ ? 1 : 0);
+  const std::size_t luecke =
+      static_cast<int>(laenge) < width ? static_cast<std::size_t>(width) - laenge : 0;
+  std::string text(luecke + laenge, ' ');
+  char* out = text.data() + luecke;
+  if (negativ) *out++ = '-';
+  out = std::copy(anfang, anfang + vorKomma, out);
+  if (decimals > 0) {
+    *out++ = '.';
+    std::copy(anfang + vorKomma, anfang + ziffernZahl, out);
+  }
   return text;
 }
 

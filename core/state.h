@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/planform.h"
+
 namespace tarolin {
 
 // Lengths in mm along the flight direction (positive backwards), origin at the leading edge of
@@ -58,6 +60,9 @@ struct Zustand {
   float EinzelSP = 0;
   float EinzelEWD = 0;
   float EinzelStabi = 0;
+
+  // For the planform view: the stations and results of the last run that reached its results.
+  GrundrissStand grundriss;
 };
 
 }  // namespace tarolin

@@ -19,8 +19,14 @@ for target in build/fuzz/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
-  seeds="tests/data/$name"
+  dirs=("$corpus")
+  [ -d "tests/data/$name" ] && dirs+=("tests/data/$name")
   echo "Fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
-    "$corpus" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} 2>&1 | tail -n 12
+    "${dirs[@]}" > "build/fuzz/$name.log" 2>&1 || {
+    tail -n 40 "build/fuzz/$name.log"
+    echo "fuzz target $name failed"
+    exit 1
+  }
+  tail -n 3 "build/fuzz/$name.log"
 done

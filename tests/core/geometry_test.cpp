@@ -35,7 +35,11 @@ TEST(Geometrie, WorkedSurfaces) {
       {"rectangular", {{0, 200, 0}, {1000, 200, 0}}, 20, 5, 200, 50},
       {"rectangular, tip 100 back", {{0, 200, 0}, {1000, 200, 100}}, 20, 5, 200, 100},
       {"tapered", {{0, 200, 0}, {1000, 150, 0}}, 17.5, 5.714286, 176.1905, 44.04762},
-      {"tapered swept, one panel", {{0, 200, 0}, {1000, 150, 40}}, 17.5, 5.714286, 176.1905,
+      {"tapered swept, one panel",
+       {{0, 200, 0}, {1000, 150, 40}},
+       17.5,
+       5.714286,
+       176.1905,
        63.09524},
       {"tapered swept, two panels",
        {{0, 200, 0}, {500, 175, 20}, {1000, 150, 40}},
@@ -107,8 +111,8 @@ TEST(AbwindBeiwert, PiecewiseWithBoundsInTheUpperRow) {
     float x;
     double erwartet;
   };
-  const Fall faelle[] = {{2.0f, 1.65}, {1.6f, 1.65}, {1.0f, 1.8},  {0.5f, 2.55},
-                         {0.3f, 3.675}, {0.2f, 4.5}, {0.1f, 1.65}, {-1.0f, 1.65}};
+  const Fall faelle[] = {{2.0f, 1.65},  {1.6f, 1.65}, {1.0f, 1.8},  {0.5f, 2.55},
+                         {0.3f, 3.675}, {0.2f, 4.5},  {0.1f, 1.65}, {-1.0f, 1.65}};
   for (const auto& f : faelle) EXPECT_NEAR(AbwindBeiwert(f.x), f.erwartet, 1e-6) << f.x;
 }
 

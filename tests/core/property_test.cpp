@@ -79,7 +79,8 @@ TEST(RandomModels, RunLeavesOnlyWellFormedTexts) {
                               "Label32", "Label33", "Label34"})
       EXPECT_TRUE(WohlgeformtOderLeer(f.Text(label))) << label << ": " << f.Text(label);
     const std::string rel = f.Text("Label35");
-    EXPECT_TRUE(rel.empty() || WohlgeformtOderLeer(rel.substr(std::string("Relative Fläche HLW = ").size())))
+    EXPECT_TRUE(rel.empty() ||
+                WohlgeformtOderLeer(rel.substr(std::string("Relative Fläche HLW = ").size())))
         << rel;
 
     // The calculator on whatever the run left behind never shows inf or nan either.

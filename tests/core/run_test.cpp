@@ -34,12 +34,19 @@ TEST_F(RunTest, WorkedModelWithTail) {
 
   EXPECT_EQ(G3(2, 1), " 51.60");
   EXPECT_EQ(G3(3, 1), "  7.80");
-  const std::pair<const char*, const char*> labels[] = {
-      {"Label18", " 140.1"}, {"Label19", " 136.0"}, {"Label20", " 132.6"},
-      {"Label21", " 122.5"}, {"Label22", " 118.5"}, {"Label23", " 115.1"},
-      {"Label32", " 105.0"}, {"Label33", " 101.0"}, {"Label34", "  97.6"},
-      {"Label30", "Schwerpkt bei 8%"}, {"Label31", "Schwerpkt bei 16%"}, {"Label36", ""},
-      {"Label35", "Relative Fläche HLW = 15.1%"}};
+  const std::pair<const char*, const char*> labels[] = {{"Label18", " 140.1"},
+                                                        {"Label19", " 136.0"},
+                                                        {"Label20", " 132.6"},
+                                                        {"Label21", " 122.5"},
+                                                        {"Label22", " 118.5"},
+                                                        {"Label23", " 115.1"},
+                                                        {"Label32", " 105.0"},
+                                                        {"Label33", " 101.0"},
+                                                        {"Label34", "  97.6"},
+                                                        {"Label30", "Schwerpkt bei 8%"},
+                                                        {"Label31", "Schwerpkt bei 16%"},
+                                                        {"Label36", ""},
+                                                        {"Label35", "Relative Fläche HLW = 15.1%"}};
   for (const auto& [label, text] : labels) EXPECT_EQ(L(label), text) << label;
   // The trim table is filled (Edit5 and Edit6 empty: Cm0 0, A0 0).
   EXPECT_FALSE(app.form.Zelle("StringGrid4", 12, 3).empty());
@@ -56,10 +63,15 @@ TEST_F(RunTest, TaperedFlyingWing) {
   EXPECT_EQ(G3(2, 3), "  5.71");
   EXPECT_EQ(G3(2, 4), " 44.05");
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(G3(3, row), "");
-  const std::pair<const char*, const char*> labels[] = {
-      {"Label36", "( Nurflügel )"}, {"Label18", " 44.05"}, {"Label21", "  37.0"},
-      {"Label32", "  30.0"},        {"Label19", " "},      {"Label34", " "},
-      {"Label30", "Schwerpkt bei 4%"}, {"Label31", "Schwerpkt bei 8%"}, {"Label35", ""}};
+  const std::pair<const char*, const char*> labels[] = {{"Label36", "( Nurflügel )"},
+                                                        {"Label18", " 44.05"},
+                                                        {"Label21", "  37.0"},
+                                                        {"Label32", "  30.0"},
+                                                        {"Label19", " "},
+                                                        {"Label34", " "},
+                                                        {"Label30", "Schwerpkt bei 4%"},
+                                                        {"Label31", "Schwerpkt bei 8%"},
+                                                        {"Label35", ""}};
   for (const auto& [label, text] : labels) EXPECT_EQ(L(label), text) << label;
   EXPECT_EQ(app.form.Zelle("StringGrid4", 5, 2), "");
   EXPECT_FALSE(app.form.Markierung("StringGrid4").has_value());
@@ -74,8 +86,8 @@ TEST_F(RunTest, EmptyCountFieldsShowTheirMessageAndChangeNothing) {
     Rechnen();
     EXPECT_EQ(G3(2, 1), "") << leer;
   }
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Anzahl der Trapeze min. 1",
-                                                   "Anzahl der Trapeze min. 1"}));
+  EXPECT_EQ(Meldungen(),
+            (std::vector<std::string>{"Anzahl der Trapeze min. 1", "Anzahl der Trapeze min. 1"}));
 }
 
 TEST_F(RunTest, BadInputsEndWithTheRunMessage) {

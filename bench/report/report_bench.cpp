@@ -1,0 +1,59 @@
+// The report page of the worked model with tail: building its placement list, and drawing it
+// into a PDF file through QPrinter (one complete job, file written and closed).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "core/handlers.h"
+#include "core/memory_form.h"
+#include "model_fixture.h"
+#include "report/layout.h"
+#include "report/printing.h"
+
+namespace {
+
+struct Modell {
+  Modell() {
+    tarolin::testing::ZweiTrapezModell(app.form);
+    app.form.SetText("Edit7", "Testmodell Übermut");
+    app.Ausfuehren(tarolin::Button1MouseDown);
+  }
+  tarolin::MemoryApp app;
+};
+
+void BM_Berichtsseite(benchmark::State& state) {
+  Modell m;
+  for (auto _ : state) {
+    auto seite = tarolin::Berichtsseite(m.app.zustand, m.app.form);
+    benchmark::DoNotOptimize(seite.data());
+  }
+}
+BENCHMARK(BM_Berichtsseite);
+
+void BM_SeiteAlsPdf(benchmark::State& state) {
+  Modell m;
+  QTemporaryDir verzeichnis;
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(verzeichnis.filePath("bericht.pdf"));
+  for (auto _ : state) tarolin::ErgebnisDrucken1Click(m.app.zustand, m.app.form, drucker);
+  const qint64 groesse = QFile(drucker.outputFileName()).size();
+  if (groesse <= 0) state.SkipWithError("no PDF written");
+  state.counters["pdf_bytes"] = static_cast<double>(groesse);
+}
+BENCHMARK(BM_SeiteAlsPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,78 @@
+// Shared by the model file tests: the byte fixtures in tests/data/modelfile, the texts of the
+// full model "voll.dam", and a temporary folder per test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "modelfile/model_file.h"
+
+namespace tarolin::testing {
+
+// Every line of voll.dam differs; counts 4 and 2, so loading it empties no row.
+inline const ModellTexte kVoll = {"Möwe € Ärger ß",
+                                  "4",
+                                  "2400",
+                                  "1900",
+                                  "1400",
+                                  "800",
+                                  "250",
+                                  "120",
+                                  "230",
+                                  "210",
+                                  "180",
+                                  "0",
+                                  "75",
+                                  "8",
+                                  "22",
+                                  "41",
+                                  "2",
+                                  "600",
+                                  "300",
+                                  "150",
+                                  "95",
+                                  "130",
+                                  "0",
+                                  "30",
+                                  "12",
+                                  "900",
+                                  "Clark Y „geändert“",
+                                  "-0.05",
+                                  "-2.3"};
+
+inline std::string Fixture(const std::string& name) {
+  return std::string(TAROLIN_MODELLDATEN) + "/" + name;
+}
+
+inline std::string Bytes(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void Schreiben(const std::string& pfad, const std::string& bytes) {
+  std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+// The bytes of a model file with these texts (no characters outside ASCII and Windows-1252).
+inline std::string DateiAus(const ModellTexte& texte) {
+  const QByteArray b = ModellBytes(texte);
+  return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+class TempOrdner {
+ public:
+  TempOrdner() { EXPECT_TRUE(dir_.isValid()); }
+  std::string Pfad(const std::string& name) const {
+    return (dir_.path() + "/").toStdString() + name;
+  }
+  std::string Wurzel() const { return dir_.path().toStdString(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace tarolin::testing
