@@ -235,6 +235,8 @@ QWidget* ZellenDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
                                       const QModelIndex&) const {
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
+  if (gitter_->textPruefung())
+    editor->setValidator(new TextPruefer(gitter_->textPruefung(), editor));
   auto* selbst = const_cast<ZellenDelegate*>(this);
   connect(editor, &QLineEdit::textEdited, selbst,
           [selbst, editor] { emit selbst->commitData(editor); });

@@ -35,6 +35,9 @@ class Gitter : public QTableWidget {
   // Filter for every character typed into the grid or its cell editor.
   void setZeichenFilter(ZeichenFilter filter) { filter_ = std::move(filter); }
   const ZeichenFilter& zeichenFilter() const { return filter_; }
+  // Check for the whole text of the cell editor after each edit, typed or pasted.
+  void setTextPruefung(TextPruefung pruefung) { pruefung_ = std::move(pruefung); }
+  const TextPruefung& textPruefung() const { return pruefung_; }
 
   // A cell whose text cannot be typed over (the root's span in the station grids).
   void setGesperrt(int col, int row);
@@ -62,6 +65,7 @@ class Gitter : public QTableWidget {
 
   int festeSpalten_;
   ZeichenFilter filter_;
+  TextPruefung pruefung_;
   int ziehSpalte_ = -1;  // column whose width is being dragged
   int ziehZeile_ = -1;   // row being dragged by its caption cell
 };

@@ -12,6 +12,8 @@
 #include <QStyle>
 
 #include "core/handlers.h"
+#include "modelfile/encoding.h"
+#include "report/printing.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/grid.h"
@@ -277,12 +279,20 @@ void MainWindow::MenueAnlegen() {
     action->setObjectName(QString::fromUtf8(name));
     return action;
   };
-  eintrag("Neu1", QStringLiteral("Neu"));
-  eintrag("ffnen1", QStringLiteral("Öffnen"));
-  eintrag("Speichern1", QStringLiteral("Speichern"));
-  eintrag("Speichernunter1", QStringLiteral("Speichern unter"));
+  const auto befehl = [&](const char* name, const QString& text, auto handler) {
+    connect(eintrag(name, text), &QAction::triggered, this,
+            [this, handler] { Ausfuehren([&] { handler(*this); }); });
+  };
+  befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) { f.dateien_.Neu1Click(f.form_); });
+  befehl("ffnen1", QStringLiteral("Öffnen"),
+         [](MainWindow& f) { f.dateien_.ffnen1Click(f.form_); });
+  befehl("Speichern1", QStringLiteral("Speichern"),
+         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_); });
+  befehl("Speichernunter1", QStringLiteral("Speichern unter"),
+         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_); });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
-  eintrag("ErgebnisDrucken1", QStringLiteral("Drucken"));
+  befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
+         [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.drucker()); });
   connect(eintrag("N1", QStringLiteral("Drucker einstellen")), &QAction::triggered, this,
           &MainWindow::N1Click);
   datei->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -341,6 +351,7 @@ void MainWindow::SteuerelementeAnlegen() {
   for (int n : {1, 2}) {
     gitter[n]->setGesperrt(1, 1);
     gitter[n]->setZeichenFilter(ZahlenFilter);
+    gitter[n]->setTextPruefung(InModellzeile);
     gitter[n]->setCursor(Qt::PointingHandCursor);
   }
 
@@ -350,7 +361,11 @@ void MainWindow::SteuerelementeAnlegen() {
     edit->setGeometry(Ort(e.x, e.y, e.breite, e.hoehe));
     edit->setAccessibleName(QString::fromUtf8(e.beschreibung));
     edit_[e.nummer] = edit;
-    if (e.nummer <= 7) edit->setCursor(Qt::PointingHandCursor);
+    if (e.nummer <= 7) {
+      edit->setCursor(Qt::PointingHandCursor);
+      // Its text goes into the model file: only what one line of that file can hold.
+      edit->setValidator(new TextPruefer(InModellzeile, edit));
+    }
     if (e.nummer != 4 && e.nummer != 7) edit->installEventFilter(this);
   }
   // A one-digit count field is narrower than the usual text margins allow.
@@ -442,7 +457,13 @@ void MainWindow::Ende2Click() {
 }
 
 void MainWindow::Info1Click() {
-  aboutBox_->zeigen();
+  aboutBox().zeigen();
+}
+
+AboutBox& MainWindow::aboutBox() {
+  // Made when first asked for, then kept (shown or hidden) until the program ends.
+  if (!aboutBox_) aboutBox_ = new AboutBox(this);
+  return *aboutBox_;
 }
 
 void MainWindow::Hilfe1Click() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/state.h"
+#include "modelfile/model_commands.h"
 #include "ui/qt_form.h"
 
 class QLineEdit;
@@ -63,6 +64,7 @@ class MainWindow : public QMainWindow {
 
   Zustand zustand_;
   QtForm form_;
+  ModellDateien dateien_;  // the model file commands and their file names
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
 
