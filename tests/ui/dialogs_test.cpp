@@ -1,0 +1,97 @@
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/handlers.h"
+#include "core/numbers.h"
+#include "window_fixture.h"
+
+namespace tarolin::testing {
+namespace {
+
+TEST(QtFilter, WindowsStyleFilterListBecomesQtNameFilters) {
+  EXPECT_EQ(QtFilterListe("Modelldatei(*.dam)|*.dam"), QStringList{"Modelldatei (*.dam)"});
+  EXPECT_EQ(QtFilterListe("Profile (*.dat;*.koo)|*.dat;*.koo|Alle|*.*"),
+            (QStringList{"Profile (*.dat *.koo)", "Alle (*.*)"}));
+  EXPECT_EQ(QtFilterListe("|*.pro|Rest"), QStringList{"*.pro"});
+  EXPECT_TRUE(QtFilterListe("").isEmpty());
+}
+
+struct GezeigteBox {
+  bool gezeigt = false;
+  QString titel, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList knoepfe;
+};
+
+// Runs `zeigen`, which must show one message box, reads the box and presses its OK button.
+GezeigteBox BoxAblesen(const std::function<void()>& zeigen) {
+  GezeigteBox b;
+  QTimer::singleShot(0, [&b] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    b = {true, box->windowTitle(), box->text(), box->icon(), {}};
+    for (auto* knopf : box->buttons()) b.knoepfe << knopf->text().remove(u'&');
+    box->button(QMessageBox::Ok)->click();
+  });
+  zeigen();
+  return b;
+}
+
+TEST(EchteBoxen, PlainBoxAndErrorReportLookAsTheProgramShowsThem) {
+  AktuellerDrucker drucker;
+  QtDialogs dialoge(drucker);
+  MainWindow fenster(dialoge, drucker);
+  fenster.show();
+  fenster.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+
+  const GezeigteBox hilfe = BoxAblesen([&] { fenster.findChild<QAction*>("Hilfe1")->trigger(); });
+  ASSERT_TRUE(hilfe.gezeigt);
+  EXPECT_EQ(hilfe.titel, "Tarolin");
+  EXPECT_EQ(hilfe.text, "Hilfe: Siehe ReadMe-Dokument");
+  EXPECT_EQ(hilfe.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(hilfe.knoepfe, QStringList{"OK"});
+
+  // A count that is no integer escapes the handler and reaches the error report, which
+  // appends "." after a letter but not after "!".
+  auto* edit1 = fenster.findChild<QLineEdit*>("Edit1");
+  edit1->setFocus();
+  const GezeigteBox fehler = BoxAblesen([&] { QTest::keyClick(edit1, 'x'); });
+  ASSERT_TRUE(fehler.gezeigt);
+  EXPECT_EQ(fehler.titel, "Tarolin");
+  EXPECT_EQ(fehler.text, "'x' ist kein gültiger Integerwert.");
+  EXPECT_EQ(fehler.icon, QMessageBox::Critical);
+  EXPECT_EQ(fehler.knoepfe, QStringList{"OK"});
+  const GezeigteBox ausruf =
+      BoxAblesen([&] { Ausfuehren(fenster.form(), [] { throw Fehler("Achtung!"); }); });
+  EXPECT_EQ(ausruf.text, "Achtung!");
+}
+
+TEST(EchteDialoge, SaveDialogHonoursFilterIndexPresetNameAndDefaultSuffix) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  AktuellerDrucker drucker;
+  QtDialogs dialoge(drucker);
+  QStringList filter;
+  QString gewaehlterFilter;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    filter = dialog->nameFilters();
+    gewaehlterFilter = dialog->selectedNameFilter();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto wahl = dialoge.SpeichernUnter({"Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*", 2,
+                                            "dam", (ordner.path() + "/segler").toStdString()});
+  EXPECT_EQ(filter, (QStringList{"Modelldatei (*.dam)", "Alle Dateien (*.*)"}));
+  EXPECT_EQ(gewaehlterFilter, "Alle Dateien (*.*)");
+  ASSERT_TRUE(wahl.has_value());
+  EXPECT_EQ(wahl->pfad, (ordner.path() + "/segler.dam").toStdString());
+  EXPECT_EQ(wahl->filterIndex, 2);
+}
+
+}  // namespace
+}  // namespace tarolin::testing

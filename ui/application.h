@@ -1,0 +1,22 @@
+// Start of the program: application title, main window, Info box, event loop.
+#pragma once
+
+#include <QFont>
+#include <functional>
+
+namespace tarolin {
+
+class MainWindow;
+
+// The application title: names the taskbar entry and captions the message boxes.
+inline constexpr char kAnwendungsTitel[] = "Tarolin";
+
+// The window's sans-serif face at a character height in pixels (sizes are for 96 dpi).
+QFont Schrift(int pixel);
+
+// Runs the program and returns its exit code. The program takes no options: the command line
+// is not passed on. `gestartet` runs once the main window is shown, before the event loop
+// (the start-up benchmark quits from there after the first paint).
+int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet = {});
+
+}  // namespace tarolin

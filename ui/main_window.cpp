@@ -1,0 +1,473 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "core/handlers.h"
+#include "modelfile/encoding.h"
+#include "report/printing.h"
+#include "ui/about_box.h"
+#include "ui/application.h"
+#include "ui/grid.h"
+#include "ui/qt_dialogs.h"
+
+namespace tarolin {
+
+namespace {
+
+// Positions are given in the client area inside a border of 5 pixels.
+constexpr int kRand = 5;
+constexpr int kClientBreite = 1013;
+constexpr int kClientHoehe = 551;
+const QColor kSilber(192, 192, 192);
+const QColor kGrau(128, 128, 128);
+const QColor kBlau(0, 0, 255);
+const QColor kGruen(0, 128, 0);
+
+enum class Aussehen { Standard, Ueberschrift, Titel, Fett16, Hoehe11, Blau13, Blau15 };
+
+struct Beschriftung {
+  const char* name;
+  int x, y;
+  const char* text;
+  Aussehen aussehen;
+};
+
+// Fixed texts, and the result labels that the calculation writes (empty at start).
+const Beschriftung kBeschriftungen[] = {
+    {"Label2", 0, 30, "Eingaben", Aussehen::Titel},
+    {"Label1", 65, 32, "( Alle Massangaben bitte in Millimeter )", Aussehen::Standard},
+    {"Label3", 0, 51, "Flügel", Aussehen::Ueberschrift},
+    {"Label5", 283, 53, "Anzahl der Trapeze :", Aussehen::Standard},
+    {"Label4", 0, 211, "Höhenleitwerk", Aussehen::Ueberschrift},
+    {"Label6", 283, 211, "Anzahl der Trapeze :", Aussehen::Standard},
+    {"Label7", 0, 332, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk",
+     Aussehen::Standard},
+    {"Label8", 0, 359, "Flügelprofil", Aussehen::Ueberschrift},
+    {"Label9", 0, 411, "Profilname", Aussehen::Standard},
+    {"Label10", 0, 438, "Momentenbeiwert (cm0)", Aussehen::Standard},
+    {"Label11", 0, 466, "Nullauftriebswinkel (a0)", Aussehen::Standard},
+    {"Label12", 465, 32, "Ergebnisse", Aussehen::Titel},
+    {"Label13", 465, 52, "Geometrische Werte", Aussehen::Ueberschrift},
+    {"Label14", 465, 185, "Neutralpunkt und Schwerpunkt des Modells", Aussehen::Ueberschrift},
+    {"Label24", 465, 205, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter",
+     Aussehen::Standard},
+    {"Label29", 560, 224, "Neutralpkt.", Aussehen::Hoehe11},
+    {"Label15", 464, 248, "nach Schenk", Aussehen::Standard},
+    {"Label16", 464, 264, "nach Altenkirch", Aussehen::Standard},
+    {"Label17", 464, 280, "nach Russow", Aussehen::Standard},
+    {"Label25", 465, 304, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass",
+     Aussehen::Ueberschrift},
+    {"Label26", 465, 323, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", Aussehen::Standard},
+    {"Label27", 465, 437, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]",
+     Aussehen::Standard},
+    {"Label28", 464, 456,
+     "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen",
+     Aussehen::Standard},
+    {"Label37", 464, 480, "Einzelwerte rechnen", Aussehen::Blau13},
+    {"Label38", 464, 507, "Schwerpunkt", Aussehen::Standard},
+    {"Label41", 584, 507, "mm", Aussehen::Standard},
+    {"Label39", 632, 507, "Einstellwinkeldifferenz", Aussehen::Standard},
+    {"Label42", 792, 507, "°", Aussehen::Standard},
+    {"Label40", 832, 507, "Stabilitätsmass", Aussehen::Standard},
+    {"Label43", 960, 507, "%", Aussehen::Standard},
+    {"Label18", 570, 248, "", Aussehen::Standard},
+    {"Label19", 570, 264, "", Aussehen::Standard},
+    {"Label20", 570, 280, "", Aussehen::Standard},
+    {"Label21", 650, 248, "", Aussehen::Standard},
+    {"Label22", 650, 264, "", Aussehen::Standard},
+    {"Label23", 650, 280, "", Aussehen::Standard},
+    {"Label32", 745, 248, "", Aussehen::Standard},
+    {"Label33", 745, 264, "", Aussehen::Standard},
+    {"Label34", 745, 280, "", Aussehen::Standard},
+    {"Label30", 633, 224, "", Aussehen::Standard},
+    {"Label31", 730, 224, "", Aussehen::Standard},
+    {"Label35", 832, 100, "", Aussehen::Standard},
+    {"Label36", 728, 185, "", Aussehen::Blau15},
+};
+
+struct Eingabefeld {
+  int nummer;
+  int x, y, breite, hoehe;
+  const char* beschreibung;  // accessible name
+};
+
+const Eingabefeld kEingabefelder[] = {
+    {7, 104, -1, 163, 28, "Modellname"},
+    {1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},
+    {2, 387, 208, 12, 21, "Anzahl der Trapeze des Höhenleitwerks"},
+    {3, 286, 328, 45, 21, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter"},
+    {4, 124, 403, 91, 21, "Profilname"},
+    {5, 124, 431, 91, 21, "Momentenbeiwert cm0"},
+    {6, 124, 458, 91, 21, "Nullauftriebswinkel a0 in Grad"},
+    {8, 536, 504, 41, 21, "Einzelwert Schwerpunkt in Millimeter"},
+    {9, 744, 504, 41, 21, "Einzelwert Einstellwinkeldifferenz in Grad"},
+    {10, 912, 504, 41, 21, "Einzelwert Stabilitätsmass in Prozent"},
+};
+
+struct GitterAnlage {
+  const char* name;
+  int x, y, breite, hoehe;
+  int spalten, zeilen, festeSpalten;
+  std::initializer_list<int> spaltenBreiten;
+  const char* beschreibung;
+};
+
+const GitterAnlage kGitterAnlagen[] = {
+    {"StringGrid1",
+     0,
+     71,
+     409,
+     130,
+     4,
+     6,
+     1,
+     {100, 100, 100, 100},
+     "Flügel: Spannweite, Profiltiefe und Pfeilung je Station"},
+    {"StringGrid2",
+     0,
+     231,
+     409,
+     87,
+     4,
+     4,
+     1,
+     {100, 100, 100, 100},
+     "Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station"},
+    {"StringGrid3",
+     465,
+     71,
+     360,
+     109,
+     4,
+     5,
+     2,
+     {120, 30, 110, 110},
+     "Geometrische Werte von Flügel und Höhenleitwerk"},
+    {"StringGrid4",
+     465,
+     343,
+     536,
+     88,
+     13,
+     4,
+     1,
+     {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40},
+     "Schwerpunkt, Einstellwinkeldifferenz und Stabilitätsmass je Auftriebsbeiwert"},
+};
+
+QRect Ort(int x, int y, int breite, int hoehe) {
+  return QRect(kRand + x, kRand + y, breite, hoehe);
+}
+
+void Farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+  QPalette p = w->palette();
+  p.setColor(rolle, farbe);
+  w->setPalette(p);
+}
+
+void Gestalten(QLabel* label, Aussehen aussehen) {
+  QFont schrift = label->font();
+  switch (aussehen) {
+    case Aussehen::Standard:
+      return;
+    case Aussehen::Ueberschrift:
+      schrift.setPixelSize(15);
+      schrift.setUnderline(true);
+      Farbe(label, QPalette::WindowText, kBlau);
+      break;
+    case Aussehen::Titel:
+      schrift.setPixelSize(15);
+      schrift.setBold(true);
+      Farbe(label, QPalette::WindowText, kGruen);
+      break;
+    case Aussehen::Fett16:
+      schrift.setPixelSize(16);
+      schrift.setBold(true);
+      break;
+    case Aussehen::Hoehe11:
+      schrift.setPixelSize(11);
+      break;
+    case Aussehen::Blau13:
+      schrift.setPixelSize(13);
+      schrift.setUnderline(true);
+      Farbe(label, QPalette::WindowText, kBlau);
+      break;
+    case Aussehen::Blau15:
+      schrift.setPixelSize(15);
+      Farbe(label, QPalette::WindowText, kBlau);
+      break;
+  }
+  label->setFont(schrift);
+}
+
+}  // namespace
+
+void DrueckKnopf::mousePressEvent(QMouseEvent* event) {
+  // The left button shows the button pressed; any button runs the command at once.
+  if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
+  event->accept();
+  emit gedrueckt();
+  // A message box shown by the command takes the release: do not leave the button down.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) setDown(false);
+}
+
+void DrueckKnopf::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void DrueckKnopf::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->ignore();
+      return;
+    default:
+      QPushButton::keyPressEvent(event);
+  }
+}
+
+void DrueckKnopf::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyReleaseEvent(event);
+}
+
+MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* parent)
+    : QMainWindow(parent), form_(*this, dialoge), drucker_(drucker) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(kAnwendungsTitel));
+  setWindowIcon(ProgrammSymbol());
+  MenueAnlegen();
+  SteuerelementeAnlegen();
+
+  FormCreate(form_);
+
+  resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
+  if (QScreen* schirm = QGuiApplication::primaryScreen())
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
+  findChild<Gitter*>(QStringLiteral("StringGrid1"))->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Ausfuehren(const std::function<void()>& handler) {
+  tarolin::Ausfuehren(form_, handler);
+}
+
+void MainWindow::MenueAnlegen() {
+  QMenuBar* leiste = menuBar();
+  leiste->setObjectName(QStringLiteral("MainMenu1"));
+  leiste->setFont(Schrift(12));
+  QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
+  datei->setObjectName(QStringLiteral("Datei1"));
+  auto eintrag = [&](const char* name, const QString& text) {
+    QAction* action = datei->addAction(text);
+    action->setObjectName(QString::fromUtf8(name));
+    return action;
+  };
+  const auto befehl = [&](const char* name, const QString& text, auto handler) {
+    connect(eintrag(name, text), &QAction::triggered, this,
+            [this, handler] { Ausfuehren([&] { handler(*this); }); });
+  };
+  befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) { f.dateien_.Neu1Click(f.form_); });
+  befehl("ffnen1", QStringLiteral("Öffnen"),
+         [](MainWindow& f) { f.dateien_.ffnen1Click(f.form_); });
+  befehl("Speichern1", QStringLiteral("Speichern"),
+         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_); });
+  befehl("Speichernunter1", QStringLiteral("Speichern unter"),
+         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_); });
+  datei->addSeparator()->setObjectName(QStringLiteral("N3"));
+  befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
+         [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.drucker()); });
+  connect(eintrag("N1", QStringLiteral("Drucker einstellen")), &QAction::triggered, this,
+          &MainWindow::N1Click);
+  datei->addSeparator()->setObjectName(QStringLiteral("N2"));
+  connect(eintrag("Ende2", QStringLiteral("Ende")), &QAction::triggered, this,
+          &MainWindow::Ende2Click);
+
+  QAction* info = leiste->addAction(QStringLiteral("Info"));
+  info->setObjectName(QStringLiteral("Info1"));
+  connect(info, &QAction::triggered, this, &MainWindow::Info1Click);
+  QAction* hilfe = leiste->addAction(QStringLiteral("Hilfe"));
+  hilfe->setObjectName(QStringLiteral("Hilfe1"));
+  connect(hilfe, &QAction::triggered, this, &MainWindow::Hilfe1Click);
+}
+
+void MainWindow::SteuerelementeAnlegen() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("Client"));
+  client->setFont(Schrift(10));
+  client->setAutoFillBackground(true);
+  Farbe(client, QPalette::Window, kSilber);
+  setCentralWidget(client);
+
+  auto* modellname = new QLabel(QStringLiteral("Modellname:"), client);
+  modellname->setObjectName(QStringLiteral("StaticText1"));
+  modellname->setGeometry(Ort(0, 1, 106, 24));
+  Gestalten(modellname, Aussehen::Fett16);
+
+  auto* balken = new QFrame(client);
+  balken->setObjectName(QStringLiteral("Shape1"));
+  balken->setGeometry(Ort(432, 32, 5, 500));
+  balken->setAutoFillBackground(true);
+  Farbe(balken, QPalette::Window, kGrau);
+
+  for (const auto& b : kBeschriftungen) {
+    auto* label = new QLabel(QString::fromUtf8(b.text), client);
+    label->setObjectName(QString::fromUtf8(b.name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(kRand + b.x, kRand + b.y);
+    Gestalten(label, b.aussehen);
+    label->adjustSize();
+  }
+
+  std::map<int, Gitter*> gitter;
+  for (const auto& g : kGitterAnlagen) {
+    auto* grid = new Gitter(QString::fromUtf8(g.name), g.spalten, g.zeilen, g.festeSpalten, client);
+    grid->setGeometry(Ort(g.x, g.y, g.breite, g.hoehe));
+    grid->setAccessibleName(QString::fromUtf8(g.beschreibung));
+    int col = 0;
+    for (int breite : g.spaltenBreiten) grid->setColumnWidth(col++, breite);
+    const std::string name = g.name;
+    connect(grid, &Gitter::verlassen, this,
+            [this, name] { Ausfuehren([&] { StringGridExit(form_, name); }); });
+    gitter[static_cast<int>(gitter.size()) + 1] = grid;
+  }
+  // Station grids: the root's span cell is no input, and only numbers can be typed.
+  for (int n : {1, 2}) {
+    gitter[n]->setGesperrt(1, 1);
+    gitter[n]->setZeichenFilter(ZahlenFilter);
+    gitter[n]->setTextPruefung(InModellzeile);
+    gitter[n]->setCursor(Qt::PointingHandCursor);
+  }
+
+  for (const auto& e : kEingabefelder) {
+    auto* edit = new QLineEdit(client);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(e.nummer));
+    edit->setGeometry(Ort(e.x, e.y, e.breite, e.hoehe));
+    edit->setAccessibleName(QString::fromUtf8(e.beschreibung));
+    edit_[e.nummer] = edit;
+    if (e.nummer <= 7) {
+      edit->setCursor(Qt::PointingHandCursor);
+      // Its text goes into the model file: only what one line of that file can hold.
+      edit->setValidator(new TextPruefer(InModellzeile, edit));
+    }
+    if (e.nummer != 4 && e.nummer != 7) edit->installEventFilter(this);
+  }
+  // A one-digit count field is narrower than the usual text margins allow.
+  edit_[1]->setTextMargins(-1, 0, -1, 0);
+  edit_[2]->setTextMargins(-1, 0, -1, 0);
+  QFont gross = edit_[7]->font();
+  gross.setPixelSize(16);
+  edit_[7]->setFont(gross);
+  Farbe(edit_[7], QPalette::Base, kSilber);
+  edit_[10]->setText(QStringLiteral(" "));
+  for (int n : {8, 9, 10}) {
+    const std::string name = "Edit" + std::to_string(n);
+    // Fires for the program's own writes too, and only when the text really changes.
+    connect(edit_[n], &QLineEdit::textChanged, this,
+            [this, name] { Ausfuehren([&] { TextGeaendert(zustand_, form_, name); }); });
+  }
+
+  auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
+  rechnen->setObjectName(QStringLiteral("Button1"));
+  rechnen->setGeometry(Ort(306, 460, 98, 20));
+  connect(rechnen, &DrueckKnopf::gedrueckt, this,
+          [this] { Ausfuehren([&] { Button1MouseDown(zustand_, form_); }); });
+
+  auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
+  profil->setObjectName(QStringLiteral("Button2"));
+  profil->setGeometry(Ort(124, 376, 91, 21));
+  profil->setCursor(Qt::PointingHandCursor);
+
+  QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
+                            edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
+                            profil,    edit_[8],  edit_[9], edit_[10]};
+  for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+    setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+}
+
+bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
+  const auto ist = [&](int nummer) { return objekt == edit_[nummer]; };
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (ist(1)) Ausfuehren([&] { Edit1MouseDown(form_); });
+      if (ist(2)) Ausfuehren([&] { Edit2MouseDown(form_); });
+      if (ist(3)) Ausfuehren([&] { Edit3MouseDown(form_); });
+      if (ist(8)) Ausfuehren([&] { Edit8MouseDown(zustand_, form_); });
+      if (ist(9)) Ausfuehren([&] { Edit9MouseDown(zustand_, form_); });
+      if (ist(10)) Ausfuehren([&] { Edit10MouseDown(zustand_, form_); });
+      break;
+    case QEvent::KeyPress: {
+      auto* taste = static_cast<QKeyEvent*>(event);
+      if (ist(3) || ist(5) || ist(6)) return TasteFiltern(objekt, taste, ZahlenFilter);
+      if (ist(1) || ist(2)) {
+        tasteGedruecktIn_ = objekt;
+        gedrueckteTaste_ = taste->key();
+      }
+      break;
+    }
+    case QEvent::KeyRelease: {
+      auto* taste = static_cast<QKeyEvent*>(event);
+      if (!(ist(1) || ist(2)) || taste->isAutoRepeat()) break;
+      // Enter or Escape that closed a message box lets go of the key in the count field. Taking
+      // that release as input would show the box again at once, without end.
+      const int key = taste->key();
+      const bool sahDruck = tasteGedruecktIn_ == objekt && gedrueckteTaste_ == key;
+      tasteGedruecktIn_ = nullptr;
+      if (!sahDruck && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
+        break;
+      if (ist(1)) Ausfuehren([&] { Edit1KeyUp(form_); });
+      if (ist(2)) Ausfuehren([&] { Edit2KeyUp(form_); });
+      break;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(objekt, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Ending asks nothing; the Info box goes with the window.
+  if (aboutBox_) aboutBox_->hide();
+  event->accept();
+}
+
+void MainWindow::N1Click() {
+  Ausfuehren([&] { form_.dialogs().DruckerEinstellen(); });
+}
+
+void MainWindow::Ende2Click() {
+  close();
+}
+
+void MainWindow::Info1Click() {
+  aboutBox().zeigen();
+}
+
+AboutBox& MainWindow::aboutBox() {
+  // Made when first asked for, then kept (shown or hidden) until the program ends.
+  if (!aboutBox_) aboutBox_ = new AboutBox(this);
+  return *aboutBox_;
+}
+
+void MainWindow::Hilfe1Click() {
+  Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
+}
+
+}  // namespace tarolin

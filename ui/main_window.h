@@ -1,0 +1,77 @@
+// The main window Form1: inputs on the left, results on the right, the menu above. It owns the
+// core state and hands every event to a core handler through Ausfuehren, the one place where
+// an escaping error turns into the default error report.
+#pragma once
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+
+#include "core/state.h"
+#include "modelfile/model_commands.h"
+#include "ui/qt_form.h"
+
+class QLineEdit;
+
+namespace tarolin {
+
+class AboutBox;
+class AktuellerDrucker;
+class Gitter;
+
+// A button that acts on the press of any mouse button and cannot be worked from the keyboard.
+class DrueckKnopf : public QPushButton {
+  Q_OBJECT
+
+ public:
+  DrueckKnopf(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+ signals:
+  void gedrueckt();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const Zustand& zustand() const { return zustand_; }
+  Form& form() { return form_; }
+  AboutBox& aboutBox();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Ausfuehren(const std::function<void()>& handler);
+  void SteuerelementeAnlegen();
+  void MenueAnlegen();
+
+  // Menu commands of the window itself.
+  void N1Click();
+  void Ende2Click();
+  void Info1Click();
+  void Hilfe1Click();
+
+  Zustand zustand_;
+  QtForm form_;
+  ModellDateien dateien_;  // the model file commands and their file names
+  AktuellerDrucker& drucker_;
+  AboutBox* aboutBox_ = nullptr;
+
+  QLineEdit* edit_[11] = {};  // Edit1 .. Edit10 by their number
+  // The key whose press the count field Edit1/Edit2 saw last (see eventFilter).
+  QObject* tasteGedruecktIn_ = nullptr;
+  int gedrueckteTaste_ = 0;
+};
+
+}  // namespace tarolin

@@ -1,0 +1,102 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "ui/application.h"
+#include "ui/qt_form.h"
+
+namespace tarolin {
+
+AktuellerDrucker::AktuellerDrucker() = default;
+AktuellerDrucker::~AktuellerDrucker() = default;
+
+QPrinter& AktuellerDrucker::drucker() {
+  if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *drucker_;
+}
+
+QStringList QtFilterListe(const std::string& filter) {
+  const QStringList teile = Q(filter).split(u'|');
+  QStringList liste;
+  static const QRegularExpression kMusterInKlammern(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+  for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+    QString name = teile[i];
+    name.remove(kMusterInKlammern);
+    QString muster = teile[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ').trimmed();
+    if (muster.isEmpty()) muster = QStringLiteral("*");
+    liste << (name.isEmpty() ? muster : name + QStringLiteral(" (") + muster + u')');
+  }
+  return liste;
+}
+
+namespace {
+
+// Boxes and dialogs stand over the window the user is working in.
+QWidget* Eltern() {
+  return QApplication::activeWindow();
+}
+
+void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
+  QMessageBox box(icon, caption, Q(text), QMessageBox::Ok, Eltern());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+std::optional<DateiWahl> DateiWaehlen(const DateiDialog& d, QFileDialog::AcceptMode modus,
+                                      const QString& titel) {
+  QFileDialog dialog(Eltern(), titel);
+  dialog.setAcceptMode(modus);
+  if (modus == QFileDialog::AcceptOpen) {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    // Replacing a file asks nothing.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  const QStringList filter = QtFilterListe(d.filter);
+  if (!filter.isEmpty()) {
+    dialog.setNameFilters(filter);
+    dialog.selectNameFilter(filter.value(std::clamp<int>(d.filterIndex, 1, filter.size()) - 1));
+  }
+  dialog.setDefaultSuffix(Q(d.defaultExt));
+  if (!d.dateiName.empty()) dialog.selectFile(Q(d.dateiName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const int index = static_cast<int>(filter.indexOf(dialog.selectedNameFilter())) + 1;
+  return DateiWahl{dialog.selectedFiles().front().toStdString(), std::max(index, 1)};
+}
+
+}  // namespace
+
+void QtDialogs::Meldung(const std::string& text) {
+  Box(QMessageBox::NoIcon, kAnwendungsTitel, text);
+}
+
+void QtDialogs::Fehlermeldung(const std::string& text) {
+  Box(QMessageBox::Critical, kAnwendungsTitel, text);
+}
+
+void QtDialogs::Warnung(const std::string& caption, const std::string& text) {
+  Box(QMessageBox::Warning, Q(caption), text);
+}
+
+std::optional<DateiWahl> QtDialogs::Oeffnen(const DateiDialog& dialog) {
+  return DateiWaehlen(dialog, QFileDialog::AcceptOpen, QStringLiteral("Öffnen"));
+}
+
+std::optional<DateiWahl> QtDialogs::SpeichernUnter(const DateiDialog& dialog) {
+  return DateiWaehlen(dialog, QFileDialog::AcceptSave, QStringLiteral("Speichern unter"));
+}
+
+void QtDialogs::DruckerEinstellen() {
+  // On "OK" the dialog writes the chosen printer and its settings into the current printer.
+  QPrintDialog dialog(&drucker_.drucker(), Eltern());
+  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.exec();
+}
+
+}  // namespace tarolin
