@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "airfoil/profile_command.h"
 #include "core/handlers.h"
 #include "modelfile/encoding.h"
 #include "report/printing.h"
@@ -18,6 +21,7 @@
 #include "ui/application.h"
 #include "ui/grid.h"
 #include "ui/qt_dialogs.h"
+#include "view/ansicht_fenster.h"
 
 namespace tarolin {
 
@@ -299,6 +303,12 @@ void MainWindow::MenueAnlegen() {
   connect(eintrag("Ende2", QStringLiteral("Ende")), &QAction::triggered, this,
           &MainWindow::Ende2Click);
 
+  QMenu* ansicht = leiste->addMenu(QStringLiteral("Ansicht"));
+  ansicht->setObjectName(QStringLiteral("Ansicht1"));
+  QAction* grundriss = ansicht->addAction(QStringLiteral("Grundriss und Profil"));
+  grundriss->setObjectName(QStringLiteral("GrundrissUndProfil1"));
+  connect(grundriss, &QAction::triggered, this, &MainWindow::GrundrissUndProfil1Click);
+
   QAction* info = leiste->addAction(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("Info1"));
   connect(info, &QAction::triggered, this, &MainWindow::Info1Click);
@@ -386,13 +396,13 @@ void MainWindow::SteuerelementeAnlegen() {
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
   rechnen->setObjectName(QStringLiteral("Button1"));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
-  connect(rechnen, &DrueckKnopf::gedrueckt, this,
-          [this] { Ausfuehren([&] { Button1MouseDown(zustand_, form_); }); });
+  connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::Button1MouseDown);
 
   auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
   profil->setObjectName(QStringLiteral("Button2"));
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
+  connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::Button2MouseDown);
 
   QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
                             edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
@@ -468,6 +478,59 @@ AboutBox& MainWindow::aboutBox() {
 
 void MainWindow::Hilfe1Click() {
   Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
+}
+
+namespace {
+
+// What the view window draws of one profile file, from what the command read and computed.
+ProfilBild BildAus(const ProfilDaten& daten) {
+  ProfilBild bild;
+  bild.name = daten.name;
+  for (std::size_t i = 0; i < daten.ProfilX.size() && i < daten.ProfilY.size(); ++i)
+    bild.punkte.push_back({daten.ProfilX[i], daten.ProfilY[i]});
+  bild.nasenIndex = daten.NasenIndex;
+  // The a0 stations repeat stations of the cm0 sum; each is drawn once.
+  for (const Stuetzwert& s : daten.stuetzwerte) {
+    const bool schonDa = std::any_of(bild.stellen.begin(), bild.stellen.end(),
+                                     [&](const Woelbungsstelle& w) { return w.x == s.x; });
+    if (!schonDa) bild.stellen.push_back({s.x, s.oben, s.unten, s.woelbung});
+  }
+  bild.cm0 = daten.cm0;
+  bild.a0 = daten.a0;
+  bild.warnung = daten.warnungGezeigt;
+  if (bild.warnung) bild.warnungstext = std::string(kProfilProblem);
+  return bild;
+}
+
+}  // namespace
+
+void MainWindow::Button1MouseDown() {
+  Ausfuehren([&] { tarolin::Button1MouseDown(zustand_, form_); });
+  if (ansicht_) ansicht_->ZeigeGrundriss(zustand_.grundriss);
+}
+
+void MainWindow::Button2MouseDown() {
+  ProfilDaten daten;
+  Ausfuehren([&] { tarolin::Button2MouseDown(form_, &daten); });
+  // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
+  // a file that could not be opened leaves the drawing as it was.
+  if (daten.name.empty()) return;
+  profil_ = BildAus(daten);
+  if (ansicht_) ansicht_->ZeigeProfil(*profil_);
+}
+
+AnsichtFenster& MainWindow::ansicht() {
+  if (!ansicht_) {
+    ansicht_ = new AnsichtFenster(form_.dialogs(), this);
+    ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
+    ansicht_->ZeigeGrundriss(zustand_.grundriss);
+    if (profil_) ansicht_->ZeigeProfil(*profil_);
+  }
+  return *ansicht_;
+}
+
+void MainWindow::GrundrissUndProfil1Click() {
+  Ausfuehren([&] { ansicht().Zeigen(); });
 }
 
 }  // namespace tarolin

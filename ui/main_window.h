@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 #include "core/state.h"
 #include "modelfile/model_commands.h"
 #include "ui/qt_form.h"
+#include "view/profil_bild.h"
 
 class QLineEdit;
 
@@ -17,6 +19,7 @@ namespace tarolin {
 
 class AboutBox;
 class AktuellerDrucker;
+class AnsichtFenster;
 class Gitter;
 
 // A button that acts on the press of any mouse button and cannot be worked from the keyboard.
@@ -46,6 +49,8 @@ class MainWindow : public QMainWindow {
   const Zustand& zustand() const { return zustand_; }
   Form& form() { return form_; }
   AboutBox& aboutBox();
+  // The window "Grundriss und Profil", made on first use.
+  AnsichtFenster& ansicht();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -56,17 +61,24 @@ class MainWindow : public QMainWindow {
   void SteuerelementeAnlegen();
   void MenueAnlegen();
 
+  // "Rechnen" and "Profildatei"; both also refresh the view window.
+  void Button1MouseDown();
+  void Button2MouseDown();
+
   // Menu commands of the window itself.
   void N1Click();
   void Ende2Click();
   void Info1Click();
   void Hilfe1Click();
+  void GrundrissUndProfil1Click();
 
   Zustand zustand_;
   QtForm form_;
   ModellDateien dateien_;  // the model file commands and their file names
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
+  AnsichtFenster* ansicht_ = nullptr;
+  std::optional<ProfilBild> profil_;  // the last profile file read, for the view window
 
   QLineEdit* edit_[11] = {};  // Edit1 .. Edit10 by their number
   // The key whose press the count field Edit1/Edit2 saw last (see eventFilter).

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "view/ansicht_fenster.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {
@@ -66,6 +67,69 @@ TEST_F(FensterTest, ModelFileFieldsRefuseCharactersTheFileCannotHold) {
   // Edit8 to Edit10 are not saved: no such limit there.
   edit("Edit9")->insert("Ω");
   EXPECT_EQ(text("Edit9"), "Ω");
+}
+
+std::string Profilfixture(const char* name) {
+  return std::string(TAROLIN_AIRFOIL_DATA) + "/" + name;
+}
+
+TEST_F(FensterTest, ProfileFileButtonReadsTheChosenFileOnAnyMouseButton) {
+  dialoge.antworten.push_back(DateiWahl{Profilfixture("naca2412.dat"), 1});
+  QTest::mousePress(w("Button2"), Qt::RightButton);
+  EXPECT_EQ(text("Edit4"), "naca2412.dat");
+  EXPECT_EQ(text("Edit5"), "-0.0530");
+  EXPECT_EQ(text("Edit6"), "-2.072");
+  EXPECT_TRUE(fehler().empty());
+
+  // Keyboard activation does nothing: no dialog is asked for.
+  const auto vorher = dialoge.eintraege.size();
+  w("Button2")->setFocus();
+  QTest::keyClick(w("Button2"), Qt::Key_Space);
+  QTest::keyClick(w("Button2"), Qt::Key_Return);
+  EXPECT_EQ(dialoge.eintraege.size(), vorher);
+}
+
+TEST_F(FensterTest, ViewWindowOpensBesideTheMainWindowAndFollowsEachRun) {
+  w<QAction>("GrundrissUndProfil1")->trigger();
+  AnsichtFenster& ansicht = fenster.ansicht();
+  EXPECT_TRUE(ansicht.isVisible());
+  EXPECT_TRUE(ansicht.isWindow());
+  EXPECT_FALSE(ansicht.isModal());
+  const QImage leer = ansicht.Bild();
+
+  inFeld("Edit1", "1");
+  inFeld("Edit2", "1");
+  inZelle("StringGrid1", 2, 1, "200");
+  inZelle("StringGrid1", 1, 2, "1000");
+  inZelle("StringGrid1", 2, 2, "150");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(meldungen().empty());
+  const QImage nachLauf = ansicht.Bild();
+  EXPECT_NE(nachLauf, leer);  // the planform of this run is drawn
+
+  // A failing run keeps the drawing and adds its note: the picture changes again.
+  inFeld("Edit1", "\b0");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  EXPECT_EQ(meldungen().back(), "Fehler bei den Eingabewerten!");
+  EXPECT_NE(ansicht.Bild(), nachLauf);
+
+  // Choosing the menu again does not make a second window.
+  w<QAction>("GrundrissUndProfil1")->trigger();
+  EXPECT_EQ(fenster.findChildren<QWidget*>(QStringLiteral("AnsichtFenster")).size(), 1);
+}
+
+TEST_F(FensterTest, ProfileViewShowsTheLastFileEvenWhenItsWarningCame) {
+  dialoge.antworten.push_back(DateiWahl{Profilfixture("nase_ende.koo"), 1});
+  QTest::mousePress(w("Button2"), Qt::LeftButton);
+  EXPECT_EQ(dialoge.Texte(Art::Warnung).size(), 1u);
+  w<QAction>("GrundrissUndProfil1")->trigger();
+  AnsichtFenster& ansicht = fenster.ansicht();
+  ansicht.ZeigeSeite(AnsichtFenster::Seite::Profil);
+  const QImage mitProfil = ansicht.Bild();
+  AnsichtFenster ohne(dialoge);
+  ohne.resize(ansicht.size());
+  ohne.ZeigeSeite(AnsichtFenster::Seite::Profil);
+  EXPECT_NE(mitProfil, ohne.Bild());
 }
 
 }  // namespace
