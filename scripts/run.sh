@@ -4,11 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-# The build configures the test folders too, which need GoogleTest's CMake package.
 # shellcheck disable=SC2086
-tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES libgtest-dev
+tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES
 # -O2: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string, and warnings are errors.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTAROLIN_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTAROLIN_BENCH=OFF -DTAROLIN_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target tarolin
 exec build/release/ui/tarolin
