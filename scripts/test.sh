@@ -11,12 +11,23 @@ jobs=$(nproc)
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAROLIN_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs"
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" | tee build/asan/ctest.log
 
 bash scripts/fuzz.sh "${TAROLIN_FUZZ_SECONDS:-30}"
+
+# One closing line over both test runs (ctest stops the script above on any failure).
+total=0
+skipped=0
+for log in build/test/ctest.log build/asan/ctest.log; do
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  s=$(grep -c '(Skipped)' "$log" || true)
+  total=$((total + ${n:-0}))
+  skipped=$((skipped + s))
+done
+echo "$((total - skipped)) passed, 0 failed, $skipped skipped"
