@@ -42,7 +42,10 @@ QWidget* Eltern() {
 }
 
 void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
-  QMessageBox box(icon, caption, Q(text), QMessageBox::Ok, Eltern());
+  // Messages separate their lines with carriage returns; the box breaks lines at line feeds.
+  QString zeilen = Q(text);
+  zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  QMessageBox box(icon, caption, zeilen, QMessageBox::Ok, Eltern());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -68,6 +68,18 @@ TEST(EchteBoxen, PlainBoxAndErrorReportLookAsTheProgramShowsThem) {
   const GezeigteBox ausruf =
       BoxAblesen([&] { Ausfuehren(fenster.form(), [] { throw Fehler("Achtung!"); }); });
   EXPECT_EQ(ausruf.text, "Achtung!");
+
+  // The airfoil warning: its own caption, the warning icon, lines broken at the CRs.
+  const GezeigteBox warnung = BoxAblesen([&] {
+    dialoge.Warnung("Problem",
+                    "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.");
+  });
+  ASSERT_TRUE(warnung.gezeigt);
+  EXPECT_EQ(warnung.titel, "Problem");
+  EXPECT_EQ(warnung.icon, QMessageBox::Warning);
+  EXPECT_EQ(warnung.text,
+            "Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
+  EXPECT_EQ(warnung.knoepfe, QStringList{"OK"});
 }
 
 TEST(EchteDialoge, SaveDialogHonoursFilterIndexPresetNameAndDefaultSuffix) {
