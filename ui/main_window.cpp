@@ -453,8 +453,9 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Ending asks nothing; the Info box goes with the window.
+  // Ending asks nothing; the Info box and the view window go with the main window.
   if (aboutBox_) aboutBox_->hide();
+  if (ansicht_) ansicht_->hide();
   event->accept();
 }
 
