@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace tarolin {
 
@@ -209,7 +210,72 @@ int ParseCount(std::string_view text) {
   return static_cast<int>(negativ ? -wert : wert);
 }
 
+namespace {
+
+// Lays out sign, digits and point, right-aligned in `width`; `stellen` holds all kept digits
+// (at least decimals + 1 of them).
+std::string Ausrichten(bool negativ, const char* stellen, std::size_t anzahl, int width,
+                       int decimals) {
+  const std::size_t vorKomma = anzahl - static_cast<std::size_t>(decimals);
+  const std::size_t laenge = anzahl + (decimals > 0 ? 1 : 0) + (negativ ? 1 : 0);
+  const std::size_t luecke =
+      static_cast<int>(laenge) < width ? static_cast<std::size_t>(width) - laenge : 0;
+  std::string text(luecke + laenge, ' ');
+  char* out = text.data() + luecke;
+  if (negativ) *out++ = '-';
+  out = std::copy(stellen, stellen + vorKomma, out);
+  if (decimals > 0) {
+    *out++ = '.';
+    std::copy(stellen + vorKomma, stellen + anzahl, out);
+  }
+  return text;
+}
+
+// Stored values are 32-bit floats: for them the rounding is done exactly in integers, which
+// gives the same text as rounding the 17-digit form, since a float's scaled fraction is never
+// closer to a half than 17 digits can resolve (for up to 8 places and magnitudes below 2^40).
+std::optional<std::string> FloatSchnell(Real x, int width, int decimals) {
+  const float f = static_cast<float>(x);
+  if (static_cast<Real>(f) != x || decimals < 0 || decimals > 8) return std::nullopt;
+  const float betrag = std::fabs(f);
+  if (!(betrag < 0x1p40f)) return std::nullopt;
+  int e = 0;
+  const float mantisse = std::frexp(betrag, &e);  // betrag = mantisse × 2^e, 0.5 <= m < 1
+  const auto m = static_cast<std::uint64_t>(std::ldexp(mantisse, 24));  // exact, < 2^24
+  e -= 24;                                                              // betrag = m × 2^e
+  std::uint64_t zehner = 1;
+  for (int i = 0; i < decimals; ++i) zehner *= 10;
+  unsigned __int128 n = static_cast<unsigned __int128>(m) * zehner;  // < 2^51
+  std::uint64_t q = 0;
+  if (e >= 0) {
+    // e <= 16 here, so n << e < 2^67: check that it fits 64 bits.
+    if ((n << e) >> 64) return std::nullopt;
+    q = static_cast<std::uint64_t>(n << e);
+  } else if (-e >= 100) {
+    q = 0;  // far below half a unit of the last place
+  } else {
+    const int s = -e;
+    const unsigned __int128 ganz = n >> s;
+    const unsigned __int128 rest = n - (ganz << s);
+    const unsigned __int128 halb = static_cast<unsigned __int128>(1) << (s - 1);
+    if (ganz >> 63) return std::nullopt;
+    q = static_cast<std::uint64_t>(ganz) + (rest >= halb ? 1 : 0);  // half away from zero
+  }
+  char stellen[32];
+  std::size_t anzahl = 0;
+  do {
+    stellen[anzahl++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (anzahl < static_cast<std::size_t>(decimals) + 1) stellen[anzahl++] = '0';
+  std::reverse(stellen, stellen + anzahl);
+  return Ausrichten(x < 0, stellen, anzahl, width, decimals);
+}
+
+}  // namespace
+
 std::string FormatFixed(Real x, int width, int decimals) {
+  if (auto schnell = FloatSchnell(x, width, decimals)) return std::move(*schnell);
   const bool negativ = x < 0;
   // The value's decimal form of 17 significant digits: d.dddddddddddddddde±X.
   char ziffern[17];
@@ -256,19 +322,7 @@ std::string FormatFixed(Real x, int width, int decimals) {
   }
   const char* anfang = stellen[0] == '0' ? stellen + 1 : stellen;
   const std::size_t ziffernZahl = anzahl + 1 - static_cast<std::size_t>(anfang - stellen);
-  const std::size_t vorKomma = ziffernZahl - static_cast<std::size_t>(decimals);
-  const std::size_t laenge = ziffernZahl + (decimals > 0 ? 1 : 0) + (negativ ? 1 : 0);
-  const std::size_t luecke =
-      static_cast<int>(laenge) < width ? static_cast<std::size_t>(width) - laenge : 0;
-  std::string text(luecke + laenge, ' ');
-  char* out = text.data() + luecke;
-  if (negativ) *out++ = '-';
-  out = std::copy(anfang, anfang + vorKomma, out);
-  if (decimals > 0) {
-    *out++ = '.';
-    std::copy(anfang + vorKomma, anfang + ziffernZahl, out);
-  }
-  return text;
+  return Ausrichten(negativ, anfang, ziffernZahl, width, decimals);
 }
 
 std::string Anfang(std::string text, std::size_t n) {

@@ -166,7 +166,7 @@ std::string Referenz(long double x, int breite, int stellen) {
 TEST(FormatFixed, AgreesWithTheExactDecimalFormOverManyValues) {
   std::mt19937_64 rng(42);
   std::uniform_real_distribution<double> mantisse(-10, 10);
-  std::uniform_int_distribution<int> zehner(-14, 20), stellen(0, 6);
+  std::uniform_int_distribution<int> zehner(-14, 20), stellen(0, 8);
   for (int i = 0; i < 200000; ++i) {
     long double x = mantisse(rng) * std::pow(10.0L, zehner(rng));
     if (i % 3 == 0) x = static_cast<float>(x);                  // stored values
