@@ -79,10 +79,14 @@ class Stil : public QProxyStyle {
 
 }  // namespace
 
+QStyle* ProgrammStil() {
+  return new Stil;
+}
+
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
   int nurName = argc > 0 ? 1 : 0;
   QApplication app(nurName, argv);
-  QApplication::setStyle(new Stil);
+  QApplication::setStyle(ProgrammStil());
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungsTitel));
   QApplication::setWindowIcon(ProgrammSymbol());
 
