@@ -1,6 +1,9 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
 
 #include "ui/about_box.h"
 #include "ui/main_window.h"
@@ -17,15 +20,79 @@ QFont Schrift(int pixel) {
   return schrift;
 }
 
+namespace {
+
+// A standard icon of `stil` that is fetched only when it is first drawn or measured. The icons
+// of Qt's common style are image files: reading the first one loads every image format plugin,
+// which start-up then pays for, in time and memory, for a button that is rarely shown.
+class SpaetesSymbol : public QIconEngine {
+ public:
+  SpaetesSymbol(const QStyle* stil, QStyle::StandardPixmap art) : stil_(stil), art_(art) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    symbol().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return symbol().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return symbol().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    // `size` is in device pixels here; QIcon::pixmap wants it in logical ones.
+    return symbol().pixmap(size / scale, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return symbol().availableSizes(mode, state);
+  }
+  bool isNull() override { return symbol().isNull(); }
+  QString key() const override { return QStringLiteral("SpaetesSymbol"); }
+  QIconEngine* clone() const override { return new SpaetesSymbol(*this); }
+
+ private:
+  const QIcon& symbol() {
+    if (!geladen_) {
+      symbol_ = stil_->standardIcon(art_);
+      geladen_ = true;
+    }
+    return symbol_;
+  }
+
+  const QStyle* stil_;
+  QStyle::StandardPixmap art_;
+  QIcon symbol_;
+  bool geladen_ = false;
+};
+
+// The platform's usual style, except that the menu bar's extension button (made with every
+// menu bar, shown only when the window is too narrow for the menu) gets its arrow on first use.
+class Stil : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap art, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (art == SP_ToolBarHorizontalExtensionButton && !option)
+      return QIcon(new SpaetesSymbol(baseStyle(), art));
+    return QProxyStyle::standardIcon(art, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* ProgrammStil() {
+  return new Stil;
+}
+
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
   int nurName = argc > 0 ? 1 : 0;
   QApplication app(nurName, argv);
+  QApplication::setStyle(ProgrammStil());
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungsTitel));
   QApplication::setWindowIcon(ProgrammSymbol());
 
   AktuellerDrucker drucker;
   QtDialogs dialoge(drucker);
-  MainWindow fenster(dialoge, drucker);  // creates the Info box, hidden
+  MainWindow fenster(dialoge, drucker);
   fenster.show();
   if (gestartet) gestartet(fenster);
   return QApplication::exec();

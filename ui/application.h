@@ -4,6 +4,8 @@
 #include <QFont>
 #include <functional>
 
+class QStyle;
+
 namespace tarolin {
 
 class MainWindow;
@@ -13,6 +15,11 @@ inline constexpr char kAnwendungsTitel[] = "Tarolin";
 
 // The window's sans-serif face at a character height in pixels (sizes are for 96 dpi).
 QFont Schrift(int pixel);
+
+// The platform's usual style, for the whole application. Only the arrow of the menu bar's
+// extension button (shown when the window is too narrow for the menu) is read when first drawn:
+// reading it loads Qt's image format plugins, which start-up need not wait for.
+QStyle* ProgrammStil();
 
 // Runs the program and returns its exit code. The program takes no options: the command line
 // is not passed on. `gestartet` runs once the main window is shown, before the event loop

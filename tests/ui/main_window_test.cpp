@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <memory>
 
 #include "core/handlers.h"
 #include "model_fixture.h"
 #include "ui/about_box.h"
+#include "ui/application.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {
@@ -229,6 +232,26 @@ TEST_F(HauptfensterTest, MenuCommandsGoThroughTheSeam) {
   menue("Ende2")->trigger();
   EXPECT_FALSE(fenster.isVisible());
   EXPECT_EQ(dialoge.eintraege.size(), 2u);
+}
+
+TEST(ProgrammStil, ExtensionArrowIsTheStylesOwnInEverySize) {
+  std::unique_ptr<QStyle> stil(ProgrammStil());
+  const QStyle* basis = static_cast<QProxyStyle*>(stil.get())->baseStyle();
+  const auto art = QStyle::SP_ToolBarHorizontalExtensionButton;
+  const QIcon eigen = basis->standardIcon(art);
+  const QIcon spaet = stil->standardIcon(art);
+  const QIcon kopie = spaet;  // the menu bar's button keeps a copy
+  EXPECT_FALSE(spaet.isNull());
+  EXPECT_EQ(spaet.availableSizes(), eigen.availableSizes());
+  for (int groesse : {8, 16, 24, 32}) {
+    const QSize s(groesse, groesse);
+    EXPECT_EQ(spaet.actualSize(s), eigen.actualSize(s)) << groesse;
+    for (auto modus : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+      EXPECT_EQ(kopie.pixmap(s, modus).toImage(), eigen.pixmap(s, modus).toImage()) << groesse;
+  }
+  // Other icons come from the style unchanged.
+  EXPECT_EQ(stil->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage(),
+            basis->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
 }
 
 }  // namespace
