@@ -1,7 +1,7 @@
 # Shared by the start and test scripts: installs the Debian packages they need when missing.
 # Sourced, not run.
 
-TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2"
+TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build libeigen3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-14-dev"
 # Looking at the window and timing its start: a virtual X server, screenshots, a timer.
 TAROLIN_LOOK_PACKAGES="xvfb xauth imagemagick hyperfine"

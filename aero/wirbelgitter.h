@@ -1,0 +1,108 @@
+// Vortex-lattice solver for the flat planform of a model: wing alone (flying wing) or wing and
+// horizontal tail. No toolkit, no dependency on the rest of the program.
+//
+// Axes and units: x in mm behind the leading edge of the wing's root rib (backwards positive,
+// the direction of the flow), y in mm from the model's axis (right half positive), z in mm up.
+// Lift slopes are per radian. Both surfaces are flat and lie parallel to the x-y plane: the wing
+// at z = 0, the tail at z = leitwerksHoehe. The model is symmetric about y = 0; only the right
+// half is described and solved, the left half enters through mirrored influence.
+//
+// Method: horseshoe vortices, the bound leg on the quarter-chord line of each panel, the control
+// point at three quarters of the panel's chord, trailing legs parallel to x to infinity. Across
+// the span the strip edges of both surfaces lie on one shared grid: every station of wing and
+// tail is an edge, and each interval between neighbouring stations is divided with cosine (or,
+// on request, uniform) spacing; a strip's control point lies at the middle of its spacing
+// parameter. Along the chord the panels are equal. The circulations follow from a dense LU solve.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarolin {
+
+// One station of a surface: full span at the station (the station lies at y = spannweite / 2),
+// chord, and leading-edge position behind the surface's root leading edge, all in mm.
+struct WirbelStation {
+  double spannweite = 0;
+  double tiefe = 0;
+  double versatz = 0;
+};
+
+// Stations from the root (spannweite 0) to the tip, spans strictly increasing. Within each
+// trapezoid between neighbouring stations chord and leading edge vary linearly.
+struct WirbelFlaeche {
+  std::vector<WirbelStation> stationen;
+};
+
+// Division of one lattice: strips across the larger half span (shared by wing and tail and
+// shared out over the intervals between stations in proportion to their width, at least two
+// per interval) and equal panels along every chord.
+struct Gitterteilung {
+  int spannweise = 0;
+  int tiefe = 0;
+};
+
+struct WirbelgitterModell {
+  WirbelFlaeche fluegel;
+  // No tail: a flying wing.
+  std::optional<WirbelFlaeche> leitwerk;
+  // Tail root leading edge behind the wing's root leading edge, mm.
+  double abstand = 0;
+  // Tail plane above the wing plane, mm. At 0 the tail must not overlap the wing in plan view.
+  double leitwerksHoehe = 0;
+  // The coarse lattice; the refined one doubles the strips of every interval and the chordwise
+  // panels. The defaults keep the whole result for a typical model within a few milliseconds.
+  Gitterteilung gitter{16, 2};
+  // Uniform instead of cosine spacing across the span (the classic textbook lattices).
+  bool gleichverteilt = false;
+  // Solve both halves as unknowns of their own instead of by symmetry (a cross-check only).
+  bool ohneSymmetrie = false;
+};
+
+// The lattice actually used: strips on the half span of each surface, chordwise panels, and the
+// number of unknowns of the solve.
+struct GitterGroesse {
+  int streifenFluegel = 0;
+  int streifenLeitwerk = 0;
+  int tiefe = 0;
+  int unbekannte = 0;
+};
+
+struct WirbelgitterWerte {
+  // dCL/dalpha of the whole model, referred to the wing area, per radian.
+  double anstiegModell = 0;
+  // dCL/dalpha of each surface in the model, referred to its own area; the tail's includes the
+  // wing's downwash. No value for the tail of a flying wing.
+  double anstiegFluegel = 0;
+  std::optional<double> anstiegLeitwerk;
+  // Neutral point: the x about which the pitching moment does not change with the angle of
+  // attack, mm behind the wing's root leading edge, and in % of the wing's mean aerodynamic chord
+  // behind that chord's leading edge.
+  double neutralpunkt = 0;
+  double neutralpunktProzent = 0;
+  // Mean downwash gradient d(epsilon)/d(alpha) that the wing induces at the tail's control
+  // points, weighted by the tail panels' areas (a span average over the tail). None without tail.
+  std::optional<double> abwindGradient;
+};
+
+// Either the figures or a German message saying why there are none.
+struct WirbelgitterErgebnis {
+  std::string fehler;
+  WirbelgitterWerte werte;
+  // Richardson extrapolation from the coarse and the refined lattice; both lattices named.
+  GitterGroesse grob;
+  GitterGroesse fein;
+  // Mean aerodynamic chord of the wing and the x of its leading edge, mm.
+  double mittlTiefe = 0;
+  double mittlTiefeVorderkante = 0;
+  bool Ok() const { return fehler.empty(); }
+};
+
+// The extrapolated result from the model's lattice and its refinement.
+WirbelgitterErgebnis Wirbelgitter(const WirbelgitterModell& modell);
+
+// One lattice only, as given by modell.gitter (grob and fein then both name it).
+WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell);
+
+}  // namespace tarolin

@@ -1,0 +1,303 @@
+#include "aero/wirbelgitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/handlers.h"
+#include "core/memory_form.h"
+#include "core/planform.h"
+#include "model_fixture.h"
+
+namespace tarolin {
+namespace {
+
+// One trapezoid from the root (chord wurzel) to the tip (full span b, chord spitze, leading edge
+// versatz behind the root's).
+WirbelFlaeche Trapez(double b, double wurzel, double spitze, double versatz) {
+  return {{{0, wurzel, 0}, {b, spitze, versatz}}};
+}
+
+// The stations of one surface as the calculation run read them.
+WirbelFlaeche AusFlaeche(const Flaeche& f) {
+  WirbelFlaeche w;
+  for (int i = 0; i <= f.anzahl; ++i)
+    w.stationen.push_back(
+        {i == 0 ? 0.0 : f.spannweite[i], f.tiefe[i], i == 0 ? 0.0 : f.pfeilung[i]});
+  return w;
+}
+
+// A model typed into the main window and calculated; the lattice model from its stations.
+struct GerechnetesModell {
+  Grundriss grundriss;
+  WirbelgitterModell modell;
+};
+GerechnetesModell Rechnen(void (*eingabe)(MemoryForm&)) {
+  MemoryApp app;
+  eingabe(app.form);
+  app.Ausfuehren(Button1MouseDown);
+  GerechnetesModell g;
+  g.grundriss = app.zustand.grundriss.letzter.value();
+  g.modell.fluegel = AusFlaeche(g.grundriss.fluegel);
+  if (g.grundriss.mitLeitwerk) {
+    g.modell.leitwerk = AusFlaeche(g.grundriss.leitwerk);
+    g.modell.abstand = g.grundriss.abstand;
+  }
+  return g;
+}
+
+WirbelgitterModell Pfeilfluegel45() {
+  // Aspect ratio 5, taper 1, 45 degrees of sweep: chord 1000, span 5000.
+  WirbelgitterModell m;
+  m.fluegel = Trapez(5000, 1000, 1000, 2500);
+  return m;
+}
+
+WirbelgitterModell PfeilNurfluegel() {
+  // A typical swept flying wing: 3.2 m span, chord 280 to 160, 30 degrees at the leading edge.
+  WirbelgitterModell m;
+  const double versatz = 1600 * std::tan(30 * std::numbers::pi / 180);
+  m.fluegel = {{{0, 280, 0}, {1800, 230, 0.5625 * versatz}, {3200, 160, versatz}}};
+  return m;
+}
+
+WirbelgitterErgebnis Ok(const WirbelgitterModell& m) {
+  const WirbelgitterErgebnis e = Wirbelgitter(m);
+  EXPECT_TRUE(e.Ok()) << e.fehler;
+  return e;
+}
+
+TEST(Wirbelgitter, TextbookSweptWingWithFourByOneUniformPanels) {
+  WirbelgitterModell m = Pfeilfluegel45();
+  m.gitter = {4, 1};
+  m.gleichverteilt = true;
+  const WirbelgitterErgebnis e = WirbelgitterEinzeln(m);
+  ASSERT_TRUE(e.Ok()) << e.fehler;
+  EXPECT_EQ(e.grob.streifenFluegel, 4);
+  EXPECT_EQ(e.grob.unbekannte, 4);
+  EXPECT_NEAR(e.werte.anstiegModell, 3.443, 0.002 * 3.443);
+
+  // Converged (the wind tunnel gives 3.21).
+  const WirbelgitterErgebnis konvergiert = Ok(Pfeilfluegel45());
+  EXPECT_NEAR(konvergiert.werte.anstiegModell, 3.18, 0.005 * 3.18);
+}
+
+TEST(Wirbelgitter, RectangularWingsMatchLiftingSurfaceValues) {
+  struct Fall {
+    double streckung, anstieg;
+    double prozentVon, prozentBis;  // aerodynamic centre, % of the chord
+  };
+  const Fall faelle[] = {
+      {4, 3.624, 22.5, 23.5}, {6, 4.216, 23, 24.5}, {8, 4.586, 23.5, 24.5}, {10, 4.838, 24, 25}};
+  double vorher = 0;
+  for (const Fall& f : faelle) {
+    WirbelgitterModell m;
+    m.fluegel = Trapez(200 * f.streckung, 200, 200, 0);
+    const WirbelgitterErgebnis e = Ok(m);
+    EXPECT_NEAR(e.werte.anstiegModell, f.anstieg, 0.005 * f.anstieg) << "A = " << f.streckung;
+    EXPECT_DOUBLE_EQ(e.werte.anstiegFluegel, e.werte.anstiegModell);
+    // Aerodynamic centre a little ahead of the quarter chord, moving aft with the aspect ratio.
+    EXPECT_LT(e.werte.neutralpunktProzent, 25) << "A = " << f.streckung;
+    EXPECT_GT(e.werte.neutralpunktProzent, vorher) << "A = " << f.streckung;
+    EXPECT_NEAR(e.werte.neutralpunkt, 2 * e.werte.neutralpunktProzent, 1e-9);
+    vorher = e.werte.neutralpunktProzent;
+    EXPECT_GT(e.werte.neutralpunktProzent, f.prozentVon) << "A = " << f.streckung;
+    EXPECT_LT(e.werte.neutralpunktProzent, f.prozentBis) << "A = " << f.streckung;
+  }
+}
+
+TEST(Wirbelgitter, CircularWingFromFortyStations) {
+  WirbelgitterModell m;
+  const double r = 500;
+  for (int i = 0; i < 40; ++i) {
+    const double phi = std::numbers::pi / 2 * i / 39;
+    const double y = r * std::sin(phi), x = r * std::cos(phi);
+    m.fluegel.stationen.push_back({2 * y, 2 * x, r - x});
+  }
+  const WirbelgitterErgebnis e = Ok(m);
+  EXPECT_NEAR(e.werte.anstiegModell, 1.79, 0.01 * 1.79);
+  // Every station is a strip edge: at least two strips between neighbouring stations.
+  EXPECT_GE(e.grob.streifenFluegel, 2 * 39);
+}
+
+TEST(Wirbelgitter, DoublingTheLatticeHardlyMovesTheExtrapolatedNeutralPoint) {
+  const GerechnetesModell zweiTrapez = Rechnen(testing::ZweiTrapezModell);
+  for (const auto& [name, modell] : {std::pair{"worked model with tail", zweiTrapez.modell},
+                                     std::pair{"swept flying wing", PfeilNurfluegel()},
+                                     std::pair{"45 degree wing", Pfeilfluegel45()}}) {
+    const WirbelgitterErgebnis e = Ok(modell);
+    WirbelgitterModell doppelt = modell;
+    doppelt.gitter = {2 * modell.gitter.spannweise, 2 * modell.gitter.tiefe};
+    const WirbelgitterErgebnis d = Ok(doppelt);
+    EXPECT_EQ(d.grob.unbekannte, e.fein.unbekannte) << name;
+    EXPECT_LT(std::abs(d.werte.neutralpunkt - e.werte.neutralpunkt), 0.001 * e.mittlTiefe) << name;
+  }
+}
+
+TEST(Wirbelgitter, WorkedModelLiesAmongTheThreeMethods) {
+  const GerechnetesModell g = Rechnen(testing::ZweiTrapezModell);
+  const WirbelgitterErgebnis e = Ok(g.modell);
+  // The lattice used: the wing's and the tail's strips share one grid over the tail's span.
+  EXPECT_EQ(e.grob.streifenFluegel, 16);
+  EXPECT_EQ(e.grob.streifenLeitwerk, 4);
+  EXPECT_EQ(e.fein.streifenFluegel, 32);
+  EXPECT_EQ(e.fein.tiefe, 2 * e.grob.tiefe);
+  EXPECT_NEAR(e.mittlTiefe, g.grundriss.mittlTiefeF, 0.01);
+  // Schenk 140.1, Altenkirch 136.0, Russow 132.6: the lattice falls within their spread.
+  EXPECT_GT(e.werte.neutralpunkt, g.grundriss.npRussow);
+  EXPECT_LT(e.werte.neutralpunkt, g.grundriss.npSchenk);
+  // Downwash near the classic 4 / (A + 2) of the wing's aspect ratio (about 0.30).
+  ASSERT_TRUE(e.werte.abwindGradient);
+  EXPECT_NEAR(*e.werte.abwindGradient, 4 / (11.163 + 2), 0.02);
+  // Model slope = wing slope + tail slope weighted by the area ratio.
+  EXPECT_NEAR(e.werte.anstiegModell, e.werte.anstiegFluegel + *e.werte.anstiegLeitwerk * 7.8 / 51.6,
+              1e-3);
+}
+
+TEST(Wirbelgitter, InvariantsOfSymmetryAndScale) {
+  WirbelgitterModell m = Rechnen(testing::ZweiTrapezModell).modell;
+  m.leitwerksHoehe = 80;
+  const WirbelgitterErgebnis e = Ok(m);
+
+  // Both halves solved as unknowns of their own give what the mirrored influence gives.
+  WirbelgitterModell beide = m;
+  beide.ohneSymmetrie = true;
+  const WirbelgitterErgebnis b = Ok(beide);
+  EXPECT_EQ(b.grob.unbekannte, 2 * e.grob.unbekannte);
+  EXPECT_NEAR(b.werte.anstiegModell, e.werte.anstiegModell, 1e-9);
+  EXPECT_NEAR(b.werte.neutralpunkt, e.werte.neutralpunkt, 1e-7);
+  EXPECT_NEAR(*b.werte.abwindGradient, *e.werte.abwindGradient, 1e-9);
+
+  // The model mirrored at the wing plane: the tail as far below as it was above.
+  WirbelgitterModell unten = m;
+  unten.leitwerksHoehe = -m.leitwerksHoehe;
+  const WirbelgitterErgebnis u = Ok(unten);
+  EXPECT_NEAR(u.werte.neutralpunkt, e.werte.neutralpunkt, 1e-7);
+  EXPECT_NEAR(*u.werte.abwindGradient, *e.werte.abwindGradient, 1e-9);
+
+  // Every length times 2.5: the neutral point scales, slopes and percentages stay.
+  WirbelgitterModell gross = m;
+  for (auto* f : {&gross.fluegel, &*gross.leitwerk})
+    for (auto& s : f->stationen) {
+      s.spannweite *= 2.5;
+      s.tiefe *= 2.5;
+      s.versatz *= 2.5;
+    }
+  gross.abstand *= 2.5;
+  gross.leitwerksHoehe *= 2.5;
+  const WirbelgitterErgebnis g = Ok(gross);
+  EXPECT_NEAR(g.werte.neutralpunkt, 2.5 * e.werte.neutralpunkt, 1e-7);
+  EXPECT_NEAR(g.werte.anstiegModell, e.werte.anstiegModell, 1e-9);
+  EXPECT_NEAR(g.werte.neutralpunktProzent, e.werte.neutralpunktProzent, 1e-9);
+
+  // The wing alone: no tail terms, and the model is the wing.
+  WirbelgitterModell allein = m;
+  allein.leitwerk.reset();
+  const WirbelgitterErgebnis a = Ok(allein);
+  EXPECT_FALSE(a.werte.abwindGradient);
+  EXPECT_FALSE(a.werte.anstiegLeitwerk);
+  EXPECT_EQ(a.grob.streifenLeitwerk, 0);
+  EXPECT_DOUBLE_EQ(a.werte.anstiegModell, a.werte.anstiegFluegel);
+  EXPECT_LT(a.werte.neutralpunkt, e.werte.neutralpunkt);
+}
+
+TEST(Wirbelgitter, DownwashFadesAsTheTailRisesAboveTheWake) {
+  WirbelgitterModell m = Rechnen(testing::ZweiTrapezModell).modell;
+  double vorher = 1;
+  for (double hoehe : {0.0, 100.0, 300.0, 1000.0}) {
+    m.leitwerksHoehe = hoehe;
+    const WirbelgitterErgebnis e = Ok(m);
+    EXPECT_LT(*e.werte.abwindGradient, vorher) << "height " << hoehe;
+    EXPECT_GT(*e.werte.abwindGradient, 0) << "height " << hoehe;
+    vorher = *e.werte.abwindGradient;
+  }
+}
+
+TEST(Wirbelgitter, BadInputGivesAGermanMessageAndNoNumbers) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Fall {
+    const char* name;
+    WirbelgitterModell modell;
+    const char* meldung;
+  };
+  auto mit = [](auto aendern) {
+    WirbelgitterModell m;
+    m.fluegel = {{{0, 250, 0}, {1200, 230, 10}, {2400, 150, 60}}};
+    m.leitwerk = Trapez(600, 150, 110, 20);
+    m.abstand = 900;
+    aendern(m);
+    return m;
+  };
+  const Fall faelle[] = {
+      {"zero span", mit([](auto& m) { m.fluegel = Trapez(0, 200, 200, 0); }),
+       "Flügel: Ein Trapez hat keine Breite"},
+      {"kink at the tip's span", mit([](auto& m) { m.fluegel.stationen[1].spannweite = 2400; }),
+       "Flügel: Ein Trapez hat keine Breite"},
+      {"spans decreasing", mit([](auto& m) { m.leitwerk->stationen[1].spannweite = -600; }),
+       "Höhenleitwerk: Ein Trapez hat keine Breite"},
+      {"zero chords", mit([](auto& m) { m.fluegel = Trapez(2000, 0, 0, 0); }),
+       "Flügel: Ein Trapez hat keine Fläche"},
+      {"negative chord", mit([](auto& m) { m.leitwerk->stationen[0].tiefe = -1; }),
+       "Höhenleitwerk: Eine Profiltiefe ist negativ"},
+      {"root not at span 0", mit([](auto& m) { m.fluegel.stationen[0].spannweite = 100; }),
+       "Flügel: Die Wurzel"},
+      {"tip only", mit([](auto& m) { m.fluegel.stationen.resize(1); }),
+       "Flügel: Es fehlen Stationen"},
+      {"no stations", mit([](auto& m) { m.leitwerk->stationen.clear(); }),
+       "Höhenleitwerk: Es fehlen Stationen"},
+      {"not a number", mit([&](auto& m) { m.fluegel.stationen[2].tiefe = nan; }),
+       "Flügel: Ein Eingabewert ist zu groß"},
+      {"infinite sweep", mit([&](auto& m) { m.leitwerk->stationen[1].versatz = inf; }),
+       "Höhenleitwerk: Ein Eingabewert ist zu groß"},
+      {"huge span", mit([](auto& m) { m.fluegel.stationen[2].spannweite = 1e12; }),
+       "Flügel: Ein Eingabewert ist zu groß"},
+      {"huge distance", mit([](auto& m) { m.abstand = 1e30; }), "Der Abstand ist zu groß"},
+      {"height not a number", mit([&](auto& m) { m.leitwerksHoehe = nan; }),
+       "Die Leitwerkshöhe ist zu groß"},
+      {"tail on the wing", mit([](auto& m) { m.abstand = 100; }),
+       "Das Höhenleitwerk überdeckt im Grundriss den Flügel"},
+      {"tail under the wing's tip only", mit([](auto& m) {
+         m.abstand = -60;
+         m.leitwerk = Trapez(600, 10, 10, 60);
+       }),
+       "Das Höhenleitwerk überdeckt"},
+      {"no lattice", mit([](auto& m) {
+         m.gitter = {0, 2};
+       }),
+       "Die Teilung des Wirbelgitters ist ungültig"},
+      {"lattice too fine", mit([](auto& m) {
+         m.gitter = {400, 32};
+       }),
+       "Das Wirbelgitter wäre zu groß"},
+  };
+  for (const Fall& f : faelle) {
+    const WirbelgitterErgebnis e = Wirbelgitter(f.modell);
+    EXPECT_FALSE(e.Ok()) << f.name;
+    EXPECT_EQ(e.fehler.rfind(f.meldung, 0), 0u) << f.name << ": " << e.fehler;
+    EXPECT_EQ(e.werte.neutralpunkt, 0) << f.name;
+  }
+}
+
+TEST(Wirbelgitter, TailTouchingOrAboveTheWingIsSolved) {
+  WirbelgitterModell m;
+  m.fluegel = Trapez(2000, 200, 200, 0);
+  m.leitwerk = Trapez(600, 100, 100, 0);
+  m.abstand = 200;  // the tail's leading edge on the wing's trailing edge
+  EXPECT_TRUE(Wirbelgitter(m).Ok()) << Wirbelgitter(m).fehler;
+  m.abstand = 150;
+  EXPECT_FALSE(Wirbelgitter(m).Ok());
+  m.leitwerksHoehe = 40;  // the same plan view, but a T-tail
+  EXPECT_TRUE(Wirbelgitter(m).Ok()) << Wirbelgitter(m).fehler;
+  // Wider than the wing and in front of it (a canard): solved as well.
+  m.leitwerksHoehe = 0;
+  m.leitwerk = Trapez(2400, 100, 100, 0);
+  m.abstand = -300;
+  const WirbelgitterErgebnis e = Wirbelgitter(m);
+  ASSERT_TRUE(e.Ok()) << e.fehler;
+  EXPECT_LT(*e.werte.abwindGradient, 0);  // the tail flies in the wing's upwash
+}
+
+}  // namespace
+}  // namespace tarolin
