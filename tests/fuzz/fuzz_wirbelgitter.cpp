@@ -1,0 +1,67 @@
+// Solves the lattice for arbitrary stations, distances, heights and divisions, including values
+// that are not numbers, infinite or huge. The solver must answer with either finite figures or a
+// message, never crash or hang.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "aero/wirbelgitter.h"
+
+namespace {
+
+class Leser {
+ public:
+  Leser(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  // Single precision, as the run stores its inputs; any bit pattern, also NaN and infinity.
+  double Zahl() {
+    float f = 0;
+    if (pos_ + sizeof f <= size_) {
+      std::memcpy(&f, data_ + pos_, sizeof f);
+      pos_ += sizeof f;
+    }
+    return f;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+tarolin::WirbelFlaeche Flaeche(Leser& l, int anzahl) {
+  tarolin::WirbelFlaeche f;
+  for (int i = 0; i < anzahl; ++i) f.stationen.push_back({l.Zahl(), l.Zahl(), l.Zahl()});
+  return f;
+}
+
+bool Endlich(const tarolin::WirbelgitterWerte& w) {
+  return std::isfinite(w.anstiegModell) && std::isfinite(w.anstiegFluegel) &&
+         std::isfinite(w.neutralpunkt) && std::isfinite(w.neutralpunktProzent) &&
+         std::isfinite(w.anstiegLeitwerk.value_or(0)) &&
+         std::isfinite(w.abwindGradient.value_or(0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Leser l(data, size);
+  tarolin::WirbelgitterModell m;
+  const int anzahlFluegel = l.Byte() % 8;   // 0 .. 7 stations
+  const int anzahlLeitwerk = l.Byte() % 5;  // 0 .. 4, 0 = flying wing
+  const std::uint8_t schalter = l.Byte();
+  // Small divisions keep one input fast; 0 and the limits are inside the range on purpose.
+  m.gitter = {l.Byte() % 33, l.Byte() % 5};
+  m.gleichverteilt = schalter & 1;
+  m.ohneSymmetrie = schalter & 2;
+  m.abstand = l.Zahl();
+  m.leitwerksHoehe = l.Zahl();
+  m.fluegel = Flaeche(l, anzahlFluegel);
+  if (anzahlLeitwerk > 0) m.leitwerk = Flaeche(l, anzahlLeitwerk);
+
+  const tarolin::WirbelgitterErgebnis e =
+      (schalter & 4) ? tarolin::WirbelgitterEinzeln(m) : tarolin::Wirbelgitter(m);
+  if (e.Ok() ? !Endlich(e.werte) : e.fehler.empty()) std::abort();
+  return 0;
+}
