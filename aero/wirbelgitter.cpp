@@ -13,10 +13,12 @@ namespace {
 constexpr double kGroessterWert = 1e6;
 // Narrowest trapezoid and smallest chord sum of a trapezoid, mm.
 constexpr double kKleinsteBreite = 1e-3;
+constexpr std::size_t kGroessteStationenzahl = 200;
 constexpr int kGroessteTeilungSpannweise = 400;
 constexpr int kGroessteTeilungTiefe = 32;
-// Keeps the dense solve below about a second even for odd inputs.
-constexpr int kGroessteUnbekannte = 2500;
+// Unknowns of the refined lattice; keeps the dense solve of odd inputs (many stations, a fine
+// division) to about a second on a slow machine.
+constexpr int kGroessteUnbekannte = 1600;
 // Order of the discretisation error for the Richardson step. On swept surfaces halving every
 // panel roughly halves the error of lift slope and neutral point (the kink of the quarter-chord
 // line at the root dominates); on straight surfaces the error falls faster, and first order then
@@ -102,6 +104,9 @@ bool Zahl(double v) {
 std::string FlaechePruefen(const WirbelFlaeche& f, const std::string& name) {
   const auto& s = f.stationen;
   if (s.size() < 2) return name + ": Es fehlen Stationen (mindestens Wurzel und Endrippe).";
+  if (s.size() > kGroessteStationenzahl)
+    return name + ": Zu viele Stationen (höchstens " + std::to_string(kGroessteStationenzahl) +
+           ").";
   for (const auto& st : s) {
     if (!Zahl(st.spannweite) || !Zahl(st.tiefe) || !Zahl(st.versatz))
       return name + ": Ein Eingabewert ist zu groß oder keine Zahl.";
@@ -202,14 +207,34 @@ std::vector<int> StreifenJeIntervall(const std::vector<double>& knoten, int span
   return n;
 }
 
+// Number of grid intervals that a surface spans, from the axis outwards.
+std::size_t Intervalle(const WirbelFlaeche& f, const std::vector<double>& knoten) {
+  const double ende = HalbeSpannweite(f) + kKleinsteBreite / 4;
+  std::size_t i = 0;
+  while (i + 1 < knoten.size() && knoten[i + 1] <= ende) ++i;
+  return i;
+}
+
+// Unknowns of a lattice before it is built.
+long long Unbekannte(const WirbelgitterModell& m, const std::vector<double>& knoten,
+                     const std::vector<int>& streifen, int tiefe) {
+  long long n = 0;
+  for (const WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {
+    if (!f) continue;
+    const std::size_t k = Intervalle(*f, knoten);
+    for (std::size_t i = 0; i < k; ++i) n += streifen[i];
+  }
+  return n * tiefe * (m.ohneSymmetrie ? 2 : 1);
+}
+
 void FlaecheBelegen(const WirbelFlaeche& f, double dx, double z, bool leitwerk,
                     const std::vector<double>& knoten, const std::vector<int>& streifen, int tiefe,
                     bool gleichverteilt, std::vector<Panel>& panels, int& anzahlStreifen) {
-  const double ende = HalbeSpannweite(f) + kKleinsteBreite / 4;
   auto teilung = [&](double t) {
     return gleichverteilt ? t : (1 - std::cos(std::numbers::pi * t)) / 2;
   };
-  for (std::size_t i = 0; i + 1 < knoten.size() && knoten[i + 1] <= ende; ++i) {
+  const std::size_t intervalle = Intervalle(f, knoten);
+  for (std::size_t i = 0; i < intervalle; ++i) {
     const double ya = knoten[i], l = knoten[i + 1] - knoten[i];
     const int n = streifen[i];
     for (int k = 0; k < n; ++k) {
@@ -265,10 +290,6 @@ Loesung Loesen(const WirbelgitterModell& m, const std::vector<double>& knoten,
   }
   const int n = static_cast<int>(panels.size());
   l.groesse.unbekannte = n;
-  if (n > kGroessteUnbekannte) {
-    l.fehler = "Das Wirbelgitter wäre zu groß (zu viele Stationen oder zu feine Teilung).";
-    return l;
-  }
 
   const double laenge = std::max(knoten.back(), 1.0);
   const double kern2 = (1e-9 * laenge) * (1e-9 * laenge);
@@ -360,6 +381,11 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   e.fehler = Vorbereiten(m, e, knoten);
   if (!e.fehler.empty()) return e;
   const std::vector<int> streifen = StreifenJeIntervall(knoten, m.gitter.spannweise);
+  const int stufe = extrapoliert ? 2 : 1;
+  if (Unbekannte(m, knoten, streifen, m.gitter.tiefe) * stufe * stufe > kGroessteUnbekannte) {
+    e.fehler = "Das Wirbelgitter wäre zu groß (zu viele Stationen oder zu feine Teilung).";
+    return e;
+  }
   const Loesung grob = Loesen(m, knoten, streifen, m.gitter.tiefe);
   if (!grob.fehler.empty()) {
     e.fehler = grob.fehler;

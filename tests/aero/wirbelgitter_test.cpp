@@ -263,6 +263,10 @@ TEST(Wirbelgitter, BadInputGivesAGermanMessageAndNoNumbers) {
          m.leitwerk = Trapez(600, 10, 10, 60);
        }),
        "Das Höhenleitwerk überdeckt"},
+      {"thousands of stations", mit([](auto& m) {
+         for (int i = 1; i <= 5000; ++i) m.leitwerk->stationen.push_back({600.0 + i, 110, 20});
+       }),
+       "Höhenleitwerk: Zu viele Stationen"},
       {"no lattice", mit([](auto& m) {
          m.gitter = {0, 2};
        }),
