@@ -19,11 +19,8 @@ constexpr int kGroessteTeilungTiefe = 32;
 // Unknowns of the refined lattice; keeps the dense solve of odd inputs (many stations, a fine
 // division) to about a second on a slow machine.
 constexpr int kGroessteUnbekannte = 1600;
-// Order of the discretisation error for the Richardson step. On swept surfaces halving every
-// panel roughly halves the error of lift slope and neutral point (the kink of the quarter-chord
-// line at the root dominates); on straight surfaces the error falls faster, and first order then
-// overshoots a little (under 0.2 % of the lift slope with the default lattice).
-constexpr double kFehlerOrdnung = 1.0;
+// Kink of a quarter-chord line (change of its slope dx/dy) from which the Richardson order is 1.
+const double kVollerKnick = 2 * std::tan(10 * std::numbers::pi / 180);
 
 struct Vektor {
   double x = 0, y = 0, z = 0;
@@ -347,8 +344,30 @@ bool Endlich(const WirbelgitterWerte& w) {
          std::isfinite(w.neutralpunktProzent) && std::isfinite(w.abwindGradient.value_or(0));
 }
 
-double Richardson(double grob, double fein) {
-  return fein + (fein - grob) / (std::pow(2.0, kFehlerOrdnung) - 1);
+// Order of the discretisation error for the Richardson step. With straight quarter-chord lines
+// halving every panel divides the error of lift slope and neutral point by four (order 2); a kink
+// of the quarter-chord line, above all the one at the root of a swept surface where it meets its
+// mirror image, slows this to order 1. Between the two the order falls linearly with the largest
+// kink, so that the result changes smoothly with the sweep.
+double FehlerOrdnung(const WirbelgitterModell& m) {
+  double knick = 0;
+  for (const WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {
+    if (!f) continue;
+    double vorher = 0;
+    for (std::size_t i = 1; i < f->stationen.size(); ++i) {
+      const auto& a = f->stationen[i - 1];
+      const auto& b = f->stationen[i];
+      const double steigung =
+          (b.versatz + b.tiefe / 4 - a.versatz - a.tiefe / 4) / ((b.spannweite - a.spannweite) / 2);
+      knick = std::max(knick, i == 1 ? 2 * std::abs(steigung) : std::abs(steigung - vorher));
+      vorher = steigung;
+    }
+  }
+  return 2 - std::min(1.0, knick / kVollerKnick);
+}
+
+double Richardson(double grob, double fein, double ordnung) {
+  return fein + (fein - grob) / (std::pow(2.0, ordnung) - 1);
 }
 
 // Checks the input and sets up the shared grid; an empty message means the lattice can be built.
@@ -404,12 +423,13 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
     e.fein = fein.groesse;
     const auto& g = grob.werte;
     const auto& f = fein.werte;
-    e.werte.anstiegModell = Richardson(g.anstiegModell, f.anstiegModell);
-    e.werte.anstiegFluegel = Richardson(g.anstiegFluegel, f.anstiegFluegel);
-    e.werte.neutralpunkt = Richardson(g.neutralpunkt, f.neutralpunkt);
+    const double p = e.ordnung = FehlerOrdnung(m);
+    e.werte.anstiegModell = Richardson(g.anstiegModell, f.anstiegModell, p);
+    e.werte.anstiegFluegel = Richardson(g.anstiegFluegel, f.anstiegFluegel, p);
+    e.werte.neutralpunkt = Richardson(g.neutralpunkt, f.neutralpunkt, p);
     if (m.leitwerk) {
-      e.werte.anstiegLeitwerk = Richardson(*g.anstiegLeitwerk, *f.anstiegLeitwerk);
-      e.werte.abwindGradient = Richardson(*g.abwindGradient, *f.abwindGradient);
+      e.werte.anstiegLeitwerk = Richardson(*g.anstiegLeitwerk, *f.anstiegLeitwerk, p);
+      e.werte.abwindGradient = Richardson(*g.abwindGradient, *f.abwindGradient, p);
     }
   }
   e.werte.neutralpunktProzent =

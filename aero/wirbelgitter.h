@@ -90,9 +90,12 @@ struct WirbelgitterWerte {
 struct WirbelgitterErgebnis {
   std::string fehler;
   WirbelgitterWerte werte;
-  // Richardson extrapolation from the coarse and the refined lattice; both lattices named.
+  // Richardson extrapolation from the coarse and the refined lattice; both lattices named, and
+  // the order of the error assumed (2 for straight quarter-chord lines, down to 1 for swept
+  // surfaces, whose root kink converges slowly; 0 for a single lattice).
   GitterGroesse grob;
   GitterGroesse fein;
+  double ordnung = 0;
   // Mean aerodynamic chord of the wing and the x of its leading edge, mm.
   double mittlTiefe = 0;
   double mittlTiefeVorderkante = 0;

@@ -123,16 +123,27 @@ TEST(Wirbelgitter, CircularWingFromFortyStations) {
 }
 
 TEST(Wirbelgitter, DoublingTheLatticeHardlyMovesTheExtrapolatedNeutralPoint) {
-  const GerechnetesModell zweiTrapez = Rechnen(testing::ZweiTrapezModell);
-  for (const auto& [name, modell] : {std::pair{"worked model with tail", zweiTrapez.modell},
-                                     std::pair{"swept flying wing", PfeilNurfluegel()},
-                                     std::pair{"45 degree wing", Pfeilfluegel45()}}) {
-    const WirbelgitterErgebnis e = Ok(modell);
-    WirbelgitterModell doppelt = modell;
-    doppelt.gitter = {2 * modell.gitter.spannweise, 2 * modell.gitter.tiefe};
+  struct Fall {
+    const char* name;
+    WirbelgitterModell modell;
+    double ordnungVon, ordnungBis;  // Richardson order: 2 unswept, 1 swept
+  };
+  const Fall faelle[] = {
+      {"worked model with tail", Rechnen(testing::ZweiTrapezModell).modell, 1.7, 1.9},
+      {"tapered flying wing", Rechnen(testing::TrapezNurfluegel).modell, 1.8, 2},
+      {"swept flying wing", PfeilNurfluegel(), 1, 1},
+      {"45 degree wing", Pfeilfluegel45(), 1, 1},
+  };
+  for (const Fall& f : faelle) {
+    const WirbelgitterErgebnis e = Ok(f.modell);
+    EXPECT_GE(e.ordnung, f.ordnungVon) << f.name;
+    EXPECT_LE(e.ordnung, f.ordnungBis) << f.name;
+    WirbelgitterModell doppelt = f.modell;
+    doppelt.gitter = {2 * f.modell.gitter.spannweise, 2 * f.modell.gitter.tiefe};
     const WirbelgitterErgebnis d = Ok(doppelt);
-    EXPECT_EQ(d.grob.unbekannte, e.fein.unbekannte) << name;
-    EXPECT_LT(std::abs(d.werte.neutralpunkt - e.werte.neutralpunkt), 0.001 * e.mittlTiefe) << name;
+    EXPECT_EQ(d.grob.unbekannte, e.fein.unbekannte) << f.name;
+    EXPECT_LT(std::abs(d.werte.neutralpunkt - e.werte.neutralpunkt), 0.001 * e.mittlTiefe)
+        << f.name;
   }
 }
 
