@@ -19,7 +19,8 @@ constexpr int kGroessteTeilungTiefe = 32;
 // Unknowns of the refined lattice; keeps the dense solve of odd inputs (many stations, a fine
 // division) to about a second on a slow machine.
 constexpr int kGroessteUnbekannte = 1600;
-// Kink of a quarter-chord line (change of its slope dx/dy) from which the Richardson order is 1.
+// Root kink of a quarter-chord line (change of its slope dx/dy, twice the slope) from which the
+// Richardson order is 1: a sweep of 10 degrees.
 const double kVollerKnick = 2 * std::tan(10 * std::numbers::pi / 180);
 
 struct Vektor {
@@ -344,24 +345,22 @@ bool Endlich(const WirbelgitterWerte& w) {
          std::isfinite(w.neutralpunktProzent) && std::isfinite(w.abwindGradient.value_or(0));
 }
 
-// Order of the discretisation error for the Richardson step. With straight quarter-chord lines
-// halving every panel divides the error of lift slope and neutral point by four (order 2); a kink
-// of the quarter-chord line, above all the one at the root of a swept surface where it meets its
-// mirror image, slows this to order 1. Between the two the order falls linearly with the largest
-// kink, so that the result changes smoothly with the sweep.
+// Order of the discretisation error for the Richardson step. With quarter-chord lines that run
+// straight through the axis, halving every panel divides the error of lift slope and neutral
+// point by four (order 2). On a swept surface the quarter-chord line has a kink at the root where
+// it meets its mirror image, and the error then falls only like the panel size (order 1). Between
+// the two the order falls linearly with the larger root kink of both surfaces, so that the result
+// changes smoothly with the sweep. (Measured on lattices up to 16 times finer: rectangular,
+// tapered and circular wings order 2, wings swept by 20 to 45 degrees order 0.85 to 1.05.)
 double FehlerOrdnung(const WirbelgitterModell& m) {
   double knick = 0;
   for (const WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {
     if (!f) continue;
-    double vorher = 0;
-    for (std::size_t i = 1; i < f->stationen.size(); ++i) {
-      const auto& a = f->stationen[i - 1];
-      const auto& b = f->stationen[i];
-      const double steigung =
-          (b.versatz + b.tiefe / 4 - a.versatz - a.tiefe / 4) / ((b.spannweite - a.spannweite) / 2);
-      knick = std::max(knick, i == 1 ? 2 * std::abs(steigung) : std::abs(steigung - vorher));
-      vorher = steigung;
-    }
+    const auto& a = f->stationen[0];
+    const auto& b = f->stationen[1];
+    const double steigung =
+        (b.versatz + b.tiefe / 4 - a.versatz - a.tiefe / 4) / ((b.spannweite - a.spannweite) / 2);
+    knick = std::max(knick, 2 * std::abs(steigung));
   }
   return 2 - std::min(1.0, knick / kVollerKnick);
 }

@@ -91,8 +91,9 @@ struct WirbelgitterErgebnis {
   std::string fehler;
   WirbelgitterWerte werte;
   // Richardson extrapolation from the coarse and the refined lattice; both lattices named, and
-  // the order of the error assumed (2 for straight quarter-chord lines, down to 1 for swept
-  // surfaces, whose root kink converges slowly; 0 for a single lattice).
+  // the order of the error assumed (2 for quarter-chord lines straight through the axis, down to
+  // 1 for a sweep of 10 degrees or more at the root, which converges slowly; 0 for a single
+  // lattice).
   GitterGroesse grob;
   GitterGroesse fein;
   double ordnung = 0;

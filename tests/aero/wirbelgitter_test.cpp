@@ -118,6 +118,8 @@ TEST(Wirbelgitter, CircularWingFromFortyStations) {
   }
   const WirbelgitterErgebnis e = Ok(m);
   EXPECT_NEAR(e.werte.anstiegModell, 1.79, 0.01 * 1.79);
+  // A quarter-chord line straight through the axis: the fast order, however curved the outline.
+  EXPECT_GT(e.ordnung, 1.9);
   // Every station is a strip edge: at least two strips between neighbouring stations.
   EXPECT_GE(e.grob.streifenFluegel, 2 * 39);
 }
