@@ -38,7 +38,7 @@ Vektor Kreuz(const Vektor& a, const Vektor& b) {
 
 // Upward velocity at p induced by the straight vortex a -> b of unit circulation. Points closer
 // to the vortex line than the core radius get nothing (they only occur on the line's extension).
-double AbwaertsSegment(const Vektor& p, const Vektor& a, const Vektor& b, double kern2) {
+double AufwaertsSegment(const Vektor& p, const Vektor& a, const Vektor& b, double kern2) {
   const Vektor r1 = p - a, r2 = p - b, r0 = b - a;
   const Vektor c = Kreuz(r1, r2);
   const double c2 = Punkt(c, c);
@@ -50,7 +50,7 @@ double AbwaertsSegment(const Vektor& p, const Vektor& a, const Vektor& b, double
 }
 
 // Upward velocity at p induced by the vortex from a to infinity along +x, unit circulation.
-double AbwaertsHalbgerade(const Vektor& p, const Vektor& a, double kern2) {
+double AufwaertsHalbgerade(const Vektor& p, const Vektor& a, double kern2) {
   const Vektor r = p - a;
   const double c2 = r.y * r.y + r.z * r.z;  // |x cross r|^2
   if (c2 <= kern2) return 0;
@@ -61,8 +61,8 @@ double AbwaertsHalbgerade(const Vektor& p, const Vektor& a, double kern2) {
 // Horseshoe: from infinity to a, bound a -> b, b to infinity. With a left of b (a.y < b.y) a
 // positive circulation lifts.
 double Hufeisen(const Vektor& p, const Vektor& a, const Vektor& b, double kern2) {
-  return AbwaertsSegment(p, a, b, kern2) - AbwaertsHalbgerade(p, a, kern2) +
-         AbwaertsHalbgerade(p, b, kern2);
+  return AufwaertsSegment(p, a, b, kern2) - AufwaertsHalbgerade(p, a, kern2) +
+         AufwaertsHalbgerade(p, b, kern2);
 }
 
 Vektor Gespiegelt(const Vektor& v) {
