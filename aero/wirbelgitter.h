@@ -49,7 +49,8 @@ struct WirbelgitterModell {
   std::optional<WirbelFlaeche> leitwerk;
   // Tail root leading edge behind the wing's root leading edge, mm.
   double abstand = 0;
-  // Tail plane above the wing plane, mm. At 0 the tail must not overlap the wing in plan view.
+  // Tail plane above the wing plane, mm. Closer to the wing plane than 1 % of the wing's mean
+  // chord the tail must not overlap the wing in plan view.
   double leitwerksHoehe = 0;
   // The coarse lattice; the refined one doubles the strips of every interval and the chordwise
   // panels. The defaults keep the whole result for a typical model within a few milliseconds.
