@@ -130,12 +130,12 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
     schrift.setUnderline(true);
     label->setFont(schrift);
     Farbe(label, QPalette::WindowText, kBlau);
-    raster->addWidget(label, zeile++, 0, 1, 6);
+    raster->addWidget(label, zeile++, 0, 1, 7);
   };
   const auto hinweis = [&](const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setWordWrap(true);
-    raster->addWidget(label, zeile++, 0, 1, 6);
+    raster->addWidget(label, zeile++, 0, 1, 7);
   };
   // Caption, field and unit in columns 3 × seite .. 3 × seite + 2.
   const auto feld = [&](const char* name, int seite, const char* einheit) {
@@ -169,7 +169,7 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
     label->setWordWrap(true);
     label->setMinimumHeight(2 * QFontMetrics(Schrift(10)).lineSpacing());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    raster->addWidget(label, zeile++, 0, 1, 6);
+    raster->addWidget(label, zeile++, 0, 1, 7);
     return label;
   };
 
@@ -202,8 +202,9 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
   neueMasse_ = ergebnis("Neue Gesamtmasse", 1);
   ++zeile;
   meldungBallast_ = meldung("Meldung Ballast");
-  raster->setColumnStretch(2, 1);
-  raster->setColumnStretch(5, 1);
+  // The units stay beside their fields; spare width goes to the right edge.
+  raster->setColumnMinimumWidth(2, 36);
+  raster->setColumnStretch(6, 1);
 
   uebernehmen_ = new QPushButton(QString::fromUtf8("In den Rechner übernehmen"), this);
   uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));
