@@ -1,0 +1,92 @@
+#include "core/waegung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tarolin {
+
+namespace {
+
+// Stores a value as a float; a value beyond the float range (or not finite) is the user's
+// "too large" rather than a floating-point fault, and names what it was.
+float Ablegen(Real wert, const char* was) {
+  try {
+    return Speichern(wert);
+  } catch (const Fehler&) {
+    throw Fehler(std::string(was) + ": die Zahl ist zu groß.");
+  }
+}
+
+}  // namespace
+
+Schwerpunktmessung Auswerten(const Waegung& w) {
+  const float x1 = Ablegen(w.auflageVorn, "Auflage vorn");
+  const float x2 = Ablegen(w.auflageHinten, "Auflage hinten");
+  const float m1 = Ablegen(w.waageVorn, "Waage vorn");
+  const float m2 = Ablegen(w.waageHinten, "Waage hinten");
+  if (m1 < 0) throw Fehler("Waage vorn zeigt weniger als 0 g an: bitte die Anzeige prüfen.");
+  if (m2 < 0) throw Fehler("Waage hinten zeigt weniger als 0 g an: bitte die Anzeige prüfen.");
+  if (x1 == x2)
+    throw Fehler(
+        "Auflage vorn und Auflage hinten liegen an derselben Stelle: so lässt sich der "
+        "Schwerpunkt nicht bestimmen.");
+  Schwerpunktmessung m;
+  m.masse = Ablegen(Real{m1} + m2, "Gesamtmasse");
+  if (!(m.masse > 0)) throw Fehler("Die Gesamtmasse muss größer als 0 g sein.");
+  // Both readings are at least 0, so the centre of gravity lies between the supports.
+  m.schwerpunkt = Ablegen(Div(Real{m1} * x1 + Real{m2} * x2, m.masse), "Schwerpunkt");
+  return m;
+}
+
+LageZumBereich LageGegen(Real schwerpunkt, const SchwerpunktBereich& bereich) {
+  // A run with a negative mean chord turns the range round: take its ends as they lie.
+  const Real anfang = std::min(bereich.vorn, bereich.hinten);
+  const Real ende = std::max(bereich.vorn, bereich.hinten);
+  if (schwerpunkt < anfang) return {Bereichslage::Davor, anfang - schwerpunkt};
+  if (schwerpunkt > ende) return {Bereichslage::Dahinter, schwerpunkt - ende};
+  return {Bereichslage::Innerhalb, 0};
+}
+
+Real Stabilitaetsmass(Real schwerpunkt, const Grundriss& g) {
+  if (g.mittlTiefeF == 0)
+    throw Fehler("Die mittlere Flügeltiefe des letzten Laufs ist 0: kein Stabilitätsmaß.");
+  const Real np = EmpfohlenerSchwerpunkt(g).neutralpunkt;
+  const Real mass = (np - schwerpunkt) / g.mittlTiefeF * 100;
+  if (!std::isfinite(static_cast<double>(mass)))
+    throw Fehler("Stabilitätsmaß: die Zahl ist zu groß.");
+  return mass;
+}
+
+Real BereichsMitte(const SchwerpunktBereich& bereich) {
+  return (bereich.vorn + bereich.hinten) / 2;
+}
+
+Ballast BallastFuer(const Schwerpunktmessung& messung, Real ziel, Real ort) {
+  const float xz = Ablegen(ziel, "Zielschwerpunkt");
+  const float xb = Ablegen(ort, "Ballastort");
+  if (!(messung.masse > 0)) throw Fehler("Die Gesamtmasse muss größer als 0 g sein.");
+  if (xz == xb)
+    throw Fehler(
+        "Zielschwerpunkt und Ballastort sind gleich: der Ballast muss weiter vom Schwerpunkt "
+        "entfernt liegen als das Ziel.");
+  const Real weg = Real{xz} - messung.schwerpunkt;  // how far the CG must move, + backwards
+  const Real hebel = Real{xb} - xz;                 // ballast beyond the target, same sign
+  Ballast b;
+  b.ort = xb;
+  if (weg == 0) {
+    b.neueMasse = messung.masse;
+    return b;
+  }
+  if ((weg > 0) != (hebel > 0))
+    throw Fehler(weg > 0 ? "Der Ballastort muss hinter dem Zielschwerpunkt liegen: Ballast an "
+                           "dieser Stelle bringt den Schwerpunkt nicht dorthin."
+                         : "Der Ballastort muss vor dem Zielschwerpunkt liegen (die Nase ist "
+                           "negativ): Ballast an dieser Stelle bringt den Schwerpunkt nicht "
+                           "dorthin.");
+  b.masse = Ablegen(Div(messung.masse * weg, hebel), "Ballastmasse");
+  b.neueMasse = Ablegen(Real{messung.masse} + b.masse, "Neue Gesamtmasse");
+  return b;
+}
+
+}  // namespace tarolin

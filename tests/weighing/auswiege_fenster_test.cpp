@@ -1,0 +1,260 @@
+// The window "Schwerpunkt auswiegen", driven as a user drives it: key presses into the fields,
+// found by their accessible names, and the results read from the labels screen readers read.
+#include "weighing/auswiege_fenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace tarolin {
+namespace {
+
+// Model with tail: mean chord 200, Russow neutral point 130; range 98 to 114, middle 106.
+GrundrissStand MitLeitwerk() {
+  Grundriss g;
+  g.mitLeitwerk = true;
+  g.abstand = 800;
+  g.mittlTiefeF = 200;
+  g.npF = 100;
+  g.npRussow = 130;
+  return {g, false};
+}
+
+// Flying wing: mean chord 200, wing neutral point 50; range 34 to 42, middle 38.
+GrundrissStand Nurfluegel() {
+  Grundriss g;
+  g.mittlTiefeF = 200;
+  g.npF = 50;
+  return {g, false};
+}
+
+const QString kRechnenZuerst = QString::fromUtf8("erst nach \u201eRechnen\u201c im Hauptfenster");
+
+class AuswiegeFensterTest : public ::testing::Test {
+ protected:
+  AuswiegeFensterTest() { Oeffnen(); }
+
+  void Oeffnen() {
+    fenster.reset();  // the old window writes its settings before the new one reads them
+    fenster = std::make_unique<AuswiegeFenster>(einstellungen);
+  }
+
+  template <typename T>
+  T* Finden(const char* name) {
+    for (T* w : fenster->findChildren<T*>())
+      if (w->accessibleName() == QString::fromUtf8(name)) return w;
+    ADD_FAILURE() << "no widget named " << name;
+    return nullptr;
+  }
+
+  // Replaces the field's text by typing, as a user does: select all, then type over it.
+  void Tippen(const char* feld, const char* text) {
+    QLineEdit* edit = Finden<QLineEdit>(feld);
+    if (!edit) return;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (*text == '\0')
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, text);
+  }
+
+  void Wiegen(const char* vorn, const char* hinten, const char* waageVorn,
+              const char* waageHinten) {
+    Tippen("Auflage vorn", vorn);
+    Tippen("Auflage hinten", hinten);
+    Tippen("Waage vorn", waageVorn);
+    Tippen("Waage hinten", waageHinten);
+  }
+
+  QString Feld(const char* name) {
+    const QLineEdit* w = Finden<QLineEdit>(name);
+    return w ? w->text() : QStringLiteral("(fehlt)");
+  }
+  QString Wert(const char* name) {
+    const QLabel* w = Finden<QLabel>(name);
+    return w ? w->text() : QStringLiteral("(fehlt)");
+  }
+
+  QTemporaryDir ordner;
+  QString einstellungen = ordner.filePath("tarolin.ini");
+  std::unique_ptr<AuswiegeFenster> fenster;
+};
+
+TEST_F(AuswiegeFensterTest, WorkedWeighingWithoutARunGivesMassAndCgAndAsksForARun) {
+  fenster->Zeigen();
+  EXPECT_TRUE(fenster->isWindow());
+  EXPECT_EQ(fenster->windowModality(), Qt::NonModal);
+  EXPECT_EQ(fenster->windowTitle(), QString::fromUtf8("Schwerpunkt auswiegen"));
+  QSignalSpy geaendert(fenster.get(), &AuswiegeFenster::ergebnisGeaendert);
+
+  Tippen("Auflage vorn", "-50");
+  Tippen("Auflage hinten", "250");
+  Tippen("Waage vorn", "600");
+  EXPECT_EQ(Wert("Gesamtmasse"), "");
+  EXPECT_EQ(Wert("Meldung Wiegen"),
+            QString::fromUtf8("Bitte beide Auflagen und beide Waagen eintragen."));
+  EXPECT_EQ(geaendert.count(), 0);
+
+  Tippen("Waage hinten", "200");
+  EXPECT_EQ(Wert("Gesamtmasse"), "800.0 g");
+  EXPECT_EQ(Wert("Schwerpunkt"), "25.0 mm");
+  EXPECT_EQ(Wert("Meldung Wiegen"), "");
+  EXPECT_EQ(fenster->Ergebnis().messung, (Schwerpunktmessung{800, 25}));
+  EXPECT_FALSE(fenster->Ergebnis().ballast);
+  EXPECT_EQ(geaendert.count(), 3);  // 602 g, 620 g, 800 g: one change per key
+  for (const char* n : {"Empfohlener Bereich", "Lage zum Bereich", "Stabilitätsmaß"})
+    EXPECT_EQ(Wert(n), kRechnenZuerst) << n;
+  EXPECT_TRUE(Wert("Meldung Ballast").contains(QString::fromUtf8("\u201eRechnen\u201c")));
+  EXPECT_EQ(Wert("Ballastmasse"), "");
+
+  // Results follow every key: a comma becomes the point, letters and blanks do not enter.
+  Tippen("Waage hinten", "2a0 0,5");
+  EXPECT_EQ(Feld("Waage hinten"), "200.5");
+  EXPECT_EQ(Wert("Gesamtmasse"), "800.5 g");
+  EXPECT_EQ(fenster->Ergebnis().messung->masse, 800.5f);
+}
+
+TEST_F(AuswiegeFensterTest, WithARunShowsRangeMarginAndBallastToTheMiddleByDefault) {
+  fenster->SetzeLauf(MitLeitwerk());
+  EXPECT_EQ(Feld("Zielschwerpunkt"), "106.0");
+  Wiegen("-50", "250", "600", "200");
+  EXPECT_EQ(Wert("Empfohlener Bereich"),
+            QString::fromUtf8("98.0 bis 114.0 mm, NP nach Russow bei 130.0 mm"));
+  EXPECT_EQ(Wert("Lage zum Bereich"), "73.0 mm vor dem Bereich (kopflastig)");
+  EXPECT_EQ(Wert("Stabilitätsmaß"), "52.5 %");  // (130 - 25) / 200 × 100
+  EXPECT_EQ(Wert("Meldung Ballast"),
+            QString::fromUtf8("Bitte Zielschwerpunkt und Ballastort eintragen."));
+
+  // 800 × (106 - 25) / (400 - 106) = 220.41 g into the tail.
+  Tippen("Ballastort", "400");
+  EXPECT_EQ(Wert("Ballastmasse"), "220.4 g");
+  EXPECT_EQ(Wert("Neue Gesamtmasse"), "1020.4 g");
+
+  // A target of one's own: 800 × (50 - 25) / (250 - 50) = 100 g.
+  Tippen("Zielschwerpunkt", "50");
+  Tippen("Ballastort", "250");
+  EXPECT_EQ(Wert("Ballastmasse"), "100.0 g");
+  EXPECT_EQ(Wert("Neue Gesamtmasse"), "900.0 g");
+  EXPECT_EQ(fenster->Ergebnis().ballast, (Ballast{250, 100, 900}));
+
+  // A new run keeps the typed target; an emptied one takes the new run's middle.
+  fenster->SetzeLauf(Nurfluegel());
+  EXPECT_EQ(Feld("Zielschwerpunkt"), "50");
+  EXPECT_EQ(Wert("Lage zum Bereich"), "9.0 mm vor dem Bereich (kopflastig)");
+  EXPECT_EQ(Wert("Stabilitätsmaß"), "12.5 %");  // (50 - 25) / 200 × 100, the wing's own NP
+  Tippen("Zielschwerpunkt", "");
+  fenster->SetzeLauf(Nurfluegel());
+  EXPECT_EQ(Feld("Zielschwerpunkt"), "38.0");
+  // A CG inside, then behind the range; the stand of a failed later run is marked.
+  Wiegen("0", "100", "60", "40");
+  EXPECT_EQ(Wert("Lage zum Bereich"), "im Bereich");
+  Wiegen("0", "100", "50", "50");
+  EXPECT_EQ(Wert("Lage zum Bereich"), "8.0 mm hinter dem Bereich (schwanzlastig)");
+  fenster->SetzeLauf({Nurfluegel().letzter, true});
+  EXPECT_TRUE(Wert("Empfohlener Bereich").contains("letzte brachte einen Fehler"));
+}
+
+TEST_F(AuswiegeFensterTest, ImpossibleInputsGiveAGermanMessageAndNoNumber) {
+  fenster->SetzeLauf(MitLeitwerk());
+  struct Fall {
+    const char* vorn;
+    const char* hinten;
+    const char* waageVorn;
+    const char* waageHinten;
+    const char* ziel;
+    const char* ort;
+    const char* meldungWiegen;  // empty: the weighing is good, the ballast is not
+    const char* meldungBallast;
+  };
+  const Fall faelle[] = {
+      {"-50", "250", "-1", "200", "50", "250",
+       "Waage vorn zeigt weniger als 0 g an: bitte die Anzeige prüfen.",
+       "Dazu erst den Schwerpunkt auswiegen."},
+      {"100", "100.0", "600", "200", "50", "250",
+       "Auflage vorn und Auflage hinten liegen an derselben Stelle: so lässt sich der "
+       "Schwerpunkt nicht bestimmen.",
+       "Dazu erst den Schwerpunkt auswiegen."},
+      {"-50", "250", "0", "0", "50", "250", "Die Gesamtmasse muss größer als 0 g sein.",
+       "Dazu erst den Schwerpunkt auswiegen."},
+      {"-50", "250", "1000000000000000000000000000000000000000", "200", "50", "250",
+       "Waage vorn: die Zahl ist zu groß.", "Dazu erst den Schwerpunkt auswiegen."},
+      {"-50", "250", "600", "200", "50", "50", "",
+       "Zielschwerpunkt und Ballastort sind gleich: der Ballast muss weiter vom Schwerpunkt "
+       "entfernt liegen als das Ziel."},
+      {"-50", "250", "600", "200", "50", "-100", "",
+       "Der Ballastort muss hinter dem Zielschwerpunkt liegen: Ballast an dieser Stelle bringt "
+       "den Schwerpunkt nicht dorthin."},
+      {"-50", "250", "600", "200", "10", "100", "",
+       "Der Ballastort muss vor dem Zielschwerpunkt liegen (die Nase ist negativ): Ballast an "
+       "dieser Stelle bringt den Schwerpunkt nicht dorthin."},
+  };
+  const QRegularExpression ziffer("[0-9]");
+  for (const auto& f : faelle) {
+    Wiegen(f.vorn, f.hinten, f.waageVorn, f.waageHinten);
+    Tippen("Zielschwerpunkt", f.ziel);
+    Tippen("Ballastort", f.ort);
+    EXPECT_EQ(Wert("Meldung Wiegen"), QString::fromUtf8(f.meldungWiegen)) << f.meldungBallast;
+    EXPECT_EQ(Wert("Meldung Ballast"), QString::fromUtf8(f.meldungBallast)) << f.meldungWiegen;
+    const bool gewogen = *f.meldungWiegen == '\0';
+    for (const char* n : {"Gesamtmasse", "Schwerpunkt", "Lage zum Bereich", "Stabilitätsmaß"})
+      EXPECT_EQ(Wert(n).contains(ziffer), gewogen) << n << " " << f.meldungWiegen;
+    for (const char* n : {"Ballastmasse", "Neue Gesamtmasse"})
+      EXPECT_EQ(Wert(n), "") << n << " " << f.meldungBallast;
+    EXPECT_FALSE(fenster->Ergebnis().ballast);
+    EXPECT_EQ(fenster->Ergebnis().messung.has_value(), gewogen);
+    EXPECT_EQ(fenster->findChild<QPushButton*>("Uebernehmen")->isEnabled(), gewogen);
+  }
+}
+
+TEST_F(AuswiegeFensterTest, ButtonHandsTheMeasuredCgToTheCalculator) {
+  QSignalSpy uebernommen(fenster.get(), &AuswiegeFenster::schwerpunktUebernehmen);
+  auto* knopf = fenster->findChild<QPushButton*>("Uebernehmen");
+  ASSERT_TRUE(knopf);
+  EXPECT_EQ(knopf->text(), QString::fromUtf8("In den Rechner übernehmen"));
+  EXPECT_FALSE(knopf->isEnabled());
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(uebernommen.count(), 0);
+
+  Wiegen("-30.5", "180", "412.5", "87.5");  // (412.5 × -30.5 + 87.5 × 180) / 500 = 6.3375
+  EXPECT_EQ(Wert("Schwerpunkt"), "6.3 mm");
+  ASSERT_TRUE(knopf->isEnabled());
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  ASSERT_EQ(uebernommen.count(), 1);
+  EXPECT_EQ(uebernommen.front().front().toFloat(), 6.3375f);
+}
+
+TEST_F(AuswiegeFensterTest, RemembersTheSupportPositionsButNotTheReadings) {
+  Wiegen("-50", "25,5", "600", "200");
+  Oeffnen();
+  EXPECT_EQ(Feld("Auflage vorn"), "-50");
+  EXPECT_EQ(Feld("Auflage hinten"), "25.5");
+  EXPECT_EQ(Feld("Waage vorn"), "");
+  EXPECT_EQ(Feld("Waage hinten"), "");
+  EXPECT_EQ(Wert("Gesamtmasse"), "");
+
+  Tippen("Auflage hinten", "");
+  Oeffnen();
+  EXPECT_EQ(Feld("Auflage vorn"), "-50");
+  EXPECT_EQ(Feld("Auflage hinten"), "");
+
+  // A settings file edited by hand: what is no number text is not put into a field.
+  fenster.reset();
+  QFile datei(einstellungen);
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  datei.write("[Auswiegen]\nAuflageVorn=12 mm\nAuflageHinten=\"3,5\"\n");
+  datei.close();
+  Oeffnen();
+  EXPECT_EQ(Feld("Auflage vorn"), "");
+  EXPECT_EQ(Feld("Auflage hinten"), "3.5");
+}
+
+}  // namespace
+}  // namespace tarolin

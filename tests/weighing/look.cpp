@@ -1,0 +1,50 @@
+// Renders the window "Schwerpunkt auswiegen" after a run of the worked two-trapezoid model, with
+// the worked weighing typed in, into a PNG to look at by eye; a second PNG shows an error:
+//   weighing_look <file.png> [<error.png>]
+// Settings go to a temporary file, never the user's.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/handlers.h"
+#include "core/memory_form.h"
+#include "model_fixture.h"
+#include "weighing/auswiege_fenster.h"
+
+int main(int argc, char** argv) {
+  using namespace tarolin;
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  MemoryApp lauf;
+  testing::ZweiTrapezModell(lauf.form);
+  lauf.Ausfuehren(Button1MouseDown);
+
+  QTemporaryDir ordner;
+  AuswiegeFenster fenster(ordner.filePath("tarolin.ini"));
+  fenster.SetzeLauf(lauf.zustand.grundriss);
+  fenster.Zeigen();
+  if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
+  const auto tippen = [&](const char* name, const char* text) {
+    for (auto* feld : fenster.findChildren<QLineEdit*>())
+      if (feld->accessibleName() == QString::fromUtf8(name)) {
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, text);
+      }
+  };
+  tippen("Auflage vorn", "-50");
+  tippen("Auflage hinten", "250");
+  tippen("Waage vorn", "600");
+  tippen("Waage hinten", "200");
+  tippen("Ballastort", "850");
+  QTest::qWait(100);
+  if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (argc > 2) {
+    tippen("Ballastort", "300");
+    tippen("Waage hinten", "-5");
+    QTest::qWait(100);
+    if (!fenster.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+  }
+  return 0;
+}
