@@ -251,24 +251,26 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
 }
 
 // The point whose x lies far outside the chord, if any. Sorted by x, the points are split at
-// every gap; when the smaller part holds at most a tenth of the points (at least two) and the
-// gap is wider than the whole extent of the larger part, the smaller part lies far outside and
-// its outermost point is named.
+// every gap. The smaller part lies far outside when it holds at most a tenth of the points (at
+// least two), and the gap is more than three times the extent of the larger part and more
+// than fifty times the height of the whole contour: no airfoil is that thin, while a sparse
+// but genuine contour (a few points per side) has wide gaps only compared to its x extent.
 std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
   std::vector<Punkt> s = punkte;
   std::sort(s.begin(), s.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+  Real yMin = s[0].y, yMax = s[0].y;
+  for (const Punkt& p : s) {
+    yMin = std::min<Real>(yMin, p.y);
+    yMax = std::max<Real>(yMax, p.y);
+  }
+  const Real hoehe = yMax - yMin;
   const std::size_t n = s.size();
   const std::size_t klein = std::max<std::size_t>(2, n / 10);
+  auto weit = [&](Real luecke, Real rest) { return luecke > 3 * rest && luecke > 50 * hoehe; };
   for (std::size_t j = 1; j < n; ++j) {
     const Real luecke = static_cast<Real>(s[j].x) - s[j - 1].x;
-    if (n - j <= klein) {
-      const Real rest = static_cast<Real>(s[j - 1].x) - s[0].x;
-      if (rest > 0 && luecke > rest) return s[n - 1];
-    }
-    if (j <= klein) {
-      const Real rest = static_cast<Real>(s[n - 1].x) - s[j].x;
-      if (rest > 0 && luecke > rest) return s[0];
-    }
+    if (n - j <= klein && weit(luecke, static_cast<Real>(s[j - 1].x) - s[0].x)) return s[n - 1];
+    if (j <= klein && weit(luecke, static_cast<Real>(s[n - 1].x) - s[j].x)) return s[0];
   }
   return std::nullopt;
 }
