@@ -301,8 +301,8 @@ std::optional<std::string> KonturPruefen(const std::vector<Punkt>& p) {
   const std::size_t letzter = p.size() - 1;
   for (const Punkt& q : p) {
     if (std::fabs(q.y) > kHoechstesY) {
-      return MitZeile(q.zeile, "der Punkt liegt weit über oder unter der Profilsehne (y = " +
-                                   Zahltext(q.y) + " % der Profiltiefe)");
+      return MitZeile(q.zeile, "der Punkt mit y = " + Zahltext(q.y) +
+                                   " % der Profiltiefe liegt weit über oder unter der Profilsehne");
     }
   }
   std::size_t nase = 0;
@@ -382,9 +382,8 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
   if (punkte.empty()) return abschliessen(std::string(kKeinePunkte));
   if (punkte.size() < kMindestPunkte) return abschliessen(std::string(kZuWenigePunkte));
   if (const auto weit = WeitAusserhalb(punkte)) {
-    return abschliessen(
-        MitZeile(weit->zeile,
-                 "der Punkt liegt weit außerhalb der Profiltiefe (x = " + Zahltext(weit->x) + ")"));
+    return abschliessen(MitZeile(weit->zeile, "der Punkt mit x = " + Zahltext(weit->x) +
+                                                  " liegt weit außerhalb der Profiltiefe"));
   }
 
   try {

@@ -21,10 +21,11 @@
 //  4. .koo/.pro: line 1 gives N, the index of the last point (after the first comma, or the
 //     whole line; blanks and tabs removed); lines 2 to N + 2 are the points, split at the first
 //     comma or the first blank or tab, blanks and tabs removed; missing lines give (0, 0).
-//  5. Far points: x values are sorted; while the largest (smallest) x lies further from the
-//     next one than the whole extent of the remaining points, it is a point far outside the
-//     chord and the file is refused. This runs before anything is scaled, so that a stray
-//     1e15 cannot become the chord and squash the real contour.
+//  5. Far points: the x values are sorted and split at every gap. The smaller part lies far
+//     outside the chord when it holds at most a tenth of the points (at least two) and the gap
+//     is more than three times the x extent of the larger part and more than fifty times the
+//     height (y extent) of the whole contour; the file is then refused. This runs before
+//     anything is scaled, so that a stray 1e15 cannot become the chord and squash the contour.
 //  6. Units: the largest x at most 1.5 means fractions of the chord; every coordinate is then
 //     multiplied by 100 (as 32-bit floats, exactly as the one-loop reading of old always did).
 //     Otherwise the numbers are taken as percent or any other length unit.

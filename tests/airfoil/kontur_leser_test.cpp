@@ -186,7 +186,7 @@ TEST(KonturLesen, FilesThatAreNoAirfoilAreRefusedWithTheReason) {
   const Fall faelle[] = {
       // NACA 2412 with "1e15 0.5" in line 21 and "-2e14 -0.3" in line 31.
       {"layouts/weit_aussen.dat",
-       "Zeile 21 der Profildatei: der Punkt liegt weit außerhalb der Profiltiefe (x = 1e+15)"},
+       "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe"},
       // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
       {"layouts/haengt.dat", "weit über oder unter der Profilsehne"},
       {"layouts/nur_oberseite.dat", std::string(kEineSeite)},
