@@ -348,7 +348,6 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
   daten.NasenIndex = 0;
   if (art == ProfilArt::Unbekannt) {
     befund.fehler = std::string(kUnbekannteArt);
-    befund.problem = true;
     return befund;
   }
   Gelesen gelesen = art == ProfilArt::Dat ? DatLesen(zeilen, daten, dekoder)
@@ -378,7 +377,11 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
     return befund;
   };
 
-  if (gelesen.fehler) return abschliessen(gelesen.fehler);
+  // A file that cannot be read to its end never got to the old warning either.
+  if (gelesen.fehler) {
+    befund.fehler = gelesen.fehler;
+    return befund;
+  }
   if (punkte.empty()) return abschliessen(std::string(kKeinePunkte));
   if (punkte.size() < kMindestPunkte) return abschliessen(std::string(kZuWenigePunkte));
   if (const auto weit = WeitAusserhalb(punkte)) {

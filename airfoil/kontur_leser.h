@@ -67,7 +67,8 @@ enum class KonturFormat { Keins, EineSchleife, Lednicer, Zaehlkopf };
 struct KonturBefund {
   KonturFormat format = KonturFormat::Keins;
   // The file's points break the old conventions (see ProfilFehlerhaft): the caller shows the
-  // warning "Problem" as it always did.
+  // warning "Problem" as it always did, before any message in `fehler`. False when the file
+  // could not be read to its end (unknown ending, count line, number out of range, too big).
   bool problem = false;
   // Why the file is not a usable airfoil. When set, the point table is empty
   // (LetzterPunkt -1) and no cm0 or a0 may be computed.

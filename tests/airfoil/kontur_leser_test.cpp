@@ -265,8 +265,9 @@ TEST(KonturLesen, KooAndProKeepTheirCountLineWithTabsAsBlanks) {
   EXPECT_EQ(tabs.daten.bezeichnung, "Name");
   EXPECT_EQ(tabs.daten.ProfilX, (std::vector<float>{100, 50, 0, 50, 100}));
 
-  EXPECT_EQ(*Lies("p.pro", "NACA 2412\n").befund.fehler,
-            "'NACA2412' ist kein gültiger Integerwert");
+  const Lauf zahl = Lies("p.pro", "NACA 2412\n");
+  EXPECT_EQ(*zahl.befund.fehler, "'NACA2412' ist kein gültiger Integerwert");
+  EXPECT_FALSE(zahl.befund.problem);  // the old reading stopped before its warning too
   EXPECT_EQ(*Lies("p.pro", "100000\n").befund.fehler, kZuGross);
   EXPECT_EQ(*Lies("p.txt", "4\n").befund.fehler, kUnbekannteArt);
   // Missing lines read as (0, 0) as they always did: the last one is taken for the nose.
