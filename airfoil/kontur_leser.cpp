@@ -256,21 +256,40 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
 // than fifty times the height of the whole contour: no airfoil is that thin, while a sparse
 // but genuine contour (a few points per side) has wide gaps only compared to its x extent.
 std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
-  std::vector<Punkt> s = punkte;
-  std::sort(s.begin(), s.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
-  Real yMin = s[0].y, yMax = s[0].y;
-  for (const Punkt& p : s) {
-    yMin = std::min<Real>(yMin, p.y);
-    yMax = std::max<Real>(yMax, p.y);
-  }
-  const Real hoehe = yMax - yMin;
-  const std::size_t n = s.size();
+  const std::size_t n = punkte.size();
   const std::size_t klein = std::max<std::size_t>(2, n / 10);
+  std::vector<float> s(n);
+  float yMin = punkte[0].y, yMax = punkte[0].y;
+  for (std::size_t i = 0; i < n; ++i) {
+    s[i] = punkte[i].x;
+    yMin = std::min(yMin, punkte[i].y);
+    yMax = std::max(yMax, punkte[i].y);
+  }
+  // Only the klein + 1 smallest and largest x take part: sorting just those keeps a file of
+  // many points cheap.
+  if (2 * (klein + 1) >= n) {
+    std::sort(s.begin(), s.end());
+  } else {
+    const auto unten = s.begin() + static_cast<std::ptrdiff_t>(klein + 1);
+    const auto oben = s.end() - static_cast<std::ptrdiff_t>(klein + 1);
+    std::nth_element(s.begin(), unten, s.end());
+    std::sort(s.begin(), unten);
+    std::nth_element(unten, oben, s.end());
+    std::sort(oben, s.end());
+  }
+  const Real hoehe = static_cast<Real>(yMax) - yMin;
   auto weit = [&](Real luecke, Real rest) { return luecke > 3 * rest && luecke > 50 * hoehe; };
-  for (std::size_t j = 1; j < n; ++j) {
-    const Real luecke = static_cast<Real>(s[j].x) - s[j - 1].x;
-    if (n - j <= klein && weit(luecke, static_cast<Real>(s[j - 1].x) - s[0].x)) return s[n - 1];
-    if (j <= klein && weit(luecke, static_cast<Real>(s[n - 1].x) - s[j].x)) return s[0];
+  auto punktBei = [&](float x) {
+    return *std::find_if(punkte.begin(), punkte.end(), [x](const Punkt& p) { return p.x == x; });
+  };
+  for (std::size_t j = 1; j <= klein; ++j) {
+    const std::size_t r = n - j;  // the top j points lie far above the rest?
+    if (weit(static_cast<Real>(s[r]) - s[r - 1], static_cast<Real>(s[r - 1]) - s[0])) {
+      return punktBei(s[n - 1]);
+    }
+    if (weit(static_cast<Real>(s[j]) - s[j - 1], static_cast<Real>(s[n - 1]) - s[j])) {
+      return punktBei(s[0]);
+    }
   }
   return std::nullopt;
 }

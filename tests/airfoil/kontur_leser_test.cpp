@@ -304,5 +304,21 @@ TEST(KonturLesen, DecoderTurnsTheNameLineIntoDisplayText) {
   EXPECT_EQ(daten.bezeichnung, "<xxxxxx>");
 }
 
+TEST(KonturLesen, FarPointsAreFoundInClustersButSparseContoursPass) {
+  // Two far points together: neither is far from the other, both from the contour.
+  const Lauf paar = Lies("p.dat", Schleife("1e15 0\n1e15 0.1\n"));
+  ASSERT_TRUE(paar.befund.fehler);
+  EXPECT_EQ(
+      *paar.befund.fehler,
+      "Zeile 4 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe");
+  const Lauf vorn = Lies("p.dat", Schleife("-3e9 0.5\n"));
+  ASSERT_TRUE(vorn.befund.fehler);
+  EXPECT_NE(vorn.befund.fehler->find("x = -3e+09"), std::string::npos) << *vorn.befund.fehler;
+
+  // Five points with wide gaps in x are still an airfoil.
+  const Lauf grob = Lies("p.dat", "N\n100 0\n20 4\n0 0\n20 -2\n100 0\n");
+  EXPECT_FALSE(grob.befund.fehler) << *grob.befund.fehler;
+}
+
 }  // namespace
 }  // namespace tarolin
