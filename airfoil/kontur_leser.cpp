@@ -366,7 +366,8 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
   daten.LetzterPunkt = -1;
   daten.NasenIndex = 0;
   if (art == ProfilArt::Unbekannt) {
-    befund.fehler = std::string(kUnbekannteArt);
+    // As always: an unknown ending leaves the point count empty, which is no integer.
+    befund.fehler = IntegerFehlertext("");
     return befund;
   }
   Gelesen gelesen = art == ProfilArt::Dat ? DatLesen(zeilen, daten, dekoder)

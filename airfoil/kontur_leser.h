@@ -85,8 +85,6 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
                          ProfilDaten& daten, const TextDekoder& dekoder = nullptr);
 
 // Message texts.
-inline constexpr std::string_view kUnbekannteArt =
-    "Unbekannte Profildatei: erwartet wird eine Datei mit der Endung .dat, .koo oder .pro";
 inline constexpr std::string_view kKeinePunkte =
     "Keine Profilkontur gefunden: die Datei enthält keine Koordinatenpaare";
 inline constexpr std::string_view kZuWenigePunkte =

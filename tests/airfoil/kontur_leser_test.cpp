@@ -269,7 +269,7 @@ TEST(KonturLesen, KooAndProKeepTheirCountLineWithTabsAsBlanks) {
   EXPECT_EQ(*zahl.befund.fehler, "'NACA2412' ist kein gültiger Integerwert");
   EXPECT_FALSE(zahl.befund.problem);  // the old reading stopped before its warning too
   EXPECT_EQ(*Lies("p.pro", "100000\n").befund.fehler, kZuGross);
-  EXPECT_EQ(*Lies("p.txt", "4\n").befund.fehler, kUnbekannteArt);
+  EXPECT_EQ(*Lies("p.txt", "4\n").befund.fehler, "'' ist kein gültiger Integerwert");
   // Missing lines read as (0, 0) as they always did: the last one is taken for the nose.
   const Lauf kurz = Lies("p.koo", "6\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
   EXPECT_TRUE(kurz.befund.problem);
