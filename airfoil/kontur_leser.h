@@ -35,8 +35,8 @@
 //     their numbers bit for bit.
 //  8. Direction: a loop that runs clockwise (trailing edge, lower side, nose, upper side) is
 //     reversed, so that the upper side always comes first.
-//  9. Check, on the final table: the chord must not be 0; no |y| beyond 50 % of the chord;
-//     the foremost point (first of them) must have at least two points on either side; the
+//  9. Check, on the final table: at least five points; the chord must not be 0; no |y| beyond
+//     50 % of the chord; the foremost point (first of them) must have at least two points on either side; the
 //     upper side must run from the trailing edge to the nose and the lower side back, with
 //     no step against that direction larger than 0.2 % of the chord; both ends of the loop
 //     must lie in the rear fifth of the chord.
