@@ -1,0 +1,444 @@
+#include "airfoil/kontur_leser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/numbers.h"
+
+namespace tarolin {
+
+namespace {
+
+// A point as read, with the file line (counted from 1) it came from, for the messages.
+struct Punkt {
+  float x;
+  float y;
+  int zeile;
+};
+
+// Outcome of reading the points: either points or a message.
+struct Gelesen {
+  std::vector<Punkt> punkte;
+  KonturFormat format = KonturFormat::Keins;
+  std::optional<std::string> fehler;
+};
+
+constexpr float kRandToleranz = 0.1f;  // percent of chord: 0..100 files stay untouched
+constexpr Real kRueckschritt = 0.2;    // percent of chord a side may step back
+constexpr Real kHoechstesY = 50;       // percent of chord
+constexpr Real kHintenAb = 80;         // both loop ends lie behind this station
+constexpr Real kBruchGrenze = 1.5;     // largest x up to this: fractions of the chord
+constexpr std::size_t kMindestPunkte = 5;
+
+bool IstBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Getrimmt(std::string_view s) {
+  while (!s.empty() && IstBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IstBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string OhneBlanks(std::string_view s) {
+  std::string ziel;
+  for (char c : s) {
+    if (!IstBlank(c)) ziel += c;
+  }
+  return ziel;
+}
+
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A complete number text: sign, digits with at most one decimal point (at least one digit),
+// optional exponent with digits.
+bool IstZahl(std::string_view s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t ziffern = 0;
+  while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
+  }
+  if (ziffern == 0) return false;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == n || !IstZiffer(s[i])) return false;
+    while (i < n && IstZiffer(s[i])) ++i;
+  }
+  return i == n;
+}
+
+std::string MitZeile(int zeile, const std::string& text) {
+  return "Zeile " + std::to_string(zeile) + " der Profildatei: " + text;
+}
+
+std::string Zahltext(Real wert) {
+  char puffer[32];
+  std::snprintf(puffer, sizeof puffer, "%g", static_cast<double>(wert));
+  return puffer;
+}
+
+// A number text as a stored coordinate, or the message for a number beyond the float range.
+std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
+  try {
+    wert = Speichern(ParseReal(text));
+  } catch (const Fehler&) {
+    return MitZeile(zeile, "die Zahl " + std::string(text.substr(0, 40)) +
+                               " liegt außerhalb des Zahlenbereichs");
+  }
+  return std::nullopt;
+}
+
+// The two number texts of a point line of a .dat file, or nothing for any other line.
+std::optional<std::pair<std::string_view, std::string_view>> Zahlenpaar(std::string_view zeile) {
+  zeile = Getrimmt(zeile);
+  std::string_view a, b;
+  const auto komma = zeile.find(',');
+  if (komma != std::string_view::npos) {
+    a = Getrimmt(zeile.substr(0, komma));
+    b = Getrimmt(zeile.substr(komma + 1));
+  } else {
+    std::size_t ende = 0;
+    while (ende < zeile.size() && !IstBlank(zeile[ende])) ++ende;
+    a = zeile.substr(0, ende);
+    b = Getrimmt(zeile.substr(ende));
+  }
+  if (!IstZahl(a) || !IstZahl(b)) return std::nullopt;
+  return std::make_pair(a, b);
+}
+
+bool IstGanzeZahlAbZwei(float v) {
+  return v >= 2 && v == std::floor(v) && v < 1e9f;
+}
+
+Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
+                 const TextDekoder& dekoder) {
+  Gelesen ergebnis;
+  ergebnis.format = KonturFormat::EineSchleife;
+  bool nameGesucht = false;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    const auto paar = Zahlenpaar(zeilen[i]);
+    if (!paar) {
+      if (!nameGesucht && !Getrimmt(zeilen[i]).empty()) {
+        daten.bezeichnung = dekoder ? dekoder(zeilen[i]) : std::string(zeilen[i]);
+        nameGesucht = true;
+      }
+      continue;
+    }
+    nameGesucht = true;
+    // One more than the limit leaves room for the counts line of a Lednicer file.
+    if (ergebnis.punkte.size() > static_cast<std::size_t>(kHoechstePunktzahl)) {
+      ergebnis.fehler = std::string(kZuGross);
+      return ergebnis;
+    }
+    Punkt p{0, 0, nummer};
+    if (auto f = AlsKoordinate(paar->first, nummer, p.x)) {
+      ergebnis.fehler = f;
+      return ergebnis;
+    }
+    if (auto f = AlsKoordinate(paar->second, nummer, p.y)) {
+      ergebnis.fehler = f;
+      return ergebnis;
+    }
+    ergebnis.punkte.push_back(p);
+  }
+  if (ergebnis.punkte.empty()) return ergebnis;
+
+  // Lednicer: a counts line before the two sides.
+  const Punkt kopf = ergebnis.punkte.front();
+  if (!IstGanzeZahlAbZwei(kopf.x) || !IstGanzeZahlAbZwei(kopf.y)) {
+    if (ergebnis.punkte.size() > static_cast<std::size_t>(kHoechstePunktzahl)) {
+      ergebnis.fehler = std::string(kZuGross);
+    }
+    return ergebnis;
+  }
+  const std::size_t folgende = ergebnis.punkte.size() - 1;
+  float groesstesX = 0;
+  for (std::size_t i = 1; i < ergebnis.punkte.size(); ++i) {
+    groesstesX = std::max(groesstesX, std::fabs(ergebnis.punkte[i].x));
+  }
+  const auto oben = static_cast<std::size_t>(kopf.x);
+  const auto unten = static_cast<std::size_t>(kopf.y);
+  const bool weitAusserhalb = kopf.x > 2 * groesstesX && kopf.y > 2 * groesstesX;
+  if (!weitAusserhalb && oben + unten != folgende) {
+    if (ergebnis.punkte.size() > static_cast<std::size_t>(kHoechstePunktzahl)) {
+      ergebnis.fehler = std::string(kZuGross);
+    }
+    return ergebnis;
+  }
+  if (oben + unten != folgende) {
+    ergebnis.fehler = MitZeile(kopf.zeile, "die Punktzahlen " + std::to_string(oben) + " und " +
+                                               std::to_string(unten) +
+                                               " für Ober- und Unterseite passen nicht zu den " +
+                                               std::to_string(folgende) + " Punkten, die folgen");
+    return ergebnis;
+  }
+  ergebnis.format = KonturFormat::Lednicer;
+  std::vector<Punkt> schleife;
+  schleife.reserve(folgende);
+  const auto anfangOben = ergebnis.punkte.begin() + 1;
+  const auto anfangUnten = anfangOben + static_cast<std::ptrdiff_t>(oben);
+  schleife.insert(schleife.end(), std::make_reverse_iterator(anfangUnten),
+                  std::make_reverse_iterator(anfangOben));
+  auto von = anfangUnten;
+  if (anfangOben->x == anfangUnten->x && anfangOben->y == anfangUnten->y) ++von;
+  schleife.insert(schleife.end(), von, ergebnis.punkte.end());
+  ergebnis.punkte = std::move(schleife);
+  return ergebnis;
+}
+
+// The old reading of .koo and .pro files, with tabs counting as blanks.
+Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
+                    const TextDekoder& dekoder) {
+  Gelesen ergebnis;
+  ergebnis.format = KonturFormat::Zaehlkopf;
+  auto zeile = [&](std::size_t i) { return i < zeilen.size() ? zeilen[i] : std::string_view(); };
+  const std::string_view kopf = zeile(0);
+  const auto komma = kopf.find(',');
+  std::string zaehltext;
+  if (komma == std::string_view::npos) {
+    zaehltext = OhneBlanks(kopf);
+  } else {
+    daten.bezeichnung =
+        dekoder ? dekoder(kopf.substr(0, komma)) : std::string(kopf.substr(0, komma));
+    zaehltext = OhneBlanks(kopf.substr(komma + 1));
+  }
+  int n = 0;
+  try {
+    n = ParseCount(zaehltext);
+  } catch (const Fehler&) {
+    ergebnis.fehler = IntegerFehlertext(dekoder ? dekoder(zaehltext) : zaehltext);
+    return ergebnis;
+  }
+  if (n >= kHoechstePunktzahl) {
+    ergebnis.fehler = std::string(kZuGross);
+    return ergebnis;
+  }
+  for (int i = 0; i <= n; ++i) {
+    const int nummer = i + 2;
+    std::string_view punkt = zeile(static_cast<std::size_t>(i) + 1);
+    while (!punkt.empty() && IstBlank(punkt.front())) punkt.remove_prefix(1);
+    auto trenner = punkt.find(',');
+    if (trenner == std::string_view::npos) trenner = punkt.find_first_of(" \t");
+    std::string xText, yText;
+    if (trenner == std::string_view::npos) {
+      yText = OhneBlanks(punkt);
+    } else {
+      xText = OhneBlanks(punkt.substr(0, trenner));
+      yText = OhneBlanks(punkt.substr(trenner + 1));
+    }
+    Punkt p{0, 0, nummer};
+    if (auto f = AlsKoordinate(xText, nummer, p.x)) {
+      ergebnis.fehler = f;
+      return ergebnis;
+    }
+    if (auto f = AlsKoordinate(yText, nummer, p.y)) {
+      ergebnis.fehler = f;
+      return ergebnis;
+    }
+    ergebnis.punkte.push_back(p);
+  }
+  return ergebnis;
+}
+
+// The point whose x lies far outside the chord, if any. Sorted by x, the points are split at
+// every gap. The smaller part lies far outside when it holds at most a tenth of the points (at
+// least two), and the gap is more than three times the extent of the larger part and more
+// than fifty times the height of the whole contour: no airfoil is that thin, while a sparse
+// but genuine contour (a few points per side) has wide gaps only compared to its x extent.
+std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
+  const std::size_t n = punkte.size();
+  const std::size_t klein = std::max<std::size_t>(2, n / 10);
+  std::vector<float> s(n);
+  float yMin = punkte[0].y, yMax = punkte[0].y;
+  for (std::size_t i = 0; i < n; ++i) {
+    s[i] = punkte[i].x;
+    yMin = std::min(yMin, punkte[i].y);
+    yMax = std::max(yMax, punkte[i].y);
+  }
+  // Only the klein + 1 smallest and largest x take part: sorting just those keeps a file of
+  // many points cheap.
+  if (2 * (klein + 1) >= n) {
+    std::sort(s.begin(), s.end());
+  } else {
+    const auto unten = s.begin() + static_cast<std::ptrdiff_t>(klein + 1);
+    const auto oben = s.end() - static_cast<std::ptrdiff_t>(klein + 1);
+    std::nth_element(s.begin(), unten, s.end());
+    std::sort(s.begin(), unten);
+    std::nth_element(unten, oben, s.end());
+    std::sort(oben, s.end());
+  }
+  const Real hoehe = static_cast<Real>(yMax) - yMin;
+  auto weit = [&](Real luecke, Real rest) { return luecke > 3 * rest && luecke > 50 * hoehe; };
+  auto punktBei = [&](float x) {
+    return *std::find_if(punkte.begin(), punkte.end(), [x](const Punkt& p) { return p.x == x; });
+  };
+  for (std::size_t j = 1; j <= klein; ++j) {
+    const std::size_t r = n - j;  // the top j points lie far above the rest?
+    if (weit(static_cast<Real>(s[r]) - s[r - 1], static_cast<Real>(s[r - 1]) - s[0])) {
+      return punktBei(s[n - 1]);
+    }
+    if (weit(static_cast<Real>(s[j]) - s[j - 1], static_cast<Real>(s[n - 1]) - s[j])) {
+      return punktBei(s[0]);
+    }
+  }
+  return std::nullopt;
+}
+
+// The old leading-edge rule: the last point in the front tenth of the chord not below the
+// chord line.
+int NasenIndexVon(const std::vector<float>& x, const std::vector<float>& y) {
+  int nase = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (x[i] < 10 && y[i] >= 0) nase = static_cast<int>(i);
+  }
+  return nase;
+}
+
+// Twice the signed area of the loop; positive when it runs counter-clockwise (upper side
+// first, with y up).
+Real Umlaufflaeche(const std::vector<Punkt>& p) {
+  Real summe = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Punkt& a = p[i];
+    const Punkt& b = p[(i + 1) % p.size()];
+    summe += static_cast<Real>(a.x) * b.y - static_cast<Real>(b.x) * a.y;
+  }
+  return summe;
+}
+
+std::optional<std::string> KonturPruefen(const std::vector<Punkt>& p) {
+  const std::size_t letzter = p.size() - 1;
+  for (const Punkt& q : p) {
+    if (std::fabs(q.y) > kHoechstesY) {
+      return MitZeile(q.zeile, "der Punkt mit y = " + Zahltext(q.y) +
+                                   " % der Profiltiefe liegt weit über oder unter der Profilsehne");
+    }
+  }
+  std::size_t nase = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    if (p[i].x < p[nase].x) nase = i;
+  }
+  if (nase < 2 || letzter - nase < 2) return std::string(kEineSeite);
+  const std::string richtung =
+      "Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück";
+  for (std::size_t i = 1; i <= letzter; ++i) {
+    // Upper side: x falls towards the nose; lower side: x rises towards the trailing edge.
+    const Real schritt = static_cast<Real>(p[i].x) - p[i - 1].x;
+    if (i <= nase ? schritt > kRueckschritt : schritt < -kRueckschritt) {
+      return MitZeile(p[i].zeile, richtung);
+    }
+  }
+  if (p.front().x < kHintenAb) return MitZeile(p.front().zeile, richtung);
+  if (p.back().x < kHintenAb) return MitZeile(p.back().zeile, richtung);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ProfilArt ProfilArtVon(std::string_view dateiName) {
+  if (dateiName.size() < 4 || dateiName[dateiName.size() - 4] != '.') {
+    return ProfilArt::Unbekannt;
+  }
+  std::string endung(dateiName.substr(dateiName.size() - 3));
+  for (char& c : endung) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (endung == "dat") return ProfilArt::Dat;
+  if (endung == "koo" || endung == "pro") return ProfilArt::KooPro;
+  return ProfilArt::Unbekannt;
+}
+
+KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen,
+                         ProfilDaten& daten, const TextDekoder& dekoder) {
+  KonturBefund befund;
+  daten.ProfilX.clear();
+  daten.ProfilY.clear();
+  daten.LetzterPunkt = -1;
+  daten.NasenIndex = 0;
+  if (art == ProfilArt::Unbekannt) {
+    // As always: an unknown ending leaves the point count empty, which is no integer.
+    befund.fehler = IntegerFehlertext("");
+    return befund;
+  }
+  Gelesen gelesen = art == ProfilArt::Dat ? DatLesen(zeilen, daten, dekoder)
+                                          : KooProLesen(zeilen, daten, dekoder);
+  befund.format = gelesen.format;
+  std::vector<Punkt>& punkte = gelesen.punkte;
+
+  // Fills the table from `punkte` and judges it by the old rules; with a message the table is
+  // emptied again so that nothing is computed from it.
+  auto abschliessen = [&](std::optional<std::string> fehler) {
+    daten.ProfilX.resize(punkte.size());
+    daten.ProfilY.resize(punkte.size());
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      daten.ProfilX[i] = punkte[i].x;
+      daten.ProfilY[i] = punkte[i].y;
+    }
+    daten.LetzterPunkt = static_cast<int>(punkte.size()) - 1;
+    daten.NasenIndex = NasenIndexVon(daten.ProfilX, daten.ProfilY);
+    befund.problem = ProfilFehlerhaft(daten);
+    if (fehler) {
+      befund.fehler = std::move(fehler);
+      daten.ProfilX.clear();
+      daten.ProfilY.clear();
+      daten.LetzterPunkt = -1;
+      daten.NasenIndex = 0;
+    }
+    return befund;
+  };
+
+  // A file that cannot be read to its end never got to the old warning either.
+  if (gelesen.fehler) {
+    befund.fehler = gelesen.fehler;
+    return befund;
+  }
+  if (punkte.empty()) return abschliessen(std::string(kKeinePunkte));
+  if (punkte.size() < kMindestPunkte) return abschliessen(std::string(kZuWenigePunkte));
+  if (const auto weit = WeitAusserhalb(punkte)) {
+    return abschliessen(MitZeile(weit->zeile, "der Punkt mit x = " + Zahltext(weit->x) +
+                                                  " liegt weit außerhalb der Profiltiefe"));
+  }
+
+  try {
+    float groesstesX = punkte.front().x;
+    for (const Punkt& p : punkte) groesstesX = std::max(groesstesX, p.x);
+    if (groesstesX <= kBruchGrenze) {
+      for (Punkt& p : punkte) {
+        p.x = Speichern(static_cast<Real>(p.x) * 100);
+        p.y = Speichern(static_cast<Real>(p.y) * 100);
+      }
+    }
+    if (Umlaufflaeche(punkte) < 0) std::reverse(punkte.begin(), punkte.end());
+
+    float vorn = punkte.front().x;
+    float hinten = punkte.front().x;
+    for (const Punkt& p : punkte) {
+      vorn = std::min(vorn, p.x);
+      hinten = std::max(hinten, p.x);
+    }
+    if (!(hinten > vorn)) return abschliessen(std::string(kKeineTiefe));
+    if (std::fabs(vorn) > kRandToleranz || std::fabs(hinten - 100) > kRandToleranz) {
+      const Real tiefe = static_cast<Real>(hinten) - vorn;
+      for (Punkt& p : punkte) {
+        p.x = Speichern((static_cast<Real>(p.x) - vorn) * 100 / tiefe);
+        p.y = Speichern(static_cast<Real>(p.y) * 100 / tiefe);
+      }
+    }
+  } catch (const Fehler&) {
+    // Only scaling an absurd contour can overflow; such a file is no airfoil.
+    return abschliessen(std::string(kKeineTiefe));
+  }
+  return abschliessen(KonturPruefen(punkte));
+}
+
+}  // namespace tarolin

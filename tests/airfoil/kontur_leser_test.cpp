@@ -1,0 +1,324 @@
+#include "airfoil/kontur_leser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "airfoil/profile.h"
+#include "core/numbers.h"
+
+namespace tarolin {
+namespace {
+
+const std::string kDaten = TAROLIN_AIRFOIL_DATA;
+
+std::string Datei(const std::string& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  EXPECT_TRUE(datei) << pfad;
+  std::ostringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+struct Lauf {
+  ProfilDaten daten;
+  KonturBefund befund;
+};
+
+Lauf Lies(std::string_view name, std::string_view bytes) {
+  TextLeser leser(bytes);
+  std::vector<std::string_view> zeilen;
+  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  Lauf lauf;
+  lauf.befund = KonturLesen(ProfilArtVon(name), zeilen, lauf.daten);
+  return lauf;
+}
+
+Lauf Fixture(const std::string& relativ) {
+  return Lies(relativ, Datei(kDaten + "/" + relativ));
+}
+
+struct Werte {
+  float cm0;
+  float a0;
+};
+
+Werte Berechnen(ProfilDaten& daten) {
+  return {Momentenbeiwert(daten), Nullauftriebswinkel(daten)};
+}
+
+// Files that the one-loop reading of old already read right must come out of the new reader
+// with the very same point table, and so with the very same texts in Edit5 and Edit6. The
+// other fixtures of the folder break the old conventions on purpose; each is listed with what
+// the new reader makes of it, so that a fixture added later cannot slip through unjudged.
+TEST(KonturLesen, OldFixturesReadRightKeepTheirPointTableBitForBit) {
+  const std::map<std::string, std::string> abweichend = {
+      // Leading edge at x = 2: normalised to the chord between 2 and 100.
+      {"doppelte_nase.dat", ""},
+      {"flache_nase.dat", ""},
+      {"leer.koo", "ist kein gültiger Integerwert"},
+      {"nase_ende.koo", std::string(kEineSeite)},
+      {"ueberlauf.dat", "weit über oder unter der Profilsehne"},
+      // Lower side first: turned round (checked against naca2412.dat below).
+      {"umgekehrt.dat", ""},
+  };
+  int gleich = 0;
+  for (const auto& eintrag : std::filesystem::directory_iterator(kDaten)) {
+    const std::string name = eintrag.path().filename().string();
+    if (!eintrag.is_regular_file() || ProfilArtVon(name) == ProfilArt::Unbekannt) continue;
+    SCOPED_TRACE(name);
+    const std::string bytes = Datei(eintrag.path().string());
+    Lauf neu = Lies(name, bytes);
+    const auto anders = abweichend.find(name);
+    if (anders != abweichend.end()) {
+      if (anders->second.empty()) {
+        EXPECT_FALSE(neu.befund.fehler);
+      } else {
+        ASSERT_TRUE(neu.befund.fehler);
+        EXPECT_NE(neu.befund.fehler->find(anders->second), std::string::npos) << *neu.befund.fehler;
+      }
+      continue;
+    }
+    ProfilDaten alt;
+    ProfilLesen(name, bytes, alt);
+    ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+    EXPECT_EQ(neu.daten.LetzterPunkt, alt.LetzterPunkt);
+    EXPECT_EQ(neu.daten.NasenIndex, alt.NasenIndex);
+    EXPECT_EQ(neu.daten.bezeichnung, alt.bezeichnung);
+    EXPECT_EQ(neu.befund.problem, ProfilFehlerhaft(alt));
+    // Bit for bit: float == is exact.
+    EXPECT_EQ(neu.daten.ProfilX, alt.ProfilX);
+    EXPECT_EQ(neu.daten.ProfilY, alt.ProfilY);
+    const Werte a = Berechnen(alt);
+    const Werte n = Berechnen(neu.daten);
+    EXPECT_EQ(FormatFixed(n.cm0, 6, 4), FormatFixed(a.cm0, 6, 4));
+    EXPECT_EQ(FormatFixed(n.a0, 5, 3), FormatFixed(a.a0, 5, 3));
+    EXPECT_EQ(n.cm0, a.cm0);
+    EXPECT_EQ(n.a0, a.a0);
+    ++gleich;
+  }
+  EXPECT_GE(gleich, 8);  // naca0012, naca2412 in five files, naca2412_500, dreieck
+}
+
+TEST(KonturLesen, ReversedLoopAndShiftedNoseAreTurnedAndNormalised) {
+  Lauf vorwaerts = Fixture("naca2412.dat");
+  Lauf umgekehrt = Fixture("umgekehrt.dat");
+  EXPECT_EQ(umgekehrt.daten.ProfilX, vorwaerts.daten.ProfilX);
+  EXPECT_EQ(umgekehrt.daten.ProfilY, vorwaerts.daten.ProfilY);
+  EXPECT_EQ(umgekehrt.daten.NasenIndex, 30);
+  EXPECT_FALSE(umgekehrt.befund.problem);
+
+  // Nose at x = 2, trailing edge at 100: x' = (x - 2) / 0.98, y' = y / 0.98.
+  Lauf doppelt = Fixture("doppelte_nase.dat");
+  EXPECT_EQ(doppelt.daten.ProfilX.front(), 100);
+  EXPECT_EQ(doppelt.daten.ProfilX[2], 0);
+  EXPECT_FLOAT_EQ(doppelt.daten.ProfilX[1], 48 / 0.98f);
+  EXPECT_FLOAT_EQ(doppelt.daten.ProfilY[1], 2 / 0.98f);
+}
+
+struct Layout {
+  const char* datei;  // after "naca<section>_"
+  KonturFormat format;
+  bool mitName;
+};
+
+const Layout kLayouts[] = {
+    {"selig.dat", KonturFormat::EineSchleife, true},
+    {"selig_ohne_name.dat", KonturFormat::EineSchleife, false},
+    {"lednicer.dat", KonturFormat::Lednicer, true},
+    {"lednicer_ohne_leerzeile.dat", KonturFormat::Lednicer, true},
+    {"tabs.dat", KonturFormat::EineSchleife, true},
+    {"crlf.dat", KonturFormat::EineSchleife, true},
+    {"cr.dat", KonturFormat::EineSchleife, true},
+    {"komma.dat", KonturFormat::EineSchleife, true},
+    {"prozent.dat", KonturFormat::EineSchleife, true},
+    {"millimeter.dat", KonturFormat::EineSchleife, true},
+    {"verschoben.dat", KonturFormat::EineSchleife, true},
+    {"x0999998.dat", KonturFormat::EineSchleife, true},
+    {"webadresse.dat", KonturFormat::EineSchleife, true},
+    {"leerzeile_nach_name.dat", KonturFormat::EineSchleife, true},
+    {"tabs.koo", KonturFormat::Zaehlkopf, true},
+};
+
+TEST(KonturLesen, EveryLayoutGivesTheSectionsResultsOfTheOneLoopPercentFile) {
+  for (const char* section : {"2412", "4412", "0012", "6409"}) {
+    const std::string stamm = std::string("layouts/naca") + section + "_";
+    ProfilDaten referenzDaten;
+    ProfilLesen("teil.dat", Datei(kDaten + "/" + stamm + "teil.dat"), referenzDaten);
+    ASSERT_FALSE(ProfilFehlerhaft(referenzDaten));
+    const Werte referenz = Berechnen(referenzDaten);
+    for (const Layout& layout : kLayouts) {
+      SCOPED_TRACE(stamm + layout.datei);
+      Lauf lauf = Fixture(stamm + layout.datei);
+      ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+      EXPECT_FALSE(lauf.befund.problem);
+      EXPECT_EQ(lauf.befund.format, layout.format);
+      EXPECT_EQ(lauf.daten.LetzterPunkt, 60);  // Lednicer's two noses become one
+      EXPECT_EQ(lauf.daten.bezeichnung.rfind(std::string("NACA ") + section, 0) == 0,
+                layout.mitName)
+          << lauf.daten.bezeichnung;
+      EXPECT_NEAR(lauf.daten.ProfilX.front(), 100, 0.001);
+      const Werte w = Berechnen(lauf.daten);
+      EXPECT_NEAR(w.cm0, referenz.cm0, 0.002);
+      EXPECT_NEAR(w.a0, referenz.a0, 0.05);
+    }
+  }
+}
+
+TEST(KonturLesen, Naca2412InSeligLayoutAgreesWithThinAirfoilTheory) {
+  // Glauert's integrals for the NACA 2412 camber line: cm0 = -0.053, a0 = -2.08 degrees.
+  Lauf lauf = Fixture("layouts/naca2412_selig_ohne_name.dat");
+  const Werte w = Berechnen(lauf.daten);
+  EXPECT_NEAR(w.cm0, -0.053, 0.002);
+  EXPECT_NEAR(w.a0, -2.08, 0.05);
+}
+
+TEST(KonturLesen, FilesThatAreNoAirfoilAreRefusedWithTheReason) {
+  struct Fall {
+    const char* datei;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      // NACA 2412 with "1e15 0.5" in line 21 and "-2e14 -0.3" in line 31.
+      {"layouts/weit_aussen.dat",
+       "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe"},
+      // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
+      {"layouts/haengt.dat", "weit über oder unter der Profilsehne"},
+      {"layouts/nur_oberseite.dat", std::string(kEineSeite)},
+      {"layouts/zurueck.dat",
+       "Zeile 63 der Profildatei: Ober- und Unterseite laufen nicht je von der Endleiste zur "
+       "Nase und zurück"},
+      {"layouts/nur_text.dat", std::string(kKeinePunkte)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const Lauf lauf = Fixture(f.datei);
+    ASSERT_TRUE(lauf.befund.fehler);
+    EXPECT_NE(lauf.befund.fehler->find(f.meldung), std::string::npos) << *lauf.befund.fehler;
+    // Nothing is left to compute from.
+    EXPECT_EQ(lauf.daten.LetzterPunkt, -1);
+    EXPECT_TRUE(lauf.daten.ProfilX.empty());
+  }
+}
+
+// A small loop with room for one variable line: TE, upper side, nose, lower side, TE.
+std::string Schleife(const std::string& einschub) {
+  return "Test\n100 0\n50 5\n" + einschub + "0 0\n50 -3\n100 0\n";
+}
+
+TEST(KonturLesen, PointLinesArePairsOfCompleteNumbersAndAllOtherLinesAreSkipped) {
+  struct Fall {
+    std::string zeile;
+    bool punkt;
+    float x, y;
+  };
+  const Fall faelle[] = {
+      {"10 2\n", true, 10, 2},     {"\t10\t\t2\t\n", true, 10, 2}, {"   10    2   \n", true, 10, 2},
+      {"10,2\n", true, 10, 2},     {"10 , 2\n", true, 10, 2},      {"+1.0e1 2.\n", true, 10, 2},
+      {"1E1 .2e1\n", true, 10, 2}, {"10 2 3\n", false, 0, 0},      {"10 2x\n", false, 0, 0},
+      {"10\n", false, 0, 0},       {"1,0 2,0\n", false, 0, 0},  // decimal commas: "1" and "0 2,0"
+      {"- 2\n", false, 0, 0},      {"1e 2\n", false, 0, 0},        {"# 10 2\n", false, 0, 0},
+      {"\n", false, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    const Lauf lauf = Lies("p.dat", Schleife(f.zeile));
+    ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+    EXPECT_EQ(lauf.daten.LetzterPunkt, f.punkt ? 5 : 4);
+    if (f.punkt) {
+      EXPECT_EQ(lauf.daten.ProfilX[2], f.x);
+      EXPECT_EQ(lauf.daten.ProfilY[2], f.y);
+    }
+  }
+}
+
+TEST(KonturLesen, LednicerNeedsCountsThatMatchItsPoints) {
+  const std::string seiten = "\n0 0\n50 5\n100 0\n\n0 0\n50 -3\n100 0\n";
+  const Lauf gut = Lies("p.dat", "L\n3. 3." + seiten);
+  ASSERT_FALSE(gut.befund.fehler) << *gut.befund.fehler;
+  EXPECT_EQ(gut.befund.format, KonturFormat::Lednicer);
+  EXPECT_EQ(gut.daten.ProfilX, (std::vector<float>{100, 50, 0, 50, 100}));
+  EXPECT_EQ(gut.daten.ProfilY, (std::vector<float>{0, 5, 0, -3, 0}));
+
+  // Counts far outside the coordinates but not adding up: said so, not guessed.
+  const Lauf falsch = Lies("p.dat", "L\n4 3\n0 0\n0.5 0.05\n1 0\n0 0\n0.5 -0.03\n1 0\n");
+  ASSERT_TRUE(falsch.befund.fehler);
+  EXPECT_EQ(*falsch.befund.fehler,
+            "Zeile 2 der Profildatei: die Punktzahlen 4 und 3 für Ober- und Unterseite passen "
+            "nicht zu den 6 Punkten, die folgen");
+
+  // Whole numbers inside the coordinate range that do not add up are an ordinary point.
+  const Lauf punkt = Lies("p.dat", "L\n100 2\n50 5\n0 0\n50 -3\n100 0\n");
+  EXPECT_EQ(punkt.befund.format, KonturFormat::EineSchleife);
+  EXPECT_FALSE(punkt.befund.fehler);
+}
+
+TEST(KonturLesen, KooAndProKeepTheirCountLineWithTabsAsBlanks) {
+  const Lauf tabs = Lies("p.KOO", "Name,\t4\n100\t0\n50\t5\n0\t0\n50\t-3\n100\t0\nRest\n");
+  ASSERT_FALSE(tabs.befund.fehler) << *tabs.befund.fehler;
+  EXPECT_EQ(tabs.befund.format, KonturFormat::Zaehlkopf);
+  EXPECT_EQ(tabs.daten.bezeichnung, "Name");
+  EXPECT_EQ(tabs.daten.ProfilX, (std::vector<float>{100, 50, 0, 50, 100}));
+
+  const Lauf zahl = Lies("p.pro", "NACA 2412\n");
+  EXPECT_EQ(*zahl.befund.fehler, "'NACA2412' ist kein gültiger Integerwert");
+  EXPECT_FALSE(zahl.befund.problem);  // the old reading stopped before its warning too
+  EXPECT_EQ(*Lies("p.pro", "100000\n").befund.fehler, kZuGross);
+  EXPECT_EQ(*Lies("p.txt", "4\n").befund.fehler, "'' ist kein gültiger Integerwert");
+  // Missing lines read as (0, 0) as they always did: the last one is taken for the nose.
+  const Lauf kurz = Lies("p.koo", "6\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
+  EXPECT_TRUE(kurz.befund.problem);
+  ASSERT_TRUE(kurz.befund.fehler);
+}
+
+TEST(KonturLesen, ProblemFlagFollowsTheOldRuleAlongsideTheCheck) {
+  // Ends at the nose: the old warning condition and a refusal.
+  const Lauf ende = Fixture("nase_ende.koo");
+  EXPECT_TRUE(ende.befund.problem);
+  EXPECT_EQ(*ende.befund.fehler, kEineSeite);
+  // Fewer than five points.
+  EXPECT_EQ(*Lies("p.dat", "N\n100 0\n0 0\n100 -1\n").befund.fehler, kZuWenigePunkte);
+  // All points at one x.
+  EXPECT_EQ(*Lies("p.dat", "N\n5 0\n5 1\n5 2\n5 3\n5 4\n").befund.fehler, kKeineTiefe);
+}
+
+TEST(KonturLesen, NumbersBeyondTheFloatRangeAreNamed) {
+  const Lauf lauf = Lies("p.dat", Schleife("1e39 0\n"));
+  ASSERT_TRUE(lauf.befund.fehler);
+  EXPECT_EQ(*lauf.befund.fehler,
+            "Zeile 4 der Profildatei: die Zahl 1e39 liegt außerhalb des Zahlenbereichs");
+}
+
+TEST(KonturLesen, DecoderTurnsTheNameLineIntoDisplayText) {
+  TextLeser leser("Fl\xfcgel\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
+  std::vector<std::string_view> zeilen;
+  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  ProfilDaten daten;
+  KonturLesen(ProfilArt::Dat, zeilen, daten,
+              [](std::string_view roh) { return "<" + std::string(roh.size(), 'x') + ">"; });
+  EXPECT_EQ(daten.bezeichnung, "<xxxxxx>");
+}
+
+TEST(KonturLesen, FarPointsAreFoundInClustersButSparseContoursPass) {
+  // Two far points together: neither is far from the other, both from the contour.
+  const Lauf paar = Lies("p.dat", Schleife("1e15 0\n1e15 0.1\n"));
+  ASSERT_TRUE(paar.befund.fehler);
+  EXPECT_EQ(
+      *paar.befund.fehler,
+      "Zeile 4 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe");
+  const Lauf vorn = Lies("p.dat", Schleife("-3e9 0.5\n"));
+  ASSERT_TRUE(vorn.befund.fehler);
+  EXPECT_NE(vorn.befund.fehler->find("x = -3e+09"), std::string::npos) << *vorn.befund.fehler;
+
+  // Five points with wide gaps in x are still an airfoil.
+  const Lauf grob = Lies("p.dat", "N\n100 0\n20 4\n0 0\n20 -2\n100 0\n");
+  EXPECT_FALSE(grob.befund.fehler) << *grob.befund.fehler;
+}
+
+}  // namespace
+}  // namespace tarolin
