@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
+#include "airfoil/profile.h"
 #include "core/state.h"
 #include "modelfile/model_commands.h"
 #include "ui/qt_form.h"
-#include "airfoil/profile.h"
 
 class QLineEdit;
 

@@ -13,9 +13,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "airfoil/profile.h"
 #include "core/dialogs.h"
 #include "core/planform.h"
-#include "airfoil/profile.h"
 
 class QTabWidget;
 class QPushButton;

@@ -104,10 +104,14 @@ QPolygonF Ausschnitt::Flaeche(const QPolygonF& umriss) const {
     return QPointF(a.x() + t * (b.x() - a.x()), y);
   };
   const qreal l = grenze_.left(), r = grenze_.right(), o = grenze_.top(), u = grenze_.bottom();
-  schneiden([&](QPointF p) { return p.x() >= l; }, [&](QPointF a, QPointF b) { return aufX(a, b, l); });
-  schneiden([&](QPointF p) { return p.x() <= r; }, [&](QPointF a, QPointF b) { return aufX(a, b, r); });
-  schneiden([&](QPointF p) { return p.y() >= o; }, [&](QPointF a, QPointF b) { return aufY(a, b, o); });
-  schneiden([&](QPointF p) { return p.y() <= u; }, [&](QPointF a, QPointF b) { return aufY(a, b, u); });
+  schneiden([&](QPointF p) { return p.x() >= l; },
+            [&](QPointF a, QPointF b) { return aufX(a, b, l); });
+  schneiden([&](QPointF p) { return p.x() <= r; },
+            [&](QPointF a, QPointF b) { return aufX(a, b, r); });
+  schneiden([&](QPointF p) { return p.y() >= o; },
+            [&](QPointF a, QPointF b) { return aufY(a, b, o); });
+  schneiden([&](QPointF p) { return p.y() <= u; },
+            [&](QPointF a, QPointF b) { return aufY(a, b, u); });
   return aktuell;
 }
 

@@ -47,13 +47,14 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   const QFontMetricsF klein(Schrift(grundschrift, kSchriftKlein));
   const SchwerpunktBereich sp = EmpfohlenerSchwerpunkt(g);
-  s.kopf[0] = QString::fromUtf8(g.mitLeitwerk
-                                    ? "Draufsicht, Flugrichtung nach oben. Lagen in mm hinter "
-                                      "der Vorderkante der Flügelwurzel."
-                                    : "Nurflügel in Draufsicht, Flugrichtung nach oben. Lagen "
-                                      "in mm hinter der Vorderkante der Flügelwurzel.");
-  s.kopf[1] = QString::fromUtf8("Schwerpunktbereich (Band): %1 bis %2 % der mittleren "
-                                "Flügeltiefe vor dem %3.")
+  s.kopf[0] =
+      QString::fromUtf8(g.mitLeitwerk ? "Draufsicht, Flugrichtung nach oben. Lagen in mm hinter "
+                                        "der Vorderkante der Flügelwurzel."
+                                      : "Nurflügel in Draufsicht, Flugrichtung nach oben. Lagen "
+                                        "in mm hinter der Vorderkante der Flügelwurzel.");
+  s.kopf[1] = QString::fromUtf8(
+                  "Schwerpunktbereich (Band): %1 bis %2 % der mittleren "
+                  "Flügeltiefe vor dem %3.")
                   .arg(sp.hintenProzent)
                   .arg(sp.vornProzent)
                   .arg(QString::fromUtf8(g.mitLeitwerk ? "Neutralpunkt nach Russow"
@@ -146,8 +147,8 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   if (g.mitLeitwerk) flaeche(g.leitwerk, g.abstand, farben::kLeitwerk, farben::kLeitwerkRand);
 
   // The model's axis, a little beyond both ends.
-  s.achse = ausschnitt.Strecke(a(aus.xMin, 0) + QPointF(0, -kRand),
-                               a(aus.xMax, 0) + QPointF(0, kRand));
+  s.achse =
+      ausschnitt.Strecke(a(aus.xMin, 0) + QPointF(0, -kRand), a(aus.xMax, 0) + QPointF(0, kRand));
 
   // The recommended CG range across the whole span, reaching a little beyond the tips.
   const qreal bandRand = Bildkoordinate(halb * a.massstab) + kUeberstand;

@@ -52,7 +52,7 @@ struct GrundrissSzene {
   std::vector<Beschriftung> links, rechts;
   qreal kanteLinks = 0, kanteRechts = 0;  // the columns' edges towards the drawing
 
-  QPointF massstabAnfang;  // left end of the scale bar
+  QPointF massstabAnfang;   // left end of the scale bar
   qreal massstabPixel = 0;  // its length; 0 for none
   QString massstabText;
 };

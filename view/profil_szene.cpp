@@ -14,6 +14,9 @@ namespace tarolin {
 
 namespace {
 
+// px between kept contour points: well below the pen's width, so thinning does not show.
+constexpr qreal kKonturAbstand = 1.2;
+
 bool Brauchbar(float v) {
   return std::isfinite(v) && std::fabs(v) <= kHoechsteKoordinate;
 }
@@ -40,6 +43,18 @@ std::string KonturProblem(const ProfilDaten& d) {
     xMax = std::max(xMax, x);
   }
   if (!(xMax > xMin)) return "Die Punkte haben keine Ausdehnung entlang der Profilsehne.";
+  // An airfoil's contour runs round it about once. One that runs back and forth over its
+  // extent many times is a scribble, whose stroke would cost more than it could show.
+  double laenge = 0, yMin = -5, yMax = 5;
+  for (std::size_t i = 1; i < n; ++i) {
+    laenge += std::hypot(double{d.ProfilX[i]} - d.ProfilX[i - 1],
+                         double{d.ProfilY[i]} - d.ProfilY[i - 1]);
+    yMin = std::min<double>(yMin, d.ProfilY[i]);
+    yMax = std::max<double>(yMax, d.ProfilY[i]);
+  }
+  const double umfang = std::max<double>(xMax, 100) - std::min<double>(xMin, 0) + yMax - yMin;
+  if (laenge > kHoechsteUmlaeufe * umfang)
+    return "Die Kontur läuft vielfach über die Zeichnung hin und her.";
   return {};
 }
 
@@ -55,11 +70,11 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   QRectF frei = rahmen.adjusted(kRand, kRand, -kRand, -kRand);
   if (d.warnungGezeigt) {
     // The box's lines as one sentence: "Fehlerhafte Profildaten ! Bitte Konventionen ...".
-    s.warnung = QString::fromUtf8("Problem: ") + QString::fromUtf8(kProfilProblem.data(),
-                                                                   static_cast<int>(kProfilProblem.size()))
-                                                     .replace('\r', ' ')
-                                                     .replace('\n', ' ')
-                                                     .simplified();
+    s.warnung = QString::fromUtf8("Problem: ") +
+                QString::fromUtf8(kProfilProblem.data(), static_cast<int>(kProfilProblem.size()))
+                    .replace('\r', ' ')
+                    .replace('\n', ' ')
+                    .simplified();
     frei.setTop(rahmen.top() + HinweisHoehe(grundschrift, rahmen, *s.warnung) + kRand);
   }
   const QFontMetricsF fett(Schrift(grundschrift, kSchrift, true));
@@ -166,7 +181,7 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   QPolygonF kontur;
   kontur.reserve(static_cast<int>(n));
   for (std::size_t i = 0; i < n; ++i) kontur << P(d.ProfilX[i], d.ProfilY[i]);
-  s.kontur = ausschnitt.Linie(kontur);
+  s.kontur = ausschnitt.Linie(kontur, kKonturAbstand);
   if (n <= static_cast<std::size_t>(kHoechstePunktmarken))
     for (const QPointF& q : kontur)
       if (ausschnitt.Enthaelt(q)) s.konturPunkte.push_back(q);

@@ -20,12 +20,16 @@ namespace tarolin {
 
 // Coordinates beyond this many percent of the chord (a hundred chords) are no airfoil.
 inline constexpr double kHoechsteKoordinate = 1e4;
+// A contour longer than this many times the width plus height of its extent is no airfoil
+// (an airfoil's is about twice its chord); this also bounds the length of the stroke painted.
+inline constexpr double kHoechsteUmlaeufe = 4;
 // Dots mark the file's points only while they are few enough to be told apart.
 inline constexpr int kHoechstePunktmarken = 400;
 
 // Why a contour cannot be drawn as an airfoil, in German; empty when it can. Checks the
 // reader's own verdict (konturFehler) first, then: fewer than two points, a coordinate that
-// is no finite number or lies beyond kHoechsteKoordinate, no extent along the chord.
+// is no finite number or lies beyond kHoechsteKoordinate, no extent along the chord, a
+// contour longer than kHoechsteUmlaeufe times its extent.
 std::string KonturProblem(const ProfilDaten& daten);
 
 struct ProfilSzene {

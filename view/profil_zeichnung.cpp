@@ -60,7 +60,7 @@ void ZeichneProfil(QPainter& p, const QRectF& rahmen, const std::optional<Profil
     }
   }
 
-  p.setPen(QPen(QColor(farben::kKontur), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QColor(farben::kKontur), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
   p.setBrush(Qt::NoBrush);
   for (const QPolygonF& teil : s.kontur) p.drawPolyline(teil);
   p.setPen(Qt::NoPen);

@@ -61,7 +61,8 @@ ProfilDaten Gewoelbt() {
              {75, -1},
              {100, 0}});
   b.NasenIndex = 5;
-  b.stuetzwerte = {{6, 75, 6, -1, 2.5f}, {7, 50, 10, -2, 4}, {8, 25, 11, -3, 4}, {0, 50, 10, -2, 4}};
+  b.stuetzwerte = {
+      {6, 75, 6, -1, 2.5f}, {7, 50, 10, -2, 4}, {8, 25, 11, -3, 4}, {0, 50, 10, -2, 4}};
   b.cm0 = -0.0712f;
   b.a0 = -2.345f;
   return b;
@@ -193,6 +194,10 @@ TEST(ProfilZeichnung, PointsThatCannotBeAnAirfoilGiveANoteInsteadOfALineOrNumber
        "",
        "Punkt 0 liegt weit außerhalb"},
       {"all at one chord station", {{50, 0}, {50, 5}, {50, -5}}, "", "keine Ausdehnung"},
+      {"a scribble back and forth over the chord",
+       {{100, 0}, {0, 0}, {100, 0}, {0, 0}, {100, 0}, {0, 0}},
+       "",
+       "hin und her"},
       {"the reader's check failed",
        {{100, 0}, {0, 0}, {100, 0}},
        "Die Kontur verlässt die Profiltiefe.",

@@ -38,10 +38,7 @@ TEST(Ausschnitt, SegmentsArePartlyKeptOrDroppedAndNeverLeaveTheBounds) {
   };
   const Fall faelle[] = {
       {"inside", {10, 10}, {20, 30}, QLineF(10, 10, 20, 30)},
-      {"crossing from far left to far right",
-       {-1e7, 150},
-       {1e7, 150},
-       QLineF(0, 150, 400, 150)},
+      {"crossing from far left to far right", {-1e7, 150}, {1e7, 150}, QLineF(0, 150, 400, 150)},
       {"entering from above", {100, -1e7}, {100, 100}, QLineF(100, 0, 100, 100)},
       {"wholly outside", {-10, -10}, {-10, 500}, std::nullopt},
       {"passing by a corner", {-100, 50}, {50, -100}, std::nullopt},
