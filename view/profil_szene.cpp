@@ -38,7 +38,7 @@ std::string KonturProblem(const ProfilDaten& d) {
       return "Punkt " + std::to_string(i) + " ist keine endliche Zahl.";
     if (std::fabs(x) > kHoechsteKoordinate || std::fabs(y) > kHoechsteKoordinate)
       return "Punkt " + std::to_string(i) +
-             " liegt weit außerhalb der Profiltiefe (mehr als das Hundertfache).";
+             " liegt weit außerhalb der Profiltiefe (mehr als hundert Profiltiefen entfernt).";
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
   }

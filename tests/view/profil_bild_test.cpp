@@ -210,6 +210,7 @@ TEST(ProfilZeichnung, PointsThatCannotBeAnAirfoilGiveANoteInsteadOfALineOrNumber
     b.konturFehler = f.konturFehler;
     b.cm0 = 179088308305920.0f;
     const QImage bild = Gerendert(b);
+    if (&f == &faelle[4]) testing::Ablegen(bild, "profil_weit_draussen");
     EXPECT_TRUE(Bereich(bild, farben::kKontur, 30).isEmpty()) << f.name;
     EXPECT_TRUE(Bereich(bild, farben::kWoelbung, 30).isEmpty()) << f.name;
     EXPECT_TRUE(Bereich(bild, farben::kNeutralpunkt, 30).isEmpty()) << f.name;
