@@ -39,6 +39,8 @@ struct ProfilDaten {
   std::vector<Stuetzwert> stuetzwerte;  // in the order evaluated: cm0 rows, then a0 rows
   std::optional<float> cm0;
   std::optional<float> a0;
+  // Why the contour fails an airfoil check, in German; empty when it passed or was not checked.
+  std::string konturFehler;
 };
 
 // Files announcing more points than this are refused before anything is allocated.

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
-# (default 30), starting from its seed corpus in tests/data. Run longer with e.g.
+# (default 30), starting from its seed corpus in tests/data. Run longer, or one target only,
+# with e.g.
 #   bash scripts/fuzz.sh 3600
+#   bash scripts/fuzz.sh 3600 fuzz_zeichnung
+# An input that takes longer than a second is a finding like a crash: a user's file must not
+# freeze the program. Findings are saved in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+only=${2:-}
 . scripts/packages.sh
 # shellcheck disable=SC2086
 tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES clang libclang-rt-14-dev
@@ -17,13 +22,15 @@ shopt -s nullglob
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
+  [ -z "$only" ] || [ "$name" = "$only" ] || continue
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   dirs=("$corpus")
   [ -d "tests/data/$name" ] && dirs+=("tests/data/$name")
+  mkdir -p build/fuzz/findings
   echo "Fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
-    "${dirs[@]}" > "build/fuzz/$name.log" 2>&1 || {
+  "$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="build/fuzz/findings/$name-" "${dirs[@]}" > "build/fuzz/$name.log" 2>&1 || {
     tail -n 40 "build/fuzz/$name.log"
     echo "fuzz target $name failed"
     exit 1

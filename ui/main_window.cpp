@@ -481,30 +481,6 @@ void MainWindow::Hilfe1Click() {
   Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
 }
 
-namespace {
-
-// What the view window draws of one profile file, from what the command read and computed.
-ProfilBild BildAus(const ProfilDaten& daten) {
-  ProfilBild bild;
-  bild.name = daten.name;
-  for (std::size_t i = 0; i < daten.ProfilX.size() && i < daten.ProfilY.size(); ++i)
-    bild.punkte.push_back({daten.ProfilX[i], daten.ProfilY[i]});
-  bild.nasenIndex = daten.NasenIndex;
-  // The a0 stations repeat stations of the cm0 sum; each is drawn once.
-  for (const Stuetzwert& s : daten.stuetzwerte) {
-    const bool schonDa = std::any_of(bild.stellen.begin(), bild.stellen.end(),
-                                     [&](const Woelbungsstelle& w) { return w.x == s.x; });
-    if (!schonDa) bild.stellen.push_back({s.x, s.oben, s.unten, s.woelbung});
-  }
-  bild.cm0 = daten.cm0;
-  bild.a0 = daten.a0;
-  bild.warnung = daten.warnungGezeigt;
-  if (bild.warnung) bild.warnungstext = std::string(kProfilProblem);
-  return bild;
-}
-
-}  // namespace
-
 void MainWindow::Button1MouseDown() {
   Ausfuehren([&] { tarolin::Button1MouseDown(zustand_, form_); });
   if (ansicht_) ansicht_->ZeigeGrundriss(zustand_.grundriss);
@@ -516,7 +492,7 @@ void MainWindow::Button2MouseDown() {
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
   if (daten.name.empty()) return;
-  profil_ = BildAus(daten);
+  profil_ = daten;
   if (ansicht_) ansicht_->ZeigeProfil(*profil_);
 }
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
+#include "airfoil/profile.h"
 #include "core/state.h"
 #include "modelfile/model_commands.h"
 #include "ui/qt_form.h"
-#include "view/profil_bild.h"
 
 class QLineEdit;
 
@@ -78,7 +78,7 @@ class MainWindow : public QMainWindow {
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
   AnsichtFenster* ansicht_ = nullptr;
-  std::optional<ProfilBild> profil_;  // the last profile file read, for the view window
+  std::optional<ProfilDaten> profil_;  // the last profile file read, for the view window
 
   QLineEdit* edit_[11] = {};  // Edit1 .. Edit10 by their number
   // The key whose press the count field Edit1/Edit2 saw last (see eventFilter).

@@ -67,7 +67,7 @@ void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
   grundrissSeite_->update();
 }
 
-void AnsichtFenster::ZeigeProfil(const ProfilBild& profil) {
+void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
   profil_ = profil;
   profilSeite_->update();
 }

@@ -5,7 +5,7 @@
 // and the main window as parent):
 //   menu "Ansicht" / "Grundriss und Profil":       fenster.Zeigen();
 //   after every run of "Rechnen" (also a failed one): fenster.ZeigeGrundriss(zustand.grundriss);
-//   after "Profildatei" has read a file:            fenster.ZeigeProfil(bild);
+//   after "Profildatei" has read a file:            fenster.ZeigeProfil(daten);
 // The setters only store and repaint; they never show the window.
 #pragma once
 
@@ -13,9 +13,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "airfoil/profile.h"
 #include "core/dialogs.h"
 #include "core/planform.h"
-#include "view/profil_bild.h"
 
 class QTabWidget;
 class QPushButton;
@@ -29,7 +29,7 @@ class AnsichtFenster : public QWidget {
   explicit AnsichtFenster(Dialogs& dialoge, QWidget* parent = nullptr);
 
   void ZeigeGrundriss(const GrundrissStand& stand);
-  void ZeigeProfil(const ProfilBild& profil);
+  void ZeigeProfil(const ProfilDaten& profil);
 
   // Shows the window, or brings it to the front when it is open already.
   void Zeigen();
@@ -48,7 +48,7 @@ class AnsichtFenster : public QWidget {
 
   Dialogs& dialoge_;
   GrundrissStand grundriss_;
-  std::optional<ProfilBild> profil_;
+  std::optional<ProfilDaten> profil_;
   QTabWidget* seiten_;
   QWidget* grundrissSeite_;
   QWidget* profilSeite_;

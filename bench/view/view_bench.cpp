@@ -1,7 +1,9 @@
 // Painting the two views at the window's size: what one repaint costs after "Rechnen" or a
-// resize, and a whole PNG export at twice the pixel density.
+// resize, a whole PNG export at twice the pixel density, and the worst inputs found so far,
+// each of which must paint in under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -9,11 +11,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <random>
+#include <string>
 
 #include "core/handlers.h"
 #include "core/memory_form.h"
+#include "fuzz/fuzz_zeichnung_eingabe.h"
 #include "model_fixture.h"
 #include "view/bild_datei.h"
+#include "view/profil_szene.h"
 #include "view/zeichnung.h"
 
 namespace {
@@ -25,18 +31,20 @@ tarolin::GrundrissStand Modell() {
   return app.zustand.grundriss;
 }
 
-// A 61-point symmetric airfoil with ten camber stations, the size of a typical profile file.
-tarolin::ProfilBild Profil() {
-  tarolin::ProfilBild b;
+// A symmetric airfoil of `punkte` points with ten camber stations; 61 is a typical file.
+tarolin::ProfilDaten Profil(int punkte = 61) {
+  tarolin::ProfilDaten b;
   b.name = "bench.dat";
-  for (int i = 0; i <= 60; ++i) {
-    const double t = i / 60.0 * 2 * std::numbers::pi;
-    const float x = static_cast<float>(50 * (1 + std::cos(t)));
-    b.punkte.push_back({x, static_cast<float>(6 * std::sin(t))});
+  for (int i = 0; i < punkte; ++i) {
+    const double t = i / (punkte - 1.0) * 2 * std::numbers::pi;
+    b.ProfilX.push_back(static_cast<float>(50 * (1 + std::cos(t))));
+    b.ProfilY.push_back(static_cast<float>(6 * std::sin(t)));
   }
-  b.nasenIndex = 30;
+  b.LetzterPunkt = punkte - 1;
+  b.NasenIndex = punkte / 2;
+  int zeile = 6;
   for (float x : {98.3f, 93.3f, 85.36f, 75.f, 62.94f, 37.06f, 25.f, 14.65f, 6.7f, 1.7f})
-    b.stellen.push_back({x, 3, -3, 0});
+    b.stuetzwerte.push_back({zeile++, x, 3, -3, 0});
   b.cm0 = 0;
   b.a0 = 0;
   return b;
@@ -53,7 +61,7 @@ void BM_GrundrissZeichnen(benchmark::State& state) {
 BENCHMARK(BM_GrundrissZeichnen)->Unit(benchmark::kMillisecond);
 
 void BM_ProfilZeichnen(benchmark::State& state) {
-  const std::optional<tarolin::ProfilBild> profil = Profil();
+  const std::optional<tarolin::ProfilDaten> profil = Profil();
   QImage bild(940, 600, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter p(&bild);
@@ -72,6 +80,109 @@ void BM_GrundrissAlsPng(benchmark::State& state) {
         [&](QPainter& p, const QRectF& r) { tarolin::ZeichneGrundriss(p, r, stand); });
 }
 BENCHMARK(BM_GrundrissAlsPng)->Unit(benchmark::kMillisecond);
+
+// The worst inputs found: each painted into both views at the window's size.
+tarolin::testing::ZeichnungEingabe Schlimm(int fall) {
+  tarolin::testing::ZeichnungEingabe e;
+  e.stand = Modell();
+  e.profil = Profil();
+  auto& d = e.profil;
+  const auto punkte = [&d](int n, auto punkt) {
+    d.ProfilX.clear();
+    d.ProfilY.clear();
+    for (int i = 0; i < n; ++i) {
+      const auto [x, y] = punkt(i);
+      d.ProfilX.push_back(x);
+      d.ProfilY.push_back(y);
+    }
+    d.LetzterPunkt = n - 1;
+  };
+  switch (fall) {
+    case 0: {  // the fuzz finding that took 10.6 s, decoded as the fuzz target does
+      QFile datei(QStringLiteral(TAROLIN_ZEICHNUNG_DATA "/drawing-timeout-profile.bin"));
+      if (!datei.open(QIODevice::ReadOnly)) std::abort();
+      const QByteArray b = datei.readAll();
+      e = tarolin::testing::EingabeAus(reinterpret_cast<const std::uint8_t*>(b.data()),
+                                       static_cast<std::size_t>(b.size()));
+      break;
+    }
+    case 1: {  // hang.dat as the reader takes it
+      std::string text = "HANG\r\n";
+      for (int i = 0; i < 250; ++i) text += i % 2 ? "-3.7e-27 -1.9e15\r\n" : "-1.9e15 -3.7e-27\r\n";
+      d = {};
+      tarolin::ProfilLesen("hang.dat", text, d);
+      break;
+    }
+    case 2: {  // the reader's limit of points, scattered over the whole float range
+      std::mt19937 zufall(13);
+      std::uniform_real_distribution<float> exponent(-38, 38);
+      punkte(tarolin::kHoechstePunktzahl, [&](int i) {
+        return std::pair{(i % 2 ? -1 : 1) * std::pow(10.0f, exponent(zufall)),
+                         (i % 3 ? -1 : 1) * std::pow(10.0f, exponent(zufall))};
+      });
+      break;
+    }
+    case 3:  // the reader's limit of points along a real airfoil
+      d = Profil(tarolin::kHoechstePunktzahl);
+      break;
+    case 4: {  // the reader's limit of points, each line crossing the whole drawing
+      const float r = static_cast<float>(tarolin::kHoechsteKoordinate);
+      punkte(tarolin::kHoechstePunktzahl, [&](int i) {
+        return std::pair{i % 2 ? -r : r, (i / 2) % 2 ? -r : r};
+      });
+      break;
+    }
+    case 5: {  // random points within the airfoil limits: a scribble over the drawing
+      std::mt19937 zufall(5);
+      std::uniform_real_distribution<float> wert(0, 100);
+      punkte(tarolin::kHoechstePunktzahl, [&](int) {
+        return std::pair{wert(zufall), wert(zufall) - 50};
+      });
+      break;
+    }
+    case 7: {  // just within the contour length limit, as a wiggle of a pixel: many short lines
+      const int n = 3050;  // 434 of the 440 units allowed
+      punkte(n, [&](int i) { return std::pair{100.0f * i / (n - 1), i % 2 ? 0.07f : -0.07f}; });
+      break;
+    }
+    case 6: {  // a planform with the largest and smallest floats
+      tarolin::Grundriss g;
+      g.mitLeitwerk = true;
+      for (tarolin::Flaeche* f : {&g.fluegel, &g.leitwerk}) {
+        f->anzahl = 4;
+        f->spannweite = {0, 1e-38f, 3.4e38f, 1e-30f, 3.4e38f};
+        f->tiefe = {3.4e38f, -3.4e38f, 1e-45f, 3.4e38f, 1};
+        f->pfeilung = {0, -3.4e38f, 3.4e38f, -1e-38f, 3.4e38f};
+      }
+      g.abstand = 3.4e38f;
+      g.mittlTiefeF = g.mittlTiefeHLW = 1e-45f;
+      g.npF = g.npHLW = g.npSchenk = g.npAltenkirch = g.npRussow = -3.4e38f;
+      e.stand = {g, true};
+      break;
+    }
+  }
+  return e;
+}
+
+void BM_SchlimmsteEingaben(benchmark::State& state) {
+  static const char* namen[] = {"fuzz finding drawing-timeout-profile.bin",
+                                "hang.dat",
+                                "100000 points over the float range",
+                                "100000 points along an airfoil",
+                                "100000 points zigzag across the drawing",
+                                "100000 random points inside the chord",
+                                "planform of extreme floats",
+                                "wiggle just within the length limit"};
+  const auto eingabe = Schlimm(static_cast<int>(state.range(0)));
+  state.SetLabel(namen[state.range(0)]);
+  QImage bild(940, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter p(&bild);
+    tarolin::ZeichneGrundriss(p, QRectF(0, 0, 940, 600), eingabe.stand);
+    tarolin::ZeichneProfil(p, QRectF(0, 0, 940, 600), eingabe.profil);
+  }
+}
+BENCHMARK(BM_SchlimmsteEingaben)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "core/memory_form.h"
 #include "core/model_fixture.h"
 #include "view/farben.h"
-#include "view/zeichnung.h"
+#include "view/grundriss_zeichnung.h"
 
 namespace tarolin {
 namespace {

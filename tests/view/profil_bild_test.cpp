@@ -8,7 +8,7 @@
 
 #include "bild_pruefung.h"
 #include "view/farben.h"
-#include "view/zeichnung.h"
+#include "view/profil_zeichnung.h"
 
 namespace tarolin {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using testing::Bereich;
 using testing::Zeilen;
 
-QImage Gerendert(const std::optional<ProfilBild>& profil, QSize groesse = QSize(900, 600)) {
+QImage Gerendert(const std::optional<ProfilDaten>& profil, QSize groesse = QSize(900, 600)) {
   QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
   bild.fill(Qt::white);
   QPainter p(&bild);
@@ -29,19 +29,40 @@ QRect Zeichenflaeche(const QImage& bild) {
   return QRect(0, 0, bild.width(), bild.height() - 110);
 }
 
-std::string Svg(const std::optional<ProfilBild>& profil) {
+std::string Svg(const std::optional<ProfilDaten>& profil) {
   return testing::SvgText([&](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil); });
 }
 
+// Points (x, y) in percent of the chord into the reader's table.
+void Punkte(ProfilDaten& d, const std::vector<std::pair<float, float>>& punkte) {
+  d.ProfilX.clear();
+  d.ProfilY.clear();
+  for (const auto& [x, y] : punkte) {
+    d.ProfilX.push_back(x);
+    d.ProfilY.push_back(y);
+  }
+  d.LetzterPunkt = static_cast<int>(punkte.size()) - 1;
+}
+
 // A cambered airfoil of eleven points, trailing edge - upper side - nose - lower side, with
-// the camber at three stations, as the profile command reports it.
-ProfilBild Gewoelbt() {
-  ProfilBild b;
+// the camber at three stations (the a0 sum repeating one of them), as the reader reports it.
+ProfilDaten Gewoelbt() {
+  ProfilDaten b;
   b.name = "probe.dat";
-  b.punkte = {{100, 0}, {75, 6},  {50, 10}, {25, 11}, {10, 7}, {0, 0},
-              {10, -3}, {25, -3}, {50, -2}, {75, -1}, {100, 0}};
-  b.nasenIndex = 5;
-  b.stellen = {{75, 6, -1, 2.5f}, {50, 10, -2, 4}, {25, 11, -3, 4}};
+  Punkte(b, {{100, 0},
+             {75, 6},
+             {50, 10},
+             {25, 11},
+             {10, 7},
+             {0, 0},
+             {10, -3},
+             {25, -3},
+             {50, -2},
+             {75, -1},
+             {100, 0}});
+  b.NasenIndex = 5;
+  b.stuetzwerte = {
+      {6, 75, 6, -1, 2.5f}, {7, 50, 10, -2, 4}, {8, 25, 11, -3, 4}, {0, 50, 10, -2, 4}};
   b.cm0 = -0.0712f;
   b.a0 = -2.345f;
   return b;
@@ -62,8 +83,8 @@ Lage LageVon(const QImage& bild) {
   return l;
 }
 
-TEST(ProfilBild, ShowsContourCamberAboveTheChordAndTheChosenNose) {
-  const ProfilBild profil = Gewoelbt();
+TEST(ProfilZeichnung, ShowsContourCamberAboveTheChordAndTheChosenNose) {
+  const ProfilDaten profil = Gewoelbt();
   const QImage bild = Gerendert(profil);
   testing::Ablegen(bild, "profil_gewoelbt");
   const Lage l = LageVon(bild);
@@ -96,16 +117,16 @@ TEST(ProfilBild, ShowsContourCamberAboveTheChordAndTheChosenNose) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 
-TEST(ProfilBild, FileThatTriggeredTheWarningShowsItsTextAndWhereTheNoseWasTaken) {
-  ProfilBild profil = Gewoelbt();
-  profil.punkte.resize(6);  // the file ends at the nose
-  profil.nasenIndex = 5;
-  profil.stellen.clear();
+TEST(ProfilZeichnung, FileThatTriggeredTheWarningShowsItsTextAndWhereTheNoseWasTaken) {
+  ProfilDaten profil = Gewoelbt();
+  profil.ProfilX.resize(6);  // the file ends at the nose
+  profil.ProfilY.resize(6);
+  profil.LetzterPunkt = 5;
+  profil.NasenIndex = 5;
+  profil.stuetzwerte.clear();
   profil.cm0.reset();
   profil.a0.reset();
-  profil.warnung = true;
-  profil.warnungstext =
-      "Fehlerhafte Profildaten !\rBitte Konventionen f\u00fcr\rProfildateien beachten.";
+  profil.warnungGezeigt = true;
   const QImage bild = Gerendert(profil);
   testing::Ablegen(bild, "profil_warnung");
   EXPECT_GT(testing::Anzahl(bild, QRect(0, 0, bild.width(), 30), farben::kHinweis),
@@ -120,41 +141,89 @@ TEST(ProfilBild, FileThatTriggeredTheWarningShowsItsTextAndWhereTheNoseWasTaken)
     EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 
-TEST(ProfilBild, PointsThatAreNoNumbersOrFarOutAreDrawnWithoutBreakingThePicture) {
-  const float inf = std::numeric_limits<float>::infinity();
+TEST(ProfilZeichnung, OddButDrawablePointsStayInsideTheDrawingArea) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Fall {
     const char* name;
-    std::vector<ProfilPunkt> punkte;
+    std::vector<std::pair<float, float>> punkte;
     int nasenIndex;
     bool ring;  // a nose ring is expected
   };
   const Fall faelle[] = {
-      {"no points", {}, 0, false},
       {"nose index beyond the points", {{100, 0}, {0, 0}, {100, 0}}, 7, false},
       {"negative nose index", {{100, 0}, {0, 0}, {100, 0}}, -1, false},
-      {"infinite and NaN points", {{100, 0}, {inf, 3}, {0, nan}, {0, 0}, {100, 0}}, 3, true},
       {"coordinates in mm, not percent", {{1000, 0}, {0, 0}, {1000, -5}}, 1, true},
+      {"a point 90 chords out", {{100, 0}, {9000, 3}, {0, 0}, {100, 0}}, 2, true},
   };
   for (const auto& f : faelle) {
-    ProfilBild b;
+    ProfilDaten b;
     b.name = "x.koo";
-    b.punkte = f.punkte;
-    b.nasenIndex = f.nasenIndex;
-    b.stellen = {{50, nan, 0, 0}, {25, 1, -1, 0}};
+    Punkte(b, f.punkte);
+    b.NasenIndex = f.nasenIndex;
+    // A station that is no number is left out; the other one is drawn.
+    b.stuetzwerte = {{6, 50, nan, 0, 0}, {7, 25, 1, -1, 0}};
     const QImage bild = Gerendert(b);
-    // The contour, when there are points, stays inside the drawing area.
     const QRect flaeche = Zeichenflaeche(bild);
-    EXPECT_EQ(Bereich(bild, flaeche, farben::kKontur, 30).isEmpty(), f.punkte.empty()) << f.name;
-    EXPECT_TRUE(
-        flaeche.adjusted(1, 1, -1, -1).contains(Bereich(bild, flaeche, farben::kKontur, 30)) ||
-        f.punkte.empty())
-        << f.name;
+    const QRect kontur = Bereich(bild, flaeche, farben::kKontur, 30);
+    ASSERT_FALSE(kontur.isEmpty()) << f.name;
+    EXPECT_TRUE(flaeche.adjusted(1, 1, -1, -1).contains(kontur)) << f.name;
     EXPECT_EQ(!Bereich(bild, flaeche, farben::kNeutralpunkt, 30).isEmpty(), f.ring) << f.name;
   }
 }
 
-TEST(ProfilBild, WithoutAFileShowsOnlyAHint) {
+TEST(ProfilZeichnung, PointsThatCannotBeAnAirfoilGiveANoteInsteadOfALineOrNumbers) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Fall {
+    const char* name;
+    std::vector<std::pair<float, float>> punkte;
+    std::string konturFehler;
+    const char* grund;  // part of the note
+  };
+  const Fall faelle[] = {
+      {"no points", {}, "", "weniger als zwei Punkte"},
+      {"one point", {{0, 0}}, "", "weniger als zwei Punkte"},
+      {"infinite point", {{100, 0}, {inf, 3}, {0, 0}}, "", "Punkt 1 ist keine endliche Zahl"},
+      {"NaN point", {{100, 0}, {0, nan}, {0, 0}}, "", "Punkt 1 ist keine endliche Zahl"},
+      {"far outside the chord (the finding far-point.dat)",
+       {{100, 0}, {50, 6}, {1e15f, 0.5f}, {0, 0}, {-2e14f, -0.3f}, {100, 0}},
+       "",
+       "Punkt 2 liegt weit außerhalb"},
+      {"huge and tiny alternating (the finding hang.dat)",
+       {{-1.9e15f, -3.7e-27f}, {-3.7e-27f, -1.9e15f}, {-1.9e15f, -3.7e-27f}},
+       "",
+       "Punkt 0 liegt weit außerhalb"},
+      {"all at one chord station", {{50, 0}, {50, 5}, {50, -5}}, "", "keine Ausdehnung"},
+      {"a scribble back and forth over the chord",
+       {{100, 0}, {0, 0}, {100, 0}, {0, 0}, {100, 0}, {0, 0}},
+       "",
+       "hin und her"},
+      {"the reader's check failed",
+       {{100, 0}, {0, 0}, {100, 0}},
+       "Die Kontur verlässt die Profiltiefe.",
+       "Die Kontur verlässt die Profiltiefe."},
+  };
+  for (const auto& f : faelle) {
+    ProfilDaten b = Gewoelbt();
+    Punkte(b, f.punkte);
+    b.NasenIndex = 0;
+    b.konturFehler = f.konturFehler;
+    b.cm0 = 179088308305920.0f;
+    const QImage bild = Gerendert(b);
+    if (&f == &faelle[4]) testing::Ablegen(bild, "profil_weit_draussen");
+    EXPECT_TRUE(Bereich(bild, farben::kKontur, 30).isEmpty()) << f.name;
+    EXPECT_TRUE(Bereich(bild, farben::kWoelbung, 30).isEmpty()) << f.name;
+    EXPECT_TRUE(Bereich(bild, farben::kNeutralpunkt, 30).isEmpty()) << f.name;
+    const std::string svg = Svg(b);
+    EXPECT_NE(svg.find("Die Datei ließ sich nicht als Profil zeichnen."), std::string::npos)
+        << f.name;
+    EXPECT_NE(svg.find(f.grund), std::string::npos) << f.name;
+    EXPECT_NE(svg.find("Profil probe.dat"), std::string::npos) << f.name;
+    EXPECT_EQ(svg.find("Momentenbeiwert"), std::string::npos) << f.name;
+  }
+}
+
+TEST(ProfilZeichnung, WithoutAFileShowsOnlyAHint) {
   EXPECT_TRUE(Bereich(Gerendert(std::nullopt), farben::kKontur, 30).isEmpty());
   EXPECT_TRUE(Bereich(Gerendert(std::nullopt), farben::kWoelbung, 30).isEmpty());
   EXPECT_NE(Svg(std::nullopt).find("Noch kein Profil"), std::string::npos);

@@ -1,0 +1,20 @@
+// Painting of the top view onto any QPainter: the window's page, an image, an SVG file.
+// Coordinates are device-independent pixels; text sizes are in pixels too, so a picture looks
+// the same on screen, in a PNG at twice the pixel density and in an SVG.
+#pragma once
+
+#include <QRectF>
+
+#include "core/planform.h"
+
+class QPainter;
+
+namespace tarolin {
+
+// Top view of the last good run within `rahmen`: wing and tail to scale with the nose up, the
+// mean chords and neutral points of both surfaces, the model's neutral points on the axis,
+// the recommended CG range as a band, labels with values in mm, a scale bar, and a notice when
+// a later run failed.
+void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand);
+
+}  // namespace tarolin
