@@ -1,8 +1,12 @@
 #include "view/ansicht_fenster.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -60,6 +64,10 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
   layout->addWidget(seiten_, 1);
   layout->addLayout(knoepfe);
   resize(960, 700);
+
+  // Escape closes the window; it keeps its place and contents for the next "Zeigen".
+  auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
@@ -73,9 +81,34 @@ void AnsichtFenster::ZeigeProfil(const ProfilBild& profil) {
 }
 
 void AnsichtFenster::Zeigen() {
+  // Only the first time: afterwards it opens where it was last, also when the user moved it.
+  if (!platziert_) NebenDasHauptfenster();
+  platziert_ = true;
   show();
   raise();
   activateWindow();
+}
+
+void AnsichtFenster::NebenDasHauptfenster() {
+  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
+  if (!haupt || !bildschirm) return;
+  const QRect frei = bildschirm->availableGeometry();
+  const QRect neben = haupt->frameGeometry();
+  // The side with more room; the window narrows to fit it, down to a usable width. Without
+  // such room it stands at the screen's right edge, over the results, not over the inputs.
+  const int rechts = frei.right() - neben.right();
+  const int links = neben.left() - frei.left();
+  constexpr int kMindestBreite = 480;
+  const int breite = std::max(kMindestBreite, std::min(width(), std::max(rechts, links)));
+  int x = frei.right() + 1 - breite;
+  if (rechts >= breite)
+    x = neben.right() + 1;
+  else if (links >= breite)
+    x = neben.left() - breite;
+  const int hoehe = std::min(height(), frei.height());
+  const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
+  setGeometry(x, y, breite, hoehe);
 }
 
 void AnsichtFenster::ZeigeSeite(Seite seite) {

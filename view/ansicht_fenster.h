@@ -31,7 +31,8 @@ class AnsichtFenster : public QWidget {
   void ZeigeGrundriss(const GrundrissStand& stand);
   void ZeigeProfil(const ProfilBild& profil);
 
-  // Shows the window, or brings it to the front when it is open already.
+  // Shows the window, or brings it to the front when it is open already. The first time it
+  // opens beside the main window; later where it was last. Escape closes it.
   void Zeigen();
   void ZeigeSeite(Seite seite);
   Seite AktuelleSeite() const;
@@ -43,6 +44,7 @@ class AnsichtFenster : public QWidget {
   QImage Bild(qreal dichte = 1) const;
 
  private:
+  void NebenDasHauptfenster();
   QSizeF Bildgroesse() const;
   void Zeichnen(QPainter& p, const QRectF& rahmen) const;
 
@@ -53,6 +55,7 @@ class AnsichtFenster : public QWidget {
   QWidget* grundrissSeite_;
   QWidget* profilSeite_;
   QPushButton* speichern_;
+  bool platziert_ = false;
 };
 
 }  // namespace tarolin
