@@ -13,7 +13,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTAROLIN_BENCH=OFF -DTAROLIN_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target tarolin >/dev/null
 rm -rf build/package
-(cd build/release && cpack -G DEB -B "$PWD/../package" >/dev/null)
+if ! cpack_out=$(cd build/release && cpack -G DEB -B "$PWD/../package" 2>&1); then
+  echo "$cpack_out" >&2
+  exit 1
+fi
 deb=$(ls build/package/tarolin_*.deb)
 echo "package: $deb ($(stat -c %s "$deb") bytes)"
 

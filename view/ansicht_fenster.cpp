@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -64,10 +64,6 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
   layout->addWidget(seiten_, 1);
   layout->addLayout(knoepfe);
   resize(960, 700);
-
-  // Escape closes the window; it keeps its place and contents for the next "Zeigen".
-  auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
@@ -109,6 +105,15 @@ void AnsichtFenster::NebenDasHauptfenster() {
   const int hoehe = std::min(height(), frei.height());
   const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
   setGeometry(x, y, breite, hoehe);
+}
+
+void AnsichtFenster::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window; it keeps its place and drawings for the next "Zeigen".
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void AnsichtFenster::ZeigeSeite(Seite seite) {

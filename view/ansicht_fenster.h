@@ -43,6 +43,9 @@ class AnsichtFenster : public QWidget {
   // The view now shown, as it is on screen, at `dichte` pixels per screen pixel.
   QImage Bild(qreal dichte = 1) const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void NebenDasHauptfenster();
   QSizeF Bildgroesse() const;
