@@ -5,8 +5,9 @@ TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev
 TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-14-dev"
 # Building and checking the Debian package (librsvg2-bin renders the icon's PNG sizes).
 TAROLIN_PACKAGE_PACKAGES="dpkg-dev desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl shared-mime-info librsvg2-bin"
-# Looking at the window and timing its start: a virtual X server, screenshots, a timer.
-TAROLIN_LOOK_PACKAGES="xvfb xauth imagemagick hyperfine"
+# Looking at the window and timing its start: a virtual X server, screenshots, a timer, and
+# xdotool to click through dialogs by hand.
+TAROLIN_LOOK_PACKAGES="xvfb xauth imagemagick hyperfine xdotool"
 
 tarolin_ensure_packages() {
   local missing=()

@@ -91,20 +91,24 @@ void AnsichtFenster::NebenDasHauptfenster() {
   if (!haupt || !bildschirm) return;
   const QRect frei = bildschirm->availableGeometry();
   const QRect neben = haupt->frameGeometry();
+  // This window has no frame before it is first shown; it will get one like the main window's.
+  const QSize rahmen = neben.size() - haupt->size();
   // The side with more room; the window narrows to fit it, down to a usable width. Without
   // such room it stands at the screen's right edge, over the results, not over the inputs.
   const int rechts = frei.right() - neben.right();
   const int links = neben.left() - frei.left();
   constexpr int kMindestBreite = 480;
-  const int breite = std::max(kMindestBreite, std::min(width(), std::max(rechts, links)));
+  const int breite =
+      std::max(kMindestBreite, std::min(width() + rahmen.width(), std::max(rechts, links)));
   int x = frei.right() + 1 - breite;
   if (rechts >= breite)
     x = neben.right() + 1;
   else if (links >= breite)
     x = neben.left() - breite;
-  const int hoehe = std::min(height(), frei.height());
+  const int hoehe = std::min(height() + rahmen.height(), frei.height());
   const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
-  setGeometry(x, y, breite, hoehe);
+  resize(breite - rahmen.width(), hoehe - rahmen.height());
+  move(x, y);  // the position of a window is that of its frame
 }
 
 void AnsichtFenster::keyPressEvent(QKeyEvent* event) {
