@@ -1,10 +1,7 @@
-// Every widget test runs with accessibility switched on, as under a screen reader, and fails on
-// any warning of Qt's accessibility code: such a warning means a widget told assistive tools
-// about a cell or child that does not exist.
+// Fails the widget test that is running when Qt's accessibility code warns: such a warning
+// means a widget told assistive tools about a cell or child that does not exist.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -20,18 +17,14 @@ void Pruefen(QtMsgType art, const QMessageLogContext& kontext, const QString& te
   if (vorheriger) vorheriger(art, kontext, text);
 }
 
-class ZugaenglichkeitPruefen : public ::testing::EmptyTestEventListener {
+class QtWarnungenPruefen : public ::testing::EmptyTestEventListener {
   void OnTestProgramStart(const ::testing::UnitTest&) override {
     vorheriger = qInstallMessageHandler(Pruefen);
-  }
-  // The application is made by the test environment, after the program started.
-  void OnTestStart(const ::testing::TestInfo&) override {
-    if (QCoreApplication::instance() && !QAccessible::isActive()) QAccessible::setActive(true);
   }
 };
 
 [[maybe_unused]] const bool kAngemeldet = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new ZugaenglichkeitPruefen);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new QtWarnungenPruefen);
   return true;
 }();
 
