@@ -99,6 +99,8 @@ int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gesta
   QApplication::setStyle(ProgrammStil());
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungsTitel));
   QApplication::setWindowIcon(ProgrammSymbol());
+  // Ties the window to the installed desktop entry (its name and icon in the taskbar).
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.tarolin.Tarolin"));
 
   AktuellerDrucker drucker;
   QtDialogs dialoge(drucker);
