@@ -46,8 +46,11 @@ void ModellDateien::ffnen1Click(Form& form) {
       form.dialogs().Oeffnen(DateiDialog{kOeffnenFilter, filterIndex_, "", oeffnenName_});
   if (!wahl) return;
   filterIndex_ = wahl->filterIndex;
-  oeffnenName_ = wahl->pfad;
+  Laden(form, wahl->pfad);
+}
 
+void ModellDateien::Laden(Form& form, const std::string& pfad) {
+  oeffnenName_ = pfad;
   // The whole file is read before any control changes, so a read error leaves the form as it was.
   ModellLeser leser;
   DateiLesen(oeffnenName_, [&](std::string_view block) { return leser.Weiter(block); });

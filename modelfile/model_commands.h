@@ -19,6 +19,8 @@ class ModellDateien {
   // "Öffnen": the chosen file becomes the open name (also when it cannot be read), its texts
   // go into the controls, and the kink rows follow the loaded counts.
   void ffnen1Click(Form& form);
+  // What "Öffnen" does once a file is chosen: also for a file named on the command line.
+  void Laden(Form& form, const std::string& pfad);
   // "Speichern": writes to the file last opened, without a dialog; nothing before any "Öffnen".
   void Speichern1Click(Form& form);
   // "Speichern unter": writes to the chosen file, which becomes the dialog's next preset.

@@ -31,13 +31,15 @@ constexpr int kTitel = 80;
 constexpr int kUeberschrift = 48;
 constexpr int kText = 40;
 
-// The title prints no more than this many characters of the model name.
+// The title prints no more than this many characters of the model name, within the line from
+// the left margin to 190 mm (inside the printable width of A4 and Letter); a long name shrinks.
 constexpr std::size_t kTitelZeichen = 68;
+constexpr int kTitelBreite = 1900 - kLinks;
 
 class Seite {
  public:
-  void Text(int zeile, int x, int hoehe, Schriftstil stil, std::string text) {
-    texte_.push_back({zeile, x, 100 + 50 * zeile, hoehe, stil, std::move(text)});
+  void Text(int zeile, int x, int hoehe, Schriftstil stil, std::string text, int breite = 0) {
+    texte_.push_back({zeile, x, 100 + 50 * zeile, hoehe, stil, std::move(text), breite});
   }
   void Text(int zeile, int x, std::string text) {
     Text(zeile, x, kText, Schriftstil::Normal, std::move(text));
@@ -92,7 +94,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   Seite s;
 
   s.Text(0, kLinks, kTitel, Schriftstil::FettUnterstrichen,
-         ErsteZeichen(form.Text("Edit7"), kTitelZeichen));
+         ErsteZeichen(form.Text("Edit7"), kTitelZeichen), kTitelBreite);
 
   // Wing: stations, then its geometry results beside the airfoil data.
   s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, "Flügel");

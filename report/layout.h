@@ -23,6 +23,9 @@ struct Platzierung {
   int hoehe = 0;
   Schriftstil stil = Schriftstil::Normal;
   std::string text;  // UTF-8, drawn as it is; an empty text leaves its place blank
+  // The widest the text may be drawn, 0 for no limit. A wider text is drawn whole in a smaller
+  // font, at the same top-left corner.
+  int breite = 0;
   friend bool operator==(const Platzierung&, const Platzierung&) = default;
 };
 

@@ -104,11 +104,18 @@ void Druckauftrag::Text(const Platzierung& platz) {
     it = impl_->schriften.end() - 1;
   }
   QPainter& p = impl_->painter;
+  const QString text = QString::fromUtf8(platz.text);
+  qreal faktor = it->faktor;
+  if (platz.breite > 0) {
+    // Too wide for its line: the whole text in a font that fits, its top-left corner in place.
+    const qreal breite = QFontMetricsF(it->font, p.device()).horizontalAdvance(text) * faktor;
+    if (breite > platz.breite) faktor *= platz.breite / breite;
+  }
   p.save();
   p.setFont(it->font);
   p.translate(platz.x, platz.y);
-  p.scale(it->faktor, it->faktor);
-  p.drawText(QPointF(0, it->oberlaenge), QString::fromUtf8(platz.text));
+  p.scale(faktor, faktor);
+  p.drawText(QPointF(0, it->oberlaenge), text);
   p.restore();
 }
 

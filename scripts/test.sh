@@ -20,6 +20,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" | tee build/asan/ctest.log
 
 bash scripts/fuzz.sh "${TAROLIN_FUZZ_SECONDS:-30}"
+bash scripts/package.sh
 
 # One closing line over both test runs (ctest stops the script above on any failure).
 total=0

@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include <cstdio>
+
 #include "ui/about_box.h"
+#include "ui/befehlszeile.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_uebersetzung.h"
 
 namespace tarolin {
 
@@ -84,16 +88,25 @@ QStyle* ProgrammStil() {
 }
 
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
-  int nurName = argc > 0 ? 1 : 0;
-  QApplication app(nurName, argv);
+  // QApplication takes out Qt's own options (-platform, -style, ...); the rest is ours.
+  QApplication app(argc, argv);
+  QtUebersetzungLaden(app);
+  const Befehlszeile zeile = BefehlszeileLesen(QCoreApplication::arguments());
+  if (!zeile.starten) {
+    std::fputs(zeile.ausgabe.toLocal8Bit().constData(), zeile.rueckgabe ? stderr : stdout);
+    return zeile.rueckgabe;
+  }
   QApplication::setStyle(ProgrammStil());
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungsTitel));
   QApplication::setWindowIcon(ProgrammSymbol());
+  // Ties the window to the installed desktop entry (its name and icon in the taskbar).
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.tarolin.Tarolin"));
 
   AktuellerDrucker drucker;
   QtDialogs dialoge(drucker);
   MainWindow fenster(dialoge, drucker);
   fenster.show();
+  if (!zeile.modell.isEmpty()) fenster.ModellOeffnen(zeile.modell);
   if (gestartet) gestartet(fenster);
   return QApplication::exec();
 }

@@ -21,9 +21,10 @@ QFont Schrift(int pixel);
 // reading it loads Qt's image format plugins, which start-up need not wait for.
 QStyle* ProgrammStil();
 
-// Runs the program and returns its exit code. The program takes no options: the command line
-// is not passed on. `gestartet` runs once the main window is shown, before the event loop
-// (the start-up benchmark quits from there after the first paint).
+// Runs the program and returns its exit code: Qt's German texts, the command line
+// (ui/befehlszeile.h), the main window with the model named there. `gestartet` runs once the main
+// window is shown, before the event loop (the start-up benchmark quits from there after the first
+// paint).
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet = {});
 
 }  // namespace tarolin

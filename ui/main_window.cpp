@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -267,6 +268,12 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ModellOeffnen(const QString& pfad) {
+  // The open dialog hands over absolute paths; so does the command line.
+  const std::string name = QFileInfo(pfad).absoluteFilePath().toStdString();
+  Ausfuehren([&] { dateien_.Laden(form_, name); });
+}
 
 void MainWindow::Ausfuehren(const std::function<void()>& handler) {
   tarolin::Ausfuehren(form_, handler);

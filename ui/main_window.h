@@ -51,6 +51,9 @@ class MainWindow : public QMainWindow {
   AboutBox& aboutBox();
   // The window "Grundriss und Profil", made on first use.
   AnsichtFenster& ansicht();
+  // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
+  // messages if it cannot be read, and "Speichern" then writes there.
+  void ModellOeffnen(const QString& pfad);
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;

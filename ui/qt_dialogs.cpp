@@ -1,10 +1,12 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "ui/application.h"
@@ -53,9 +55,13 @@ void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text
 std::optional<DateiWahl> DateiWaehlen(const DateiDialog& d, QFileDialog::AcceptMode modus,
                                       const QString& titel) {
   QFileDialog dialog(Eltern(), titel);
+  // Qt's own dialog, German like the rest, not the desktop's in the system language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(modus);
   if (modus == QFileDialog::AcceptOpen) {
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A typed name of a missing file or folder goes to the program, which says what is wrong
+    // ("Datei nicht gefunden.", "Ungültiger Dateiname."); an existing folder is entered.
+    dialog.setFileMode(QFileDialog::AnyFile);
   } else {
     // Replacing a file asks nothing.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -96,9 +102,14 @@ std::optional<DateiWahl> QtDialogs::SpeichernUnter(const DateiDialog& dialog) {
 
 void QtDialogs::DruckerEinstellen() {
   // On "OK" the dialog writes the chosen printer and its settings into the current printer.
+  // Qt has no printer set-up dialog of its own: its print dialog chooses the printer (or a PDF
+  // file) and sets paper and orientation, but calls its accept button "Drucken". Here that
+  // button only takes the settings, so it says "OK"; printing is "Drucken" in the menu.
   QPrintDialog dialog(&drucker_.drucker(), Eltern());
   dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   dialog.exec();
 }
 

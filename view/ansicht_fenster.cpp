@@ -1,8 +1,12 @@
 #include "view/ansicht_fenster.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -73,9 +77,47 @@ void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
 }
 
 void AnsichtFenster::Zeigen() {
+  // Only the first time: afterwards it opens where it was last, also when the user moved it.
+  if (!platziert_) NebenDasHauptfenster();
+  platziert_ = true;
   show();
   raise();
   activateWindow();
+}
+
+void AnsichtFenster::NebenDasHauptfenster() {
+  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
+  if (!haupt || !bildschirm) return;
+  const QRect frei = bildschirm->availableGeometry();
+  const QRect neben = haupt->frameGeometry();
+  // This window has no frame before it is first shown; it will get one like the main window's.
+  const QSize rahmen = neben.size() - haupt->size();
+  // The side with more room; the window narrows to fit it, down to a usable width. Without
+  // such room it stands at the screen's right edge, over the results, not over the inputs.
+  const int rechts = frei.right() - neben.right();
+  const int links = neben.left() - frei.left();
+  constexpr int kMindestBreite = 480;
+  const int breite =
+      std::max(kMindestBreite, std::min(width() + rahmen.width(), std::max(rechts, links)));
+  int x = frei.right() + 1 - breite;
+  if (rechts >= breite)
+    x = neben.right() + 1;
+  else if (links >= breite)
+    x = neben.left() - breite;
+  const int hoehe = std::min(height() + rahmen.height(), frei.height());
+  const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
+  resize(breite - rahmen.width(), hoehe - rahmen.height());
+  move(x, y);  // the position of a window is that of its frame
+}
+
+void AnsichtFenster::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window; it keeps its place and drawings for the next "Zeigen".
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void AnsichtFenster::ZeigeSeite(Seite seite) {

@@ -31,7 +31,8 @@ class AnsichtFenster : public QWidget {
   void ZeigeGrundriss(const GrundrissStand& stand);
   void ZeigeProfil(const ProfilDaten& profil);
 
-  // Shows the window, or brings it to the front when it is open already.
+  // Shows the window, or brings it to the front when it is open already. The first time it
+  // opens beside the main window; later where it was last. Escape closes it.
   void Zeigen();
   void ZeigeSeite(Seite seite);
   Seite AktuelleSeite() const;
@@ -42,7 +43,11 @@ class AnsichtFenster : public QWidget {
   // The view now shown, as it is on screen, at `dichte` pixels per screen pixel.
   QImage Bild(qreal dichte = 1) const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void NebenDasHauptfenster();
   QSizeF Bildgroesse() const;
   void Zeichnen(QPainter& p, const QRectF& rahmen) const;
 
@@ -53,6 +58,7 @@ class AnsichtFenster : public QWidget {
   QWidget* grundrissSeite_;
   QWidget* profilSeite_;
   QPushButton* speichern_;
+  bool platziert_ = false;
 };
 
 }  // namespace tarolin

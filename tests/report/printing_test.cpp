@@ -26,9 +26,10 @@ constexpr double kPunktJeEinheit = 72.0 / 254.0;  // PDF points per 0.1 mm
 // A word of a PDF page as pdftotext sees it, in 0.1 mm from the top-left of the printable area.
 struct Wort {
   std::string text;
-  double x = 0;      // left edge
-  double y = 0;      // top of the character cell
-  double hoehe = 0;  // cell height
+  double x = 0;       // left edge
+  double rechts = 0;  // right edge
+  double y = 0;       // top of the character cell
+  double hoehe = 0;   // cell height
 };
 
 struct PdfInhalt {
@@ -61,14 +62,15 @@ PdfInhalt LiesPdf(const QString& pfad, const QPrinter& drucker) {
     pdf.hoehePt = m.captured(2).toDouble();
   }
   static const QRegularExpression wort(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   for (auto it = wort.globalMatch(xml); it.hasNext();) {
     const auto m = it.next();
     const double yMin = m.captured(2).toDouble();
-    pdf.woerter.push_back({Entschaerft(m.captured(4)),
+    pdf.woerter.push_back({Entschaerft(m.captured(5)),
                            (m.captured(1).toDouble() - ursprung.x()) / kPunktJeEinheit,
+                           (m.captured(3).toDouble() - ursprung.x()) / kPunktJeEinheit,
                            (yMin - ursprung.y()) / kPunktJeEinheit,
-                           (m.captured(3).toDouble() - yMin) / kPunktJeEinheit});
+                           (m.captured(4).toDouble() - yMin) / kPunktJeEinheit});
   }
   return pdf;
 }
@@ -153,6 +155,48 @@ TEST_F(DruckenTest, WorkedModelLandsOnOneA4PortraitPageWithTextsInPlace) {
     EXPECT_NEAR(w.y, e.y, 5);
     EXPECT_NEAR(w.hoehe, e.hoehe, 5);
     ab = i + 1;
+  }
+}
+
+TEST_F(DruckenTest, LongModelNameShrinksToItsLineAndTheOtherTextsKeepTheirPlaces) {
+  if (OhnePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  // 68 characters, the most a title prints; at full size it would run 290 mm wide.
+  const std::string name = "Ka 8 b Schulgleiter der Fliegergruppe Übermut Nachbau im Maßstab 1:3";
+  ASSERT_EQ(QString::fromStdString(name).size(), 68);
+  struct Fall {
+    std::string name;
+    double hoehe;  // of the title's cells
+  };
+  for (const Fall& fall : {Fall{name, 0}, Fall{"Ka 8 b", 80}}) {
+    SCOPED_TRACE(fall.name);
+    MemoryApp app;
+    testing::ZweiTrapezModell(app.form);
+    app.form.SetText("Edit7", fall.name);
+    app.Ausfuehren(Button1MouseDown);
+    drucker.setOutputFileName(Pfad("bericht.pdf"));
+    ErgebnisDrucken1Click(app.zustand, app.form, drucker);
+    const PdfInhalt pdf = LiesPdf(Pfad("bericht.pdf"), drucker);
+
+    std::string titel;
+    std::size_t i = 0;
+    for (; i < pdf.woerter.size() && pdf.woerter[i].y < 200; ++i)
+      titel += (titel.empty() ? "" : " ") + pdf.woerter[i].text;
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(titel, fall.name);
+    EXPECT_NEAR(pdf.woerter.front().x, 200, 5);
+    EXPECT_NEAR(pdf.woerter.front().y, 100, 5);
+    EXPECT_LE(pdf.woerter[i - 1].rechts, 1900 + 5);  // the line ends at 190 mm
+    if (fall.hoehe > 0) {
+      EXPECT_NEAR(pdf.woerter.front().hoehe, fall.hoehe, 5);
+    } else {
+      EXPECT_LT(pdf.woerter.front().hoehe, 80 - 5);  // shrunk
+    }
+    // The next text, the heading "Flügel", stands where it always does.
+    ASSERT_LT(i, pdf.woerter.size());
+    EXPECT_EQ(pdf.woerter[i].text, "Flügel");
+    EXPECT_NEAR(pdf.woerter[i].x, 200, 5);
+    EXPECT_NEAR(pdf.woerter[i].y, 250, 5);
+    EXPECT_NEAR(pdf.woerter[i].hoehe, 48, 5);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,37 @@ TEST_F(AnsichtFensterTest, OpensAsItsOwnNonModalWindowWithBothViews) {
   fenster.Zeigen();
   seiten->setCurrentIndex(0);
   EXPECT_FALSE(testing::Bereich(fenster.Bild(), farben::kLeitwerk).isEmpty());
+}
+
+TEST_F(AnsichtFensterTest, OpensBesideTheMainWindowThenWhereItWasAndEscapeClosesIt) {
+  const QRect frei = haupt.screen()->availableGeometry();
+  // The main window at the screen's left edge, then at its right edge: the view takes the
+  // free side and leaves the main window uncovered.
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "main window left" : "main window right");
+    AnsichtFenster ansicht(dialoge, &haupt);
+    haupt.setGeometry(0, 0, frei.width() / 3, frei.height() / 2);
+    if (!links) haupt.move(frei.right() + 1 - haupt.frameGeometry().width(), frei.top());
+    haupt.show();
+    ansicht.Zeigen();
+    const QRect platz = ansicht.frameGeometry();
+    EXPECT_FALSE(platz.intersects(haupt.frameGeometry())) << platz.x() << "," << platz.width();
+    EXPECT_TRUE(frei.contains(platz)) << platz.x() << "," << platz.width();
+    EXPECT_EQ(platz.top(), haupt.frameGeometry().top());
+  }
+
+  // Moved by the user, closed with Escape and shown again: where it was.
+  haupt.show();
+  fenster.Zeigen();
+  fenster.move(frei.left() + 17, frei.top() + 23);
+  const QPoint verschoben = fenster.pos();
+  QTest::keyClick(&fenster, Qt::Key_Escape);
+  EXPECT_FALSE(fenster.isVisible());
+  fenster.Zeigen();
+  EXPECT_TRUE(fenster.isVisible());
+  EXPECT_EQ(fenster.pos(), verschoben);
+  QTest::keyClick(fenster.findChild<QTabWidget*>(), Qt::Key_Escape);  // from inside, too
+  EXPECT_FALSE(fenster.isVisible());
 }
 
 TEST_F(AnsichtFensterTest, SavesTheShownViewAsPngOrSvgByExtensionOrChosenFilter) {
