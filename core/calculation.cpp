@@ -116,7 +116,8 @@ void Altenkirch(Zustand& z) {
       Speichern(Div(Real(e.FlaecheHLW) * e.Hebelarm, Real(e.FlaecheF) * e.MittlTiefeF));
   const float leitwerksAnteil = Speichern(Div(-0.9L * leitwerksVolumen * e.StreckungHLW * 3.14L,
                                               Wurzel(Quadrat(Real(e.StreckungHLW) / 2) + 1) + 1));
-  const float npRelativ = Speichern(0.25L - Div(leitwerksAnteil, anstiegF) * (1 - abwindGradient));
+  const float npRelativ =
+      Speichern(0.25L - Div(leitwerksAnteil, anstiegF) * (1 - Real(abwindGradient)));
   z.NPAltenkirch = Speichern((-0.25L * e.MittlTiefeF + Real(npRelativ) * e.MittlTiefeF) + e.NPF);
 }
 

@@ -77,6 +77,27 @@ TEST_F(RunTest, TaperedFlyingWing) {
   EXPECT_FALSE(app.form.Markierung("StringGrid4").has_value());
 }
 
+// A model where the downwash factor of Altenkirch's method, (1 - 4 / (A + 2)), rounded to
+// single precision would move the last shown digit of its neutral point and both CGs.
+TEST_F(RunTest, AltenkirchDownwashFactorIsNotRoundedToSinglePrecision) {
+  app.form.SetText("Edit1", "1");
+  app.form.SetText("Edit2", "1");
+  app.form.SetText("Edit3", "1000");
+  app.form.SetZelle("StringGrid1", 2, 1, "150");
+  app.form.SetZelle("StringGrid1", 1, 2, "1000");
+  app.form.SetZelle("StringGrid1", 2, 2, "150");
+  app.form.SetZelle("StringGrid1", 3, 2, "0");
+  app.form.SetZelle("StringGrid2", 2, 1, "90");
+  app.form.SetZelle("StringGrid2", 1, 2, "550");
+  app.form.SetZelle("StringGrid2", 2, 2, "90");
+  app.form.SetZelle("StringGrid2", 3, 2, "0");
+  Rechnen();
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_EQ(L("Label19"), " 185.9");
+  EXPECT_EQ(L("Label22"), " 173.9");
+  EXPECT_EQ(L("Label33"), " 161.9");
+}
+
 TEST_F(RunTest, EmptyCountFieldsShowTheirMessageAndChangeNothing) {
   testing::ZweiTrapezModell(app.form);
   for (const char* leer : {"Edit1", "Edit2"}) {
