@@ -1,10 +1,10 @@
 #include "airfoil/profile.h"
 
 #include <QString>
-#include <QStringDecoder>
 #include <stdexcept>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/windows1252.h"
 
 namespace tarolin {
 
@@ -28,8 +28,8 @@ Format FormatVon(std::string_view name) {
 // show; a NUL would end the message early and is replaced.
 std::string AlsAnzeige(std::string_view roh) {
   constexpr qsizetype kHoechstens = 100;
-  QStringDecoder dekoder("windows-1252");
-  QString text = dekoder.decode(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size())));
+  QString text = QString::fromStdString(
+      AusWindows1252(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size()))));
   text.replace(QChar(0), QChar(0xFFFD));
   if (text.size() > kHoechstens) text = text.left(kHoechstens) + QChar(0x2026);
   return text.toStdString();

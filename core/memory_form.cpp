@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/handlers.h"
-#include "core/layout.h"
+#include "core/fehlerbericht.h"
+#include "core/form_create.h"
+#include "core/steuerelemente.h"
+#include "core/trimm.h"
 
 namespace tarolin {
 
@@ -74,10 +76,11 @@ int TextIndex(std::string_view control) {
 }  // namespace
 
 MemoryForm::MemoryForm() {
-  for (auto name : layout::kEdits) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
+  for (auto name : steuerelemente::kEdits) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
   texte_[static_cast<std::size_t>(TextIndex("Edit10"))] = " ";
-  for (auto name : layout::kErgebnisLabels) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
-  for (const auto& g : layout::kGitter) {
+  for (auto name : steuerelemente::kErgebnisLabels)
+    texte_[static_cast<std::size_t>(TextIndex(name))] = "";
+  for (const auto& g : steuerelemente::kGitter) {
     Gitter& gitter = gitter_[static_cast<std::size_t>(Nummer(g.name, "StringGrid"))];
     gitter.spalten = g.spalten;
     gitter.zeilen = g.zeilen;

@@ -1,6 +1,8 @@
 #include "modelfile/model_commands.h"
 
-#include "modelfile/file_io.h"
+#include "files/datei_ersetzen.h"
+#include "files/offene_datei.h"
+#include "files/pfad.h"
 #include "modelfile/model_file.h"
 
 namespace tarolin {
@@ -9,14 +11,6 @@ namespace {
 
 constexpr const char* kOeffnenFilter = "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*";
 constexpr const char* kSpeichernFilter = "Modelldatei(*.dam)|*.dam";
-
-// A name typed without extension gets ".dam", whatever the dialog did about it.
-std::string MitEndung(std::string pfad) {
-  const auto name = pfad.find_last_of('/');
-  const auto punkt = pfad.find_last_of('.');
-  if (punkt == std::string::npos || (name != std::string::npos && punkt < name)) pfad += ".dam";
-  return pfad;
-}
 
 void Leeren(Form& form, std::string_view grid, int vonSpalte, int bisSpalte, int bisZeile) {
   for (int row = 1; row <= bisZeile; ++row)
@@ -65,7 +59,8 @@ void ModellDateien::Speichernunter1Click(Form& form) {
   const auto wahl =
       form.dialogs().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", speichernName_});
   if (!wahl) return;
-  speichernName_ = MitEndung(wahl->pfad);
+  // A name typed without extension gets ".dam", whatever the dialog did about it.
+  speichernName_ = MitEndung(wahl->pfad, ".dam");
   ModellSchreiben(form, speichernName_);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/numbers.h"
-#include "modelfile/encoding.h"
+#include "core/zahlen.h"
+#include "files/windows1252.h"
 
 namespace tarolin {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/calculation.h"
-#include "core/numbers.h"
+#include "core/neutralpunkt.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/form.h"
-#include "core/state.h"
+#include "core/zustand.h"
 
 namespace tarolin {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/form.h"
-#include "core/state.h"
+#include "core/zustand.h"
 #include "report/layout.h"
 
 class QPrinter;

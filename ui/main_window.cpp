@@ -14,8 +14,12 @@
 #include <QStyle>
 
 #include "airfoil/profile_command.h"
-#include "core/handlers.h"
-#include "modelfile/encoding.h"
+#include "core/eingaberegeln.h"
+#include "core/fehlerbericht.h"
+#include "core/form_create.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
+#include "files/windows1252.h"
 #include "report/printing.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -511,12 +515,12 @@ void MainWindow::Button1MouseDown() {
 }
 
 void MainWindow::Button2MouseDown() {
-  ProfilDaten daten;
-  Ausfuehren([&] { tarolin::Button2MouseDown(form_, &daten); });
+  std::optional<ProfilDaten> daten;
+  Ausfuehren([&] { daten = tarolin::Button2MouseDown(form_); });
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
-  if (daten.name.empty()) return;
-  profil_ = BildAus(daten);
+  if (!daten) return;
+  profil_ = BildAus(*daten);
   if (ansicht_) ansicht_->ZeigeProfil(*profil_);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/state.h"
+#include "core/zustand.h"
 #include "modelfile/model_commands.h"
 #include "ui/qt_form.h"
 #include "view/profil_bild.h"

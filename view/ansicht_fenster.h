@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "core/dialogs.h"
-#include "core/planform.h"
+#include "core/grundriss.h"
 #include "view/profil_bild.h"
 
 class QTabWidget;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 #include "view/beschriftung.h"
 #include "view/farben.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/planform.h"
+#include "core/grundriss.h"
 #include "view/profil_bild.h"
 
 class QPainter;

@@ -2,9 +2,9 @@
 // form, and the number conventions alone.
 #include <benchmark/benchmark.h>
 
-#include "core/handlers.h"
 #include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/rechenlauf.h"
+#include "core/zahlen.h"
 #include "model_fixture.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_fixture.h"
 #include "report/layout.h"
 #include "report/printing.h"

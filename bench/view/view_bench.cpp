@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/handlers.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_fixture.h"
 #include "view/bild_datei.h"
 #include "view/zeichnung.h"

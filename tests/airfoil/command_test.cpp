@@ -8,9 +8,9 @@
 #include <string>
 
 #include "airfoil/profile_command.h"
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 namespace {
@@ -34,7 +34,10 @@ struct ProfilLauf {
   }
   ProfilLauf& Oeffne(const std::optional<std::string>& pfad) {
     if (pfad) form.dialoge.antworten.push_back(DateiWahl{*pfad, 2});
-    Ausfuehren(form, [this] { Button2MouseDown(form, &daten); });
+    Ausfuehren(form, [this] {
+      daten = ProfilDaten{};
+      if (auto gelesen = Button2MouseDown(form)) daten = std::move(*gelesen);
+    });
     return *this;
   }
   std::vector<std::string> Fehler() const { return form.dialoge.Texte(Art::Fehler); }

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "core/calculation.h"
+#include "core/geometrie.h"
+#include "core/neutralpunkt.h"
 
 namespace tarolin {
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/handlers.h"
+#include "core/eingaberegeln.h"
+#include "core/fehlerbericht.h"
+#include "core/form_create.h"
 #include "core/memory_form.h"
 
 namespace tarolin {

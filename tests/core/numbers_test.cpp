@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 #include <gtest/gtest.h>
 

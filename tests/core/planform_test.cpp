@@ -1,9 +1,10 @@
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 #include <gtest/gtest.h>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_fixture.h"
 
 namespace tarolin {

@@ -5,8 +5,10 @@
 #include <random>
 #include <regex>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
 
 namespace tarolin {
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_fixture.h"
 
 namespace tarolin {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
 #include "modelfile/model_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,9 @@
 
 #include <QDir>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_files.h"
 #include "model_fixture.h"
 #include "modelfile/model_commands.h"

@@ -13,10 +13,11 @@
 #include <fstream>
 
 #include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/datei_ersetzen.h"
+#include "files/dateifehler.h"
+#include "files/offene_datei.h"
 #include "model_files.h"
-#include "core/file_errors.h"
-#include "modelfile/file_io.h"
 #include "modelfile/model_commands.h"
 
 namespace tarolin {

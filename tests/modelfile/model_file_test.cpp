@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/windows1252.h"
 #include "model_files.h"
-#include "modelfile/encoding.h"
 #include "modelfile/model_file.h"
 
 namespace tarolin {

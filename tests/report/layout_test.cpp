@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/handlers.h"
+#include "core/eingaberegeln.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "model_fixture.h"
 #include "report/layout.h"
 

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
 #include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/rechenlauf.h"
+#include "core/zahlen.h"
 #include "model_fixture.h"
 #include "report/printing.h"
 

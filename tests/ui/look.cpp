@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/handlers.h"
 #include "core/memory_form.h"
 #include "model_fixture.h"
 #include "ui/about_box.h"

@@ -3,7 +3,9 @@
 #include <QProxyStyle>
 #include <memory>
 
-#include "core/handlers.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
 #include "model_fixture.h"
 #include "ui/about_box.h"
 #include "ui/application.h"

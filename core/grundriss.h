@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

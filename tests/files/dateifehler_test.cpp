@@ -1,4 +1,4 @@
-#include "core/file_errors.h"
+#include "files/dateifehler.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "modelfile/file_io.h"
+#include "files/datei_ersetzen.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,43 +8,14 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
-#include "core/file_errors.h"
+#include "files/dateifehler.h"
+#include "files/deskriptor.h"
+#include "files/pfad.h"
 
 namespace tarolin {
 
 namespace {
-
-// Closes a descriptor when the scope ends (error paths); Loslassen hands it back.
-class Deskriptor {
- public:
-  explicit Deskriptor(int fd) : fd_(fd) {}
-  Deskriptor(const Deskriptor&) = delete;
-  Deskriptor& operator=(const Deskriptor&) = delete;
-  ~Deskriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int Loslassen() { return std::exchange(fd_, -1); }
-  void Schliessen() {
-    if (fd_ >= 0) ::close(Loslassen());
-  }
-  void Uebernehmen(int fd) {
-    Schliessen();
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
-
-std::string Ordner(const std::string& pfad) {
-  const auto schnitt = pfad.find_last_of('/');
-  if (schnitt == std::string::npos) return ".";
-  if (schnitt == 0) return "/";
-  return pfad.substr(0, schnitt);
-}
 
 // The file a path names, through a symbolic link if it is one (a dangling link stays itself).
 std::string Ziel(const std::string& pfad) {
@@ -104,21 +75,6 @@ bool AllesSchreiben(int fd, std::string_view inhalt) {
 }
 
 }  // namespace
-
-void DateiLesen(const std::string& pfad, const std::function<bool(std::string_view)>& block) {
-  Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) Dateifehler(errno, pfad);
-  char puffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), puffer, sizeof puffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Dateifehler(errno, pfad);
-    }
-    if (n == 0 || !block(std::string_view(puffer, static_cast<std::size_t>(n)))) break;
-  }
-  if (::close(fd.Loslassen()) != 0 && errno != EINTR) Dateifehler(errno, pfad);
-}
 
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt) {
   const std::string ziel = Ziel(pfad);

@@ -1,4 +1,4 @@
-#include "modelfile/encoding.h"
+#include "files/windows1252.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 #include <algorithm>
 #include <cmath>

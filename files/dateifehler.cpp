@@ -1,29 +1,11 @@
-#include "core/file_errors.h"
-
-#include <sys/stat.h>
+#include "files/dateifehler.h"
 
 #include <cerrno>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/pfad.h"
 
 namespace tarolin {
-
-namespace {
-
-bool OrdnerVorhanden(std::string_view pfad) {
-  const auto schnitt = pfad.find_last_of('/');
-  std::string ordner;
-  if (schnitt == std::string::npos)
-    ordner = ".";
-  else if (schnitt == 0)
-    ordner = "/";
-  else
-    ordner = std::string(pfad.substr(0, schnitt));
-  struct stat st {};
-  return ::stat(ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
 
 std::string Dateifehlertext(int fehlerNr, std::string_view pfad) {
   switch (fehlerNr) {

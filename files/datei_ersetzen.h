@@ -1,16 +1,11 @@
-// Whole-file reading and replacing with the system's error codes kept (see core/file_errors.h).
-// A file is open only inside one call.
+// Replacing a whole file, all or nothing, with the system's error codes kept (see
+// files/dateifehler.h). The model files and the image export both write through it.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tarolin {
-
-// Reads the file in blocks and hands each to `block` until the file ends or `block` returns
-// false. Throws Fehler with the message of core/file_errors.h on any failure.
-void DateiLesen(const std::string& pfad, const std::function<bool(std::string_view)>& block);
 
 // Replaces the file at `pfad` (or creates it) with `inhalt`, all or nothing: the bytes go to a
 // temporary file in the same folder, are flushed to the disk, and only then is it renamed over

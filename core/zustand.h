@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 namespace tarolin {
 

@@ -1,14 +1,11 @@
-// The calculation's stages on the core state, without any text: surface geometry, lever arm
-// and the model's neutral point by three methods.
+// The model's lever arm and neutral point by three methods (Schenk, Altenkirch, Russow), on
+// the core state and without any text; the surfaces' geometry comes first (core/geometrie.h).
 #pragma once
 
-#include "core/numbers.h"
-#include "core/state.h"
+#include "core/zahlen.h"
+#include "core/zustand.h"
 
 namespace tarolin {
-
-// One geometry pass over the stations; Durchgang 1 fills the wing's results, else the tail's.
-void Geometrie(Zustand& z);
 
 void HebelarmBerechnen(Zustand& z);
 void Schenk(Zustand& z);
