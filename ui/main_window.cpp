@@ -20,10 +20,10 @@
 #include "core/rechenlauf.h"
 #include "core/trimm.h"
 #include "files/windows1252.h"
-#include "report/printing.h"
+#include "report/druckauftrag.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
-#include "ui/grid.h"
+#include "ui/gitter.h"
 #include "ui/qt_dialogs.h"
 #include "view/ansicht_fenster.h"
 
@@ -363,9 +363,9 @@ void MainWindow::SteuerelementeAnlegen() {
   }
   // Station grids: the root's span cell is no input, and only numbers can be typed.
   for (int n : {1, 2}) {
-    gitter[n]->setGesperrt(1, 1);
-    gitter[n]->setZeichenFilter(ZahlenFilter);
-    gitter[n]->setTextPruefung(InModellzeile);
+    gitter[n]->SetGesperrt(1, 1);
+    gitter[n]->SetZeichenFilter(ZahlenFilter);
+    gitter[n]->SetTextPruefung(InModellzeile);
     gitter[n]->setCursor(Qt::PointingHandCursor);
   }
 
@@ -472,7 +472,7 @@ void MainWindow::Ende2Click() {
 }
 
 void MainWindow::Info1Click() {
-  aboutBox().zeigen();
+  aboutBox().Zeigen();
 }
 
 AboutBox& MainWindow::aboutBox() {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/zustand.h"
-#include "modelfile/model_commands.h"
+#include "modelfile/modell_dateien.h"
 #include "ui/qt_form.h"
 #include "view/profil_bild.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
-#include "ui/grid.h"
+#include "ui/gitter.h"
 
 namespace tarolin {
 
@@ -42,27 +42,27 @@ Gitter& QtForm::GitterZu(std::string_view name) const {
 }
 
 std::string QtForm::Zelle(std::string_view grid, int col, int row) const {
-  return GitterZu(grid).zelle(col, row).toStdString();
+  return GitterZu(grid).Zelle(col, row).toStdString();
 }
 
 void QtForm::SetZelle(std::string_view grid, int col, int row, std::string_view text) {
-  GitterZu(grid).setZelle(col, row, Q(text));
+  GitterZu(grid).SetZelle(col, row, Q(text));
 }
 
 bool QtForm::ZeileSichtbar(std::string_view grid, int row) const {
-  return GitterZu(grid).zeileSichtbar(row);
+  return GitterZu(grid).ZeileSichtbar(row);
 }
 
 void QtForm::SetZeileSichtbar(std::string_view grid, int row, bool sichtbar) {
-  GitterZu(grid).setZeileSichtbar(row, sichtbar);
+  GitterZu(grid).SetZeileSichtbar(row, sichtbar);
 }
 
 std::optional<Auswahl> QtForm::Markierung(std::string_view grid) const {
-  return GitterZu(grid).markierung();
+  return GitterZu(grid).Markierung();
 }
 
 void QtForm::SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) {
-  GitterZu(grid).setMarkierung(auswahl);
+  GitterZu(grid).SetMarkierung(auswahl);
 }
 
 }  // namespace tarolin

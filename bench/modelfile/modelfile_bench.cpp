@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "core/memory_form.h"
-#include "modelfile/model_commands.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
+#include "modelfile/modell_dateien.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/memory_form.h"
-#include "modelfile/model_commands.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
+#include "modelfile/modell_dateien.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -11,8 +11,8 @@
 #include "core/memory_form.h"
 #include "core/rechenlauf.h"
 #include "model_fixture.h"
-#include "report/layout.h"
-#include "report/printing.h"
+#include "report/berichtsseite.h"
+#include "report/druckauftrag.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/memory_form.h"
 #include "core/zahlen.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/memory_form.h"
-#include "report/layout.h"
+#include "report/berichtsseite.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/rechenlauf.h"
 #include "model_files.h"
 #include "model_fixture.h"
-#include "modelfile/model_commands.h"
+#include "modelfile/modell_dateien.h"
 
 namespace tarolin {
 namespace {

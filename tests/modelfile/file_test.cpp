@@ -18,7 +18,7 @@
 #include "files/dateifehler.h"
 #include "files/offene_datei.h"
 #include "model_files.h"
-#include "modelfile/model_commands.h"
+#include "modelfile/modell_dateien.h"
 
 namespace tarolin {
 namespace {

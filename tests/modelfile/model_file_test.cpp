@@ -5,7 +5,7 @@
 #include "core/zahlen.h"
 #include "files/windows1252.h"
 #include "model_files.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
 
 namespace tarolin {
 namespace {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
 
 namespace tarolin::testing {
 

@@ -10,7 +10,7 @@
 #include "core/memory_form.h"
 #include "core/rechenlauf.h"
 #include "model_fixture.h"
-#include "report/layout.h"
+#include "report/berichtsseite.h"
 
 namespace tarolin {
 namespace {

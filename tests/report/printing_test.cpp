@@ -17,7 +17,7 @@
 #include "core/rechenlauf.h"
 #include "core/zahlen.h"
 #include "model_fixture.h"
-#include "report/printing.h"
+#include "report/druckauftrag.h"
 
 namespace tarolin {
 namespace {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   QTest::qWait(100);
   if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc > 2) {
-    fenster.aboutBox().zeigen();
+    fenster.aboutBox().Zeigen();
     QTest::qWait(100);
     if (!fenster.aboutBox().grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
   }

@@ -1,4 +1,4 @@
-#include "ui/key_filter.h"
+#include "ui/text_pruefer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

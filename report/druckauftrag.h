@@ -9,7 +9,7 @@
 
 #include "core/form.h"
 #include "core/zustand.h"
-#include "report/layout.h"
+#include "report/berichtsseite.h"
 
 class QPrinter;
 

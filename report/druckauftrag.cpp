@@ -1,4 +1,4 @@
-#include "report/printing.h"
+#include "report/druckauftrag.h"
 
 #include <QFile>
 #include <QFont>

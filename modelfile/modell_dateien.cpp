@@ -1,9 +1,9 @@
-#include "modelfile/model_commands.h"
+#include "modelfile/modell_dateien.h"
 
 #include "files/datei_ersetzen.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
 
 namespace tarolin {
 

@@ -1,4 +1,4 @@
-#include "ui/grid.h"
+#include "ui/gitter.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -70,26 +70,26 @@ QTableWidgetItem& Gitter::item(int col, int row) const {
   return *QTableWidget::item(row, col);
 }
 
-QString Gitter::zelle(int col, int row) const {
+QString Gitter::Zelle(int col, int row) const {
   return item(col, row).text();
 }
 
-void Gitter::setZelle(int col, int row, const QString& text) {
+void Gitter::SetZelle(int col, int row, const QString& text) {
   item(col, row).setText(text);
 }
 
-bool Gitter::zeileSichtbar(int row) const {
+bool Gitter::ZeileSichtbar(int row) const {
   item(0, row);
   return !isRowHidden(row);
 }
 
-void Gitter::setZeileSichtbar(int row, bool sichtbar) {
+void Gitter::SetZeileSichtbar(int row, bool sichtbar) {
   item(0, row);
   setRowHidden(row, !sichtbar);
   if (sichtbar) setRowHeight(row, kZeilenHoehe);
 }
 
-std::optional<Auswahl> Gitter::markierung() const {
+std::optional<Auswahl> Gitter::Markierung() const {
   const auto bereiche = selectedRanges();
   if (bereiche.isEmpty()) return std::nullopt;
   Auswahl a{bereiche[0].leftColumn(), bereiche[0].topRow(), bereiche[0].rightColumn(),
@@ -103,7 +103,7 @@ std::optional<Auswahl> Gitter::markierung() const {
   return a;
 }
 
-void Gitter::setMarkierung(std::optional<Auswahl> auswahl) {
+void Gitter::SetMarkierung(std::optional<Auswahl> auswahl) {
   if (!auswahl) {
     selectionModel()->clearSelection();
     selectionModel()->clearCurrentIndex();
@@ -117,7 +117,7 @@ void Gitter::setMarkierung(std::optional<Auswahl> auswahl) {
   selectionModel()->select(QItemSelection(oben, unten), QItemSelectionModel::ClearAndSelect);
 }
 
-void Gitter::setGesperrt(int col, int row) {
+void Gitter::SetGesperrt(int col, int row) {
   QTableWidgetItem& zelle = item(col, row);
   zelle.setFlags(zelle.flags() & ~Qt::ItemIsEditable);
 }
@@ -128,7 +128,7 @@ void Gitter::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
 }
 
-void Gitter::fokusVerlorenPruefen(Qt::FocusReason grund) {
+void Gitter::FokusVerlorenPruefen(Qt::FocusReason grund) {
   // Another window coming to the front (a message box, a dialog) is not leaving the grid.
   if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return;
   QWidget* neu = QApplication::focusWidget();
@@ -138,19 +138,19 @@ void Gitter::fokusVerlorenPruefen(Qt::FocusReason grund) {
 
 void Gitter::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
-  fokusVerlorenPruefen(event->reason());
+  FokusVerlorenPruefen(event->reason());
 }
 
 QModelIndex Gitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifiers) {
   const QModelIndex ziel = QTableWidget::moveCursor(aktion, modifiers);
   // Tab and Shift+Tab go round inside the grid: from the last cell on to the first.
   if ((aktion == MoveNext || aktion == MovePrevious) && (!ziel.isValid() || ziel == currentIndex()))
-    return randZelle(aktion == MoveNext);
+    return RandZelle(aktion == MoveNext);
   return ziel;
 }
 
 // The first (or last) cell that can be current: shown, and not a caption.
-QModelIndex Gitter::randZelle(bool erste) const {
+QModelIndex Gitter::RandZelle(bool erste) const {
   const int zellen = rowCount() * columnCount();
   for (int i = 0; i < zellen; ++i) {
     const int n = erste ? i : zellen - 1 - i;
@@ -163,7 +163,7 @@ QModelIndex Gitter::randZelle(bool erste) const {
 }
 
 // The column whose right border lies under `pos` in the caption row, or -1.
-int Gitter::spaltenRandBei(const QPoint& pos) const {
+int Gitter::SpaltenRandBei(const QPoint& pos) const {
   if (pos.y() < 0 || pos.y() >= rowHeight(0)) return -1;
   for (int col = 0; col < columnCount(); ++col) {
     const int rand = columnViewportPosition(col) + columnWidth(col);
@@ -175,7 +175,7 @@ int Gitter::spaltenRandBei(const QPoint& pos) const {
 void Gitter::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    ziehSpalte_ = spaltenRandBei(pos);
+    ziehSpalte_ = SpaltenRandBei(pos);
     if (ziehSpalte_ >= 0) return;
     const int row = rowAt(pos.y());
     if (columnAt(pos.x()) == 0 && row >= 1) {
@@ -195,7 +195,7 @@ void Gitter::mouseMoveEvent(QMouseEvent* event) {
   }
   if (ziehZeile_ >= 0) return;
   if (event->buttons() == Qt::NoButton) {
-    if (spaltenRandBei(pos) >= 0) {
+    if (SpaltenRandBei(pos) >= 0) {
       viewport()->setCursor(Qt::SplitHCursor);
     } else {
       viewport()->unsetCursor();
@@ -211,7 +211,7 @@ void Gitter::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (ziehZeile_ >= 0) {
     const int nach = rowAt(event->position().toPoint().y());
-    if (nach >= 1 && nach != ziehZeile_) zeileVerschieben(ziehZeile_, nach);
+    if (nach >= 1 && nach != ziehZeile_) ZeileVerschieben(ziehZeile_, nach);
     ziehZeile_ = -1;
     return;
   }
@@ -220,12 +220,12 @@ void Gitter::mouseReleaseEvent(QMouseEvent* event) {
 
 // Moves the texts of row `von` to row `nach`; the rows between shift by one. Only texts move:
 // what the program knows about a position (locked cells, hidden rows) stays with the position.
-void Gitter::zeileVerschieben(int von, int nach) {
+void Gitter::ZeileVerschieben(int von, int nach) {
   const int schritt = nach > von ? 1 : -1;
   for (int col = 0; col < columnCount(); ++col) {
-    const QString gezogen = zelle(col, von);
-    for (int row = von; row != nach; row += schritt) setZelle(col, row, zelle(col, row + schritt));
-    setZelle(col, nach, gezogen);
+    const QString gezogen = Zelle(col, von);
+    for (int row = von; row != nach; row += schritt) SetZelle(col, row, Zelle(col, row + schritt));
+    SetZelle(col, nach, gezogen);
   }
 }
 
@@ -251,7 +251,7 @@ bool ZellenDelegate::eventFilter(QObject* editor, QEvent* event) {
   // The editor hands its text to the cell and closes first; then the grid may drop its
   // selection, which would otherwise close the editor under the delegate's feet.
   const bool erledigt = QStyledItemDelegate::eventFilter(editor, event);
-  gitter_->fokusVerlorenPruefen(static_cast<QFocusEvent*>(event)->reason());
+  gitter_->FokusVerlorenPruefen(static_cast<QFocusEvent*>(event)->reason());
   return erledigt;
 }
 

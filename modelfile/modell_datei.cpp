@@ -1,4 +1,4 @@
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "report/layout.h"
+#include "report/berichtsseite.h"
 
 #include <array>
 #include <string_view>

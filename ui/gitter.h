@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/form.h"
-#include "ui/key_filter.h"
+#include "ui/text_pruefer.h"
 
 namespace tarolin {
 
@@ -22,28 +22,28 @@ class Gitter : public QTableWidget {
   Gitter(const QString& name, int spalten, int zeilen, int festeSpalten, QWidget* parent);
 
   // Cells are addressed (column, row), both from 0; outside the grid is std::out_of_range.
-  QString zelle(int col, int row) const;
-  void setZelle(int col, int row, const QString& text);
+  QString Zelle(int col, int row) const;
+  void SetZelle(int col, int row, const QString& text);
 
   // A hidden row takes no space; showing it gives it its height of 20 again.
-  bool zeileSichtbar(int row) const;
-  void setZeileSichtbar(int row, bool sichtbar);
+  bool ZeileSichtbar(int row) const;
+  void SetZeileSichtbar(int row, bool sichtbar);
 
-  std::optional<Auswahl> markierung() const;
-  void setMarkierung(std::optional<Auswahl> auswahl);
+  std::optional<Auswahl> Markierung() const;
+  void SetMarkierung(std::optional<Auswahl> auswahl);
 
   // Filter for every character typed into the grid or its cell editor.
-  void setZeichenFilter(ZeichenFilter filter) { filter_ = std::move(filter); }
+  void SetZeichenFilter(ZeichenFilter filter) { filter_ = std::move(filter); }
   const ZeichenFilter& zeichenFilter() const { return filter_; }
   // Check for the whole text of the cell editor after each edit, typed or pasted.
-  void setTextPruefung(TextPruefung pruefung) { pruefung_ = std::move(pruefung); }
+  void SetTextPruefung(TextPruefung pruefung) { pruefung_ = std::move(pruefung); }
   const TextPruefung& textPruefung() const { return pruefung_; }
 
   // A cell whose text cannot be typed over (the root's span in the station grids).
-  void setGesperrt(int col, int row);
+  void SetGesperrt(int col, int row);
 
   // Called by the cell editor when it loses the focus.
-  void fokusVerlorenPruefen(Qt::FocusReason grund);
+  void FokusVerlorenPruefen(Qt::FocusReason grund);
 
  signals:
   // The keyboard focus has left the grid and its cell editor for another control.
@@ -59,9 +59,9 @@ class Gitter : public QTableWidget {
 
  private:
   QTableWidgetItem& item(int col, int row) const;
-  int spaltenRandBei(const QPoint& pos) const;
-  QModelIndex randZelle(bool erste) const;
-  void zeileVerschieben(int von, int nach);
+  int SpaltenRandBei(const QPoint& pos) const;
+  QModelIndex RandZelle(bool erste) const;
+  void ZeileVerschieben(int von, int nach);
 
   int festeSpalten_;
   ZeichenFilter filter_;
