@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
-#include "model_fixture.h"
 #include "report/berichtsseite.h"
 #include "report/druckauftrag.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
-#include "model_fixture.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "view/bild_datei.h"
 #include "view/zeichnung.h"
 

@@ -3,7 +3,7 @@
 #include "core/eingaberegeln.h"
 #include "core/fehlerbericht.h"
 #include "core/form_create.h"
-#include "core/memory_form.h"
+#include "support/memory_form.h"
 
 namespace tarolin {
 namespace {

@@ -6,9 +6,9 @@
 #include <regex>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
 #include "core/trimm.h"
+#include "support/memory_form.h"
 
 namespace tarolin {
 namespace {

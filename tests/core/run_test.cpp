@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
-#include "model_fixture.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace tarolin {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/trimm.h"
+#include "support/memory_form.h"
 
 namespace tarolin {
 namespace {

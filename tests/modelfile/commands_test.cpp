@@ -5,11 +5,11 @@
 #include <QDir>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
 #include "model_files.h"
-#include "model_fixture.h"
 #include "modelfile/modell_dateien.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace tarolin {
 namespace {

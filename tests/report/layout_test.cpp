@@ -7,10 +7,11 @@
 
 #include "core/eingaberegeln.h"
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
-#include "model_fixture.h"
 #include "report/berichtsseite.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
+#include "support/testdaten.h"
 
 namespace tarolin {
 namespace {
@@ -34,7 +35,7 @@ std::string Zeile(const Platzierung& p) {
 
 // A page written out by hand, one placement per line: line x y height style "text".
 std::vector<std::string> ErwarteteSeite(const std::string& name) {
-  std::ifstream in(std::string(TAROLIN_REPORT_DATA) + "/" + name);
+  std::ifstream in(testing::Testdaten("report/" + name));
   EXPECT_TRUE(in) << name;
   std::vector<std::string> zeilen;
   for (std::string z; std::getline(in, z);)

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
 #include "core/rechenlauf.h"
 #include "core/zahlen.h"
-#include "model_fixture.h"
 #include "report/druckauftrag.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace tarolin {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "core/trimm.h"
-#include "model_fixture.h"
+#include "support/modelle.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "window_fixture.h"

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/memory_form.h"
+#include "support/memory_form.h"
 #include "ui/gitter.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "support/testdaten.h"
 #include "view/ansicht_fenster.h"
 #include "window_fixture.h"
 
@@ -70,7 +71,7 @@ TEST_F(FensterTest, ModelFileFieldsRefuseCharactersTheFileCannotHold) {
 }
 
 std::string Profilfixture(const char* name) {
-  return std::string(TAROLIN_AIRFOIL_DATA) + "/" + name;
+  return testing::Testdaten(std::string("airfoil/") + name);
 }
 
 TEST_F(FensterTest, ProfileFileButtonReadsTheChosenFileOnAnyMouseButton) {

@@ -8,9 +8,9 @@
 
 #include "bild_pruefung.h"
 #include "core/fehlerbericht.h"
-#include "core/memory_form.h"
-#include "core/model_fixture.h"
 #include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/memory_form.h"
 #include "modelfile/modell_datei.h"
 #include "modelfile/modell_dateien.h"
+#include "support/memory_form.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -1,5 +1,5 @@
-// The widget tests share one QApplication. It is made when the tests run, not when CTest lists
-// them, so listing needs no display.
+// The one main of the Qt tests: one QApplication, made when the tests run, not when CTest lists
+// them, so listing needs no display. Without a platform chosen the tests run offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +22,7 @@ class QtUmgebung : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new QtUmgebung(argc, argv));
   return RUN_ALL_TESTS();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/memory_form.h"
+#include "support/memory_form.h"
 
 namespace tarolin::testing {
 

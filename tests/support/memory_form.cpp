@@ -1,4 +1,4 @@
-#include "core/memory_form.h"
+#include "support/memory_form.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/memory_form.h"
-#include "model_fixture.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
