@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2"
-TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-14-dev"
+TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang clang-format libclang-rt-14-dev"
 # Looking at the window and timing its start: a virtual X server, screenshots, a timer.
 TAROLIN_LOOK_PACKAGES="xvfb xauth imagemagick hyperfine"
 
