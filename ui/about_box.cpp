@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/application.h"
+#include "ui/schrift.h"
 
 namespace tarolin {
 

@@ -22,23 +22,6 @@ class AktuellerDrucker;
 class AnsichtFenster;
 class Gitter;
 
-// A button that acts on the press of any mouse button and cannot be worked from the keyboard.
-class DrueckKnopf : public QPushButton {
-  Q_OBJECT
-
- public:
-  DrueckKnopf(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
- signals:
-  void gedrueckt();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-};
-
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

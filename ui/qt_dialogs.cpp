@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-#include "ui/application.h"
 #include "ui/qt_form.h"
+#include "ui/schrift.h"
 
 namespace tarolin {
 

@@ -16,27 +16,44 @@ namespace {
 
 }  // namespace
 
+void QtForm::SteuerelementeMerken() {
+  steuerelemente_.clear();
+  // The first child of a name wins, as a search would find it.
+  for (auto* w : fenster_.findChildren<QLineEdit*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].edit = w;
+  for (auto* w : fenster_.findChildren<QLabel*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].label = w;
+  for (auto* w : fenster_.findChildren<Gitter*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].gitter = w;
+}
+
+const QtForm::Steuerelement& QtForm::Suchen(std::string_view name) const {
+  const auto it = steuerelemente_.find(name);
+  if (it == steuerelemente_.end()) Unbekannt(name);
+  return it->second;
+}
+
 std::string QtForm::Text(std::string_view control) const {
-  const QString name = Q(control);
-  if (auto* edit = fenster_.findChild<QLineEdit*>(name)) return edit->text().toStdString();
-  if (auto* label = fenster_.findChild<QLabel*>(name)) return label->text().toStdString();
+  const Steuerelement& s = Suchen(control);
+  if (s.edit) return s.edit->text().toStdString();
+  if (s.label) return s.label->text().toStdString();
   Unbekannt(control);
 }
 
 void QtForm::SetText(std::string_view control, std::string_view text) {
-  const QString name = Q(control);
-  if (auto* edit = fenster_.findChild<QLineEdit*>(name)) {
-    edit->setText(Q(text));  // signals textChanged only when the text really changes
-  } else if (auto* label = fenster_.findChild<QLabel*>(name)) {
-    label->setText(Q(text));
-    label->adjustSize();  // labels are sized to their text
+  const Steuerelement& s = Suchen(control);
+  if (s.edit) {
+    s.edit->setText(Q(text));  // signals textChanged only when the text really changes
+  } else if (s.label) {
+    s.label->setText(Q(text));
+    s.label->adjustSize();  // labels are sized to their text
   } else {
     Unbekannt(control);
   }
 }
 
 Gitter& QtForm::GitterZu(std::string_view name) const {
-  auto* gitter = fenster_.findChild<Gitter*>(Q(name));
+  Gitter* gitter = Suchen(name).gitter;
   if (!gitter) Unbekannt(name);
   return *gitter;
 }
