@@ -110,48 +110,21 @@ QByteArray ModellBytes(const ModellTexte& texte) {
   throw Fehler("Modelldatei: unerwarteter Fehler bei der Umwandlung");  // not reached
 }
 
-void ModellLeser::ZeileFertig() {
+void ModellLeser::ZeileFertig(std::string_view zeile) {
   const auto platz = static_cast<std::size_t>(zeilen_ % kModellZeilen);
   // A new pass starts with every target empty: its lines beyond the end of the file stay so.
   if (platz == 0)
     for (auto& z : durchgang_) z.clear();
-  durchgang_[platz].swap(zeile_);
-  zeile_.clear();
-  zeileBegonnen_ = false;
+  durchgang_[platz].assign(zeile);
   ++zeilen_;
 }
 
 bool ModellLeser::Weiter(std::string_view bytes) {
-  while (!ende_ && !bytes.empty()) {
-    if (nachCR_) {
-      nachCR_ = false;
-      if (bytes.front() == kLF) {
-        bytes.remove_prefix(1);
-        continue;
-      }
-    }
-    const auto halt = bytes.find_first_of(std::string_view("\r\n\x1a", 3));
-    const std::string_view text = bytes.substr(0, halt);
-    if (!text.empty()) {
-      zeile_.append(text);
-      zeileBegonnen_ = true;
-    }
-    if (halt == std::string_view::npos) break;
-    const char c = bytes[halt];
-    bytes.remove_prefix(halt + 1);
-    if (c == kDateiende) {
-      ende_ = true;
-    } else {
-      // A lone LF ends a line too: files from other systems would otherwise load as one line.
-      nachCR_ = c == kCR;
-      ZeileFertig();
-    }
-  }
-  return !ende_;
+  return leser_.Weiter(bytes, [this](std::string_view zeile) { ZeileFertig(zeile); });
 }
 
 std::optional<ModellTexte> ModellLeser::Abschluss() {
-  if (zeileBegonnen_) ZeileFertig();  // the last line needs no line end
+  leser_.Abschluss([this](std::string_view zeile) { ZeileFertig(zeile); });
   if (zeilen_ == 0) return std::nullopt;
   // One conversion for all lines, joined by CR, which no line can hold.
   std::string zeilen;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/form.h"
+#include "files/zeilen_leser.h"
 
 namespace tarolin {
 
@@ -49,13 +50,10 @@ class ModellLeser {
   std::optional<ModellTexte> Abschluss();
 
  private:
-  void ZeileFertig();
+  void ZeileFertig(std::string_view zeile);
 
   std::array<std::string, kModellZeilen> durchgang_;  // Windows-1252 bytes of the current pass
-  std::string zeile_;                                 // the line being read
-  bool zeileBegonnen_ = false;
-  bool nachCR_ = false;  // the last byte was a CR: an LF now completes that line end
-  bool ende_ = false;
+  ZeilenLeser leser_;
   unsigned long long zeilen_ = 0;  // lines completed so far
 };
 
