@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "files/windows1252.h"
 
@@ -10,8 +11,8 @@ namespace tarolin {
 
 namespace {
 
-constexpr std::string_view kFluegel = "StringGrid1";
-constexpr std::string_view kLeitwerk = "StringGrid2";
+constexpr std::string_view kFluegel = kFluegelGitter;
+constexpr std::string_view kLeitwerk = kLeitwerkGitter;
 constexpr int kText = -1;
 
 constexpr char kCR = '\r';

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/neutralpunkt.h"
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -70,7 +71,7 @@ void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int e
   for (int row = 1; row <= 3; ++row) {
     s.Text(zeile + row, kLinks, std::string(kZeilen[row - 1]));
     for (int k = 0; k < 6; ++k)
-      s.Text(zeile + row, kTrimmX[k], form.Zelle("StringGrid4", ersteSpalte + k, row));
+      s.Text(zeile + row, kTrimmX[k], form.Zelle(kTrimmGitter, ersteSpalte + k, row));
   }
 }
 
@@ -101,7 +102,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   constexpr std::array<std::string_view, 5> kFluegelStationen{"Wurzel", "Endrippe", "Knick1",
                                                               "Knick2", "Knick3"};
   for (int row = 1; row <= 5; ++row)
-    Stationszeile(s, form, "StringGrid1", 5 + row, kFluegelStationen[row - 1], row);
+    Stationszeile(s, form, kFluegelGitter, 5 + row, kFluegelStationen[row - 1], row);
   s.Text(11, kLinks, " ");
   constexpr std::array<std::string_view, 4> kProfilNamen{"Profil", "Momentenbeiwert",
                                                          "Nullauftriebswinkel", "Hebelarm F-->HLW"};
@@ -110,7 +111,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   for (int row = 1; row <= 4; ++row) {
     const int zeile = 11 + row;
     s.Text(zeile, kLinks, std::string(kErgebnisNamen[row - 1]));
-    s.Text(zeile, kErgebnisX, form.Zelle("StringGrid3", 2, row));
+    s.Text(zeile, kErgebnisX, form.Zelle(kErgebnisGitter, 2, row));
     s.Text(zeile, kProfilTextX, std::string(kProfilNamen[row - 1]));
     s.Text(zeile, kProfilWertX, form.Text(kProfilFelder[row - 1]));
   }
@@ -121,10 +122,10 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   Stationskopf(s, 19);
   constexpr std::array<std::string_view, 3> kLeitwerkStationen{"Wurzel", "Endrippe", "Knick1"};
   for (int row = 1; row <= 3; ++row)
-    Stationszeile(s, form, "StringGrid2", 19 + row, kLeitwerkStationen[row - 1], row);
+    Stationszeile(s, form, kLeitwerkGitter, 19 + row, kLeitwerkStationen[row - 1], row);
   for (int row = 1; row <= 4; ++row) {
     s.Text(23 + row, kLinks, std::string(kErgebnisNamen[row - 1]));
-    s.Text(23 + row, kErgebnisX, form.Zelle("StringGrid3", 3, row));
+    s.Text(23 + row, kErgebnisX, form.Zelle(kErgebnisGitter, 3, row));
   }
 
   // Neutral points and centre-of-gravity positions, computed from the stored results. With a

@@ -18,6 +18,7 @@
 #include "core/fehlerbericht.h"
 #include "core/form_create.h"
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "core/trimm.h"
 #include "files/windows1252.h"
 #include "report/druckauftrag.h"
@@ -97,7 +98,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   if (QScreen* schirm = QGuiApplication::primaryScreen())
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
-  findChild<Gitter*>(QStringLiteral("StringGrid1"))->setFocus();
+  findChild<Gitter*>(Q(kFluegelGitter))->setFocus();
 }
 
 MainWindow::~MainWindow() = default;

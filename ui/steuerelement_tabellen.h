@@ -5,6 +5,8 @@
 #include <QColor>
 #include <initializer_list>
 
+#include "core/steuerelemente.h"
+
 namespace tarolin::steuerelement_tabellen {
 
 // Positions are given in the client area inside a border of 5 pixels.
