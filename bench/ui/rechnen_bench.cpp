@@ -15,8 +15,11 @@
 
 namespace {
 
-// With `mitBild` false only press and run: the share of painting is the difference.
-void Rechnen(benchmark::State& state, bool mitBild) {
+enum class Bild { Ganz, Geaendert, Keines };
+
+// Bild::Ganz grabs the whole window (every widget painted); Bild::Geaendert lets the event loop
+// paint what the run changed, as on screen; Bild::Keines measures press and run alone.
+void Rechnen(benchmark::State& state, Bild bild) {
   tarolin::RecordingDialogs dialoge;
   tarolin::AktuellerDrucker drucker;
   tarolin::MainWindow fenster(dialoge, drucker);
@@ -40,18 +43,23 @@ void Rechnen(benchmark::State& state, bool mitBild) {
     state.ResumeTiming();
     QTest::mousePress(knopf, Qt::LeftButton);
     QTest::mouseRelease(knopf, Qt::LeftButton);
-    if (mitBild) benchmark::DoNotOptimize(fenster.grab());
+    if (bild == Bild::Ganz) benchmark::DoNotOptimize(fenster.grab());
+    if (bild == Bild::Geaendert) QApplication::processEvents();
   }
   if (!dialoge.eintraege.empty()) state.SkipWithError("the run showed a box");
   if (fenster.form().Text("Label20").empty()) state.SkipWithError("no results shown");
 }
 void BM_RechnenImFenster(benchmark::State& state) {
-  Rechnen(state, true);
+  Rechnen(state, Bild::Ganz);
+}
+void BM_RechnenGeaendertesNeu(benchmark::State& state) {
+  Rechnen(state, Bild::Geaendert);
 }
 void BM_RechnenOhneBild(benchmark::State& state) {
-  Rechnen(state, false);
+  Rechnen(state, Bild::Keines);
 }
 BENCHMARK(BM_RechnenImFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechnenGeaendertesNeu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechnenOhneBild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
