@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

@@ -1,10 +1,11 @@
 #include "airfoil/profile.h"
 
 #include <QString>
-#include <QStringDecoder>
 #include <stdexcept>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/windows1252.h"
+#include "files/zeilen_leser.h"
 
 namespace tarolin {
 
@@ -28,8 +29,8 @@ Format FormatVon(std::string_view name) {
 // show; a NUL would end the message early and is replaced.
 std::string AlsAnzeige(std::string_view roh) {
   constexpr qsizetype kHoechstens = 100;
-  QStringDecoder dekoder("windows-1252");
-  QString text = dekoder.decode(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size())));
+  QString text = QString::fromStdString(
+      AusWindows1252(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size()))));
   text.replace(QChar(0), QChar(0xFFFD));
   if (text.size() > kHoechstens) text = text.left(kHoechstens) + QChar(0x2026);
   return text.toStdString();
@@ -67,28 +68,20 @@ int LetzterPunktAusKopf(std::string_view kopf, ProfilDaten& daten) {
 
 }  // namespace
 
-TextLeser::TextLeser(std::string_view bytes) : text_(bytes.substr(0, bytes.find('\x1a'))) {}
+TextLeser::TextLeser(std::string_view bytes) {
+  ZeilenLeser leser;
+  leser.Weiter(bytes, [this](std::string_view zeile) { zeilen_.push_back(zeile); });
+  // Fed as one block, only a last line without a line end is copied by the reader.
+  leser.Abschluss([this](std::string_view zeile) { letzte_.assign(zeile); });
+  if (!letzte_.empty()) zeilen_.push_back(letzte_);
+}
 
 std::string_view TextLeser::Zeile() {
-  const std::size_t anfang = pos_;
-  std::size_t ende = anfang;
-  while (ende < text_.size() && text_[ende] != '\r' && text_[ende] != '\n') ++ende;
-  pos_ = ende;
-  if (pos_ < text_.size()) {
-    const char c = text_[pos_++];
-    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-  }
-  return text_.substr(anfang, ende - anfang);
+  return Ende() ? std::string_view() : zeilen_[naechste_++];
 }
 
 long long TextLeser::RestlicheZeilen() const {
-  TextLeser kopie = *this;
-  long long zahl = 0;
-  while (!kopie.Ende()) {
-    kopie.Zeile();
-    ++zahl;
-  }
-  return zahl;
+  return static_cast<long long>(zeilen_.size() - naechste_);
 }
 
 std::string AnzeigeName(std::string_view dateiName) {

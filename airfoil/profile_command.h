@@ -2,8 +2,7 @@
 // dialog and writes the derived cm0 and a0 into Edit5 and Edit6.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "airfoil/profile.h"
@@ -16,15 +15,13 @@ inline constexpr std::string_view kProfilFilter =
 inline constexpr std::string_view kProfilProblem =
     "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.";
 
-// Open dialog (the .koo filter preselected), then Edit4 := the file's name, the points, the
-// warning "Problem" for points that break the conventions, cm0 into Edit5 and a0 into Edit6.
-// Cancelling changes nothing. Errors are thrown as Fehler and leave what was already written;
-// with fewer than two points Edit5 and Edit6 keep their text. If `ausgabe` is given it
-// receives what was read and computed, even when a later step fails.
-void Button2MouseDown(Form& form, ProfilDaten* ausgabe = nullptr);
-
-// The bytes of the file at `pfad`. `geoeffnet` runs once the file is open, before it is read.
-// Throws Fehler with the file error message, or kZuGross for a file beyond any airfoil.
-std::string ProfildateiLesen(const std::string& pfad, const std::function<void()>& geoeffnet);
+// Open dialog (the .koo filter preselected); the file is opened, Edit4 := the file's name, then
+// the file is read: the points, the warning "Problem" for points that break the conventions,
+// cm0 into Edit5 and a0 into Edit6. Returns the point table, nothing when the dialog was
+// cancelled. A file that cannot be opened throws Fehler and changes nothing. Once it is open,
+// an error goes to the error report and leaves what was already written; the table is then
+// returned as far as it was read and computed. With fewer than two points Edit5 and Edit6 keep
+// their text.
+std::optional<ProfilDaten> Button2MouseDown(Form& form);
 
 }  // namespace tarolin

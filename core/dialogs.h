@@ -34,8 +34,4 @@ class Dialogs {
   virtual void DruckerEinstellen() = 0;
 };
 
-// The text of the default error report: a "." is appended unless the message is empty or its
-// last character is "." or lower in code (so "!" stays, "t" gets a point).
-std::string Fehlerberichtstext(const std::string& message);
-
 }  // namespace tarolin

@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "core/numbers.h"
-#include "core/planform.h"
+#include "core/zahlen.h"
+#include "core/grundriss.h"
 
 namespace tarolin {
 

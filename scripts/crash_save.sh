@@ -10,7 +10,7 @@ kills=${1:-500}
 
 cmake -S . -B build/crash -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/crash --target modelfile_save_loop >/dev/null
-tool=build/crash/bench/modelfile/modelfile_save_loop
+tool=build/crash/tools/modelfile_save_loop
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -10,5 +10,5 @@ cmake -S . -B build/look -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_R
 cmake --build build/look -j "$(nproc)" --target ui_look
 mkdir -p build/look/png
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
-  build/look/tests/ui/ui_look build/look/png/hauptfenster.png build/look/png/info.png
+  build/look/tools/ui_look build/look/png/hauptfenster.png build/look/png/info.png
 echo "build/look/png/hauptfenster.png build/look/png/info.png"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tarolin and runs every test: first a build with warnings as errors, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short time.
+# Builds Tarolin and runs every test: the format check, the core built alone, a build with
+# warnings as errors, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -9,11 +10,19 @@ tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES $TAROLIN_TEST_PACKAGES
 
 jobs=$(nproc)
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every C++ file follows .clang-format.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The core alone, through add_subdirectory from a tiny outside project, without Qt.
+cmake -S tests/standalone_core -B build/kern -G Ninja -DTAROLIN_KERN="$PWD/core" >/dev/null
+cmake --build build/kern -j "$jobs" >/dev/null
+build/kern/kern_allein
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAROLIN_WERROR=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAROLIN_SANITIZE=ON
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAROLIN_SANITIZE=ON -DTAROLIN_WERROR=ON
 cmake --build build/asan -j "$jobs"
 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/application.h"
+#include "ui/schrift.h"
 
 namespace tarolin {
 
@@ -107,7 +107,7 @@ AboutBox::AboutBox(QWidget* parent)
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
 }
 
-void AboutBox::zeigen() {
+void AboutBox::Zeigen() {
   show();
   raise();
   activateWindow();

@@ -16,7 +16,7 @@ class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent);
 
-  void zeigen();  // shows the box, or brings it to the front
+  void Zeigen();  // shows the box, or brings it to the front
   void OKButtonClick() { hide(); }
 };
 

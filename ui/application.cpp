@@ -15,15 +15,6 @@
 
 namespace tarolin {
 
-QFont Schrift(int pixel) {
-  // The classic "MS Sans Serif" is missing on Linux; Liberation Sans has nearly its widths.
-  QFont schrift(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                            QStringLiteral("DejaVu Sans")});
-  schrift.setStyleHint(QFont::SansSerif);
-  schrift.setPixelSize(pixel);
-  return schrift;
-}
-
 namespace {
 
 // A standard icon of `stil` that is fetched only when it is first drawn or measured. The icons

@@ -1,20 +1,15 @@
 // Start of the program: application title, main window, Info box, event loop.
 #pragma once
 
-#include <QFont>
 #include <functional>
+
+#include "ui/schrift.h"
 
 class QStyle;
 
 namespace tarolin {
 
 class MainWindow;
-
-// The application title: names the taskbar entry and captions the message boxes.
-inline constexpr char kAnwendungsTitel[] = "Tarolin";
-
-// The window's sans-serif face at a character height in pixels (sizes are for 96 dpi).
-QFont Schrift(int pixel);
 
 // The platform's usual style, for the whole application. Only the arrow of the menu bar's
 // extension button (shown when the window is too narrow for the menu) is read when first drawn:

@@ -15,159 +15,27 @@
 #include <QStyle>
 
 #include "airfoil/profile_command.h"
-#include "core/handlers.h"
-#include "modelfile/encoding.h"
-#include "report/printing.h"
+#include "core/eingaberegeln.h"
+#include "core/fehlerbericht.h"
+#include "core/form_create.h"
+#include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
+#include "core/trimm.h"
+#include "files/windows1252.h"
+#include "report/druckauftrag.h"
 #include "ui/about_box.h"
-#include "ui/application.h"
-#include "ui/grid.h"
+#include "ui/drueck_knopf.h"
+#include "ui/gitter.h"
 #include "ui/qt_dialogs.h"
+#include "ui/schrift.h"
+#include "ui/steuerelement_tabellen.h"
 #include "view/ansicht_fenster.h"
 
 namespace tarolin {
 
 namespace {
 
-// Positions are given in the client area inside a border of 5 pixels.
-constexpr int kRand = 5;
-constexpr int kClientBreite = 1013;
-constexpr int kClientHoehe = 551;
-const QColor kSilber(192, 192, 192);
-const QColor kGrau(128, 128, 128);
-const QColor kBlau(0, 0, 255);
-const QColor kGruen(0, 128, 0);
-
-enum class Aussehen { Standard, Ueberschrift, Titel, Fett16, Hoehe11, Blau13, Blau15 };
-
-struct Beschriftung {
-  const char* name;
-  int x, y;
-  const char* text;
-  Aussehen aussehen;
-};
-
-// Fixed texts, and the result labels that the calculation writes (empty at start).
-const Beschriftung kBeschriftungen[] = {
-    {"Label2", 0, 30, "Eingaben", Aussehen::Titel},
-    {"Label1", 65, 32, "( Alle Massangaben bitte in Millimeter )", Aussehen::Standard},
-    {"Label3", 0, 51, "Flügel", Aussehen::Ueberschrift},
-    {"Label5", 283, 53, "Anzahl der Trapeze :", Aussehen::Standard},
-    {"Label4", 0, 211, "Höhenleitwerk", Aussehen::Ueberschrift},
-    {"Label6", 283, 211, "Anzahl der Trapeze :", Aussehen::Standard},
-    {"Label7", 0, 332, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk",
-     Aussehen::Standard},
-    {"Label8", 0, 359, "Flügelprofil", Aussehen::Ueberschrift},
-    {"Label9", 0, 411, "Profilname", Aussehen::Standard},
-    {"Label10", 0, 438, "Momentenbeiwert (cm0)", Aussehen::Standard},
-    {"Label11", 0, 466, "Nullauftriebswinkel (a0)", Aussehen::Standard},
-    {"Label12", 465, 32, "Ergebnisse", Aussehen::Titel},
-    {"Label13", 465, 52, "Geometrische Werte", Aussehen::Ueberschrift},
-    {"Label14", 465, 185, "Neutralpunkt und Schwerpunkt des Modells", Aussehen::Ueberschrift},
-    {"Label24", 465, 205, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter",
-     Aussehen::Standard},
-    {"Label29", 560, 224, "Neutralpkt.", Aussehen::Hoehe11},
-    {"Label15", 464, 248, "nach Schenk", Aussehen::Standard},
-    {"Label16", 464, 264, "nach Altenkirch", Aussehen::Standard},
-    {"Label17", 464, 280, "nach Russow", Aussehen::Standard},
-    {"Label25", 465, 304, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass",
-     Aussehen::Ueberschrift},
-    {"Label26", 465, 323, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", Aussehen::Standard},
-    {"Label27", 465, 437, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]",
-     Aussehen::Standard},
-    {"Label28", 464, 456,
-     "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen",
-     Aussehen::Standard},
-    {"Label37", 464, 480, "Einzelwerte rechnen", Aussehen::Blau13},
-    {"Label38", 464, 507, "Schwerpunkt", Aussehen::Standard},
-    {"Label41", 584, 507, "mm", Aussehen::Standard},
-    {"Label39", 632, 507, "Einstellwinkeldifferenz", Aussehen::Standard},
-    {"Label42", 792, 507, "°", Aussehen::Standard},
-    {"Label40", 832, 507, "Stabilitätsmass", Aussehen::Standard},
-    {"Label43", 960, 507, "%", Aussehen::Standard},
-    {"Label18", 570, 248, "", Aussehen::Standard},
-    {"Label19", 570, 264, "", Aussehen::Standard},
-    {"Label20", 570, 280, "", Aussehen::Standard},
-    {"Label21", 650, 248, "", Aussehen::Standard},
-    {"Label22", 650, 264, "", Aussehen::Standard},
-    {"Label23", 650, 280, "", Aussehen::Standard},
-    {"Label32", 745, 248, "", Aussehen::Standard},
-    {"Label33", 745, 264, "", Aussehen::Standard},
-    {"Label34", 745, 280, "", Aussehen::Standard},
-    {"Label30", 633, 224, "", Aussehen::Standard},
-    {"Label31", 730, 224, "", Aussehen::Standard},
-    {"Label35", 832, 100, "", Aussehen::Standard},
-    {"Label36", 728, 185, "", Aussehen::Blau15},
-};
-
-struct Eingabefeld {
-  int nummer;
-  int x, y, breite, hoehe;
-  const char* beschreibung;  // accessible name
-};
-
-const Eingabefeld kEingabefelder[] = {
-    {7, 104, -1, 163, 28, "Modellname"},
-    {1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},
-    {2, 387, 208, 12, 21, "Anzahl der Trapeze des Höhenleitwerks"},
-    {3, 286, 328, 45, 21, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter"},
-    {4, 124, 403, 91, 21, "Profilname"},
-    {5, 124, 431, 91, 21, "Momentenbeiwert cm0"},
-    {6, 124, 458, 91, 21, "Nullauftriebswinkel a0 in Grad"},
-    {8, 536, 504, 41, 21, "Einzelwert Schwerpunkt in Millimeter"},
-    {9, 744, 504, 41, 21, "Einzelwert Einstellwinkeldifferenz in Grad"},
-    {10, 912, 504, 41, 21, "Einzelwert Stabilitätsmass in Prozent"},
-};
-
-struct GitterAnlage {
-  const char* name;
-  int x, y, breite, hoehe;
-  int spalten, zeilen, festeSpalten;
-  std::initializer_list<int> spaltenBreiten;
-  const char* beschreibung;
-};
-
-const GitterAnlage kGitterAnlagen[] = {
-    {"StringGrid1",
-     0,
-     71,
-     409,
-     130,
-     4,
-     6,
-     1,
-     {100, 100, 100, 100},
-     "Flügel: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid2",
-     0,
-     231,
-     409,
-     87,
-     4,
-     4,
-     1,
-     {100, 100, 100, 100},
-     "Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid3",
-     465,
-     71,
-     360,
-     109,
-     4,
-     5,
-     2,
-     {120, 30, 110, 110},
-     "Geometrische Werte von Flügel und Höhenleitwerk"},
-    {"StringGrid4",
-     465,
-     343,
-     536,
-     88,
-     13,
-     4,
-     1,
-     {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40},
-     "Schwerpunkt, Einstellwinkeldifferenz und Stabilitätsmass je Auftriebsbeiwert"},
-};
+using namespace steuerelement_tabellen;
 
 QRect Ort(int x, int y, int breite, int hoehe) {
   return QRect(kRand + x, kRand + y, breite, hoehe);
@@ -216,40 +84,6 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
 
 }  // namespace
 
-void DrueckKnopf::mousePressEvent(QMouseEvent* event) {
-  // The left button shows the button pressed; any button runs the command at once.
-  if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
-  event->accept();
-  emit gedrueckt();
-  // A message box shown by the command takes the release: do not leave the button down.
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) setDown(false);
-}
-
-void DrueckKnopf::mouseDoubleClickEvent(QMouseEvent* event) {
-  mousePressEvent(event);
-}
-
-void DrueckKnopf::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Select:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->ignore();
-      return;
-    default:
-      QPushButton::keyPressEvent(event);
-  }
-}
-
-void DrueckKnopf::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
-    event->ignore();
-    return;
-  }
-  QPushButton::keyReleaseEvent(event);
-}
-
 MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* parent)
     : QMainWindow(parent), form_(*this, dialoge), drucker_(drucker) {
   setObjectName(QStringLiteral("Form1"));
@@ -257,6 +91,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   setWindowIcon(ProgrammSymbol());
   MenueAnlegen();
   SteuerelementeAnlegen();
+  form_.SteuerelementeMerken();
 
   FormCreate(form_);
 
@@ -264,7 +99,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   if (QScreen* schirm = QGuiApplication::primaryScreen())
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), schirm->availableGeometry()));
-  findChild<Gitter*>(QStringLiteral("StringGrid1"))->setFocus();
+  findChild<Gitter*>(Q(kFluegelGitter))->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -366,9 +201,9 @@ void MainWindow::SteuerelementeAnlegen() {
   }
   // Station grids: the root's span cell is no input, and only numbers can be typed.
   for (int n : {1, 2}) {
-    gitter[n]->setGesperrt(1, 1);
-    gitter[n]->setZeichenFilter(ZahlenFilter);
-    gitter[n]->setTextPruefung(InModellzeile);
+    gitter[n]->SetGesperrt(1, 1);
+    gitter[n]->SetZeichenFilter(ZahlenFilter);
+    gitter[n]->SetTextPruefung(InModellzeile);
     gitter[n]->setCursor(Qt::PointingHandCursor);
   }
 
@@ -475,7 +310,7 @@ void MainWindow::Ende2Click() {
 }
 
 void MainWindow::Info1Click() {
-  aboutBox().zeigen();
+  aboutBox().Zeigen();
 }
 
 AboutBox& MainWindow::aboutBox() {
@@ -494,12 +329,12 @@ void MainWindow::Button1MouseDown() {
 }
 
 void MainWindow::Button2MouseDown() {
-  ProfilDaten daten;
-  Ausfuehren([&] { tarolin::Button2MouseDown(form_, &daten); });
+  std::optional<ProfilDaten> daten;
+  Ausfuehren([&] { daten = tarolin::Button2MouseDown(form_); });
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
-  if (daten.name.empty()) return;
-  profil_ = daten;
+  if (!daten) return;
+  profil_ = *daten;
   if (ansicht_) ansicht_->ZeigeProfil(*profil_);
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "airfoil/profile.h"
-#include "core/state.h"
-#include "modelfile/model_commands.h"
+#include "core/zustand.h"
+#include "modelfile/modell_dateien.h"
 #include "ui/qt_form.h"
 
 class QLineEdit;
@@ -21,23 +21,6 @@ class AboutBox;
 class AktuellerDrucker;
 class AnsichtFenster;
 class Gitter;
-
-// A button that acts on the press of any mouse button and cannot be worked from the keyboard.
-class DrueckKnopf : public QPushButton {
-  Q_OBJECT
-
- public:
-  DrueckKnopf(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
- signals:
-  void gedrueckt();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-};
 
 class MainWindow : public QMainWindow {
   Q_OBJECT

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "ui/application.h"
 #include "ui/qt_form.h"
+#include "ui/schrift.h"
 
 namespace tarolin {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
-#include "ui/grid.h"
+#include "ui/gitter.h"
 
 namespace tarolin {
 
@@ -16,53 +16,70 @@ namespace {
 
 }  // namespace
 
+void QtForm::SteuerelementeMerken() {
+  steuerelemente_.clear();
+  // The first child of a name wins, as a search would find it.
+  for (auto* w : fenster_.findChildren<QLineEdit*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].edit = w;
+  for (auto* w : fenster_.findChildren<QLabel*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].label = w;
+  for (auto* w : fenster_.findChildren<Gitter*>())
+    if (!w->objectName().isEmpty()) steuerelemente_[w->objectName().toStdString()].gitter = w;
+}
+
+const QtForm::Steuerelement& QtForm::Suchen(std::string_view name) const {
+  const auto it = steuerelemente_.find(name);
+  if (it == steuerelemente_.end()) Unbekannt(name);
+  return it->second;
+}
+
 std::string QtForm::Text(std::string_view control) const {
-  const QString name = Q(control);
-  if (auto* edit = fenster_.findChild<QLineEdit*>(name)) return edit->text().toStdString();
-  if (auto* label = fenster_.findChild<QLabel*>(name)) return label->text().toStdString();
+  const Steuerelement& s = Suchen(control);
+  if (s.edit) return s.edit->text().toStdString();
+  if (s.label) return s.label->text().toStdString();
   Unbekannt(control);
 }
 
 void QtForm::SetText(std::string_view control, std::string_view text) {
-  const QString name = Q(control);
-  if (auto* edit = fenster_.findChild<QLineEdit*>(name)) {
-    edit->setText(Q(text));  // signals textChanged only when the text really changes
-  } else if (auto* label = fenster_.findChild<QLabel*>(name)) {
-    label->setText(Q(text));
-    label->adjustSize();  // labels are sized to their text
+  const Steuerelement& s = Suchen(control);
+  if (s.edit) {
+    s.edit->setText(Q(text));  // signals textChanged only when the text really changes
+  } else if (s.label) {
+    s.label->setText(Q(text));
+    s.label->adjustSize();  // labels are sized to their text
   } else {
     Unbekannt(control);
   }
 }
 
 Gitter& QtForm::GitterZu(std::string_view name) const {
-  auto* gitter = fenster_.findChild<Gitter*>(Q(name));
+  Gitter* gitter = Suchen(name).gitter;
   if (!gitter) Unbekannt(name);
   return *gitter;
 }
 
 std::string QtForm::Zelle(std::string_view grid, int col, int row) const {
-  return GitterZu(grid).zelle(col, row).toStdString();
+  return GitterZu(grid).Zelle(col, row).toStdString();
 }
 
 void QtForm::SetZelle(std::string_view grid, int col, int row, std::string_view text) {
-  GitterZu(grid).setZelle(col, row, Q(text));
+  GitterZu(grid).SetZelle(col, row, Q(text));
 }
 
 bool QtForm::ZeileSichtbar(std::string_view grid, int row) const {
-  return GitterZu(grid).zeileSichtbar(row);
+  return GitterZu(grid).ZeileSichtbar(row);
 }
 
 void QtForm::SetZeileSichtbar(std::string_view grid, int row, bool sichtbar) {
-  GitterZu(grid).setZeileSichtbar(row, sichtbar);
+  GitterZu(grid).SetZeileSichtbar(row, sichtbar);
 }
 
 std::optional<Auswahl> QtForm::Markierung(std::string_view grid) const {
-  return GitterZu(grid).markierung();
+  return GitterZu(grid).Markierung();
 }
 
 void QtForm::SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) {
-  GitterZu(grid).setMarkierung(auswahl);
+  GitterZu(grid).SetMarkierung(auswahl);
 }
 
 }  // namespace tarolin

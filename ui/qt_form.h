@@ -1,8 +1,10 @@
-// The form model on the real window: finds each control by its object name ("Edit1",
-// "Label18", "StringGrid3") among the window's children.
+// The form model on the real window: each control by its object name ("Edit1", "Label18",
+// "StringGrid3"), looked up in a table built once after the window made its controls.
 #pragma once
 
 #include <QString>
+#include <map>
+#include <string>
 
 #include "core/form.h"
 
@@ -28,11 +30,22 @@ class QtForm : public Form {
   void SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) override;
   Dialogs& dialogs() override { return dialoge_; }
 
+  // Notes every edit field, label and grid of the window by object name; called once the
+  // window has made them.
+  void SteuerelementeMerken();
+
  private:
+  struct Steuerelement {
+    QLineEdit* edit = nullptr;
+    QLabel* label = nullptr;
+    Gitter* gitter = nullptr;
+  };
+  const Steuerelement& Suchen(std::string_view name) const;
   Gitter& GitterZu(std::string_view name) const;
 
   QWidget& fenster_;
   Dialogs& dialoge_;
+  std::map<std::string, Steuerelement, std::less<>> steuerelemente_;
 };
 
 inline QString Q(std::string_view text) {

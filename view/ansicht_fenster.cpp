@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "core/numbers.h"
+#include "core/fehlerbericht.h"
+#include "core/zahlen.h"
 #include "view/bild_datei.h"
 #include "view/zeichnung.h"
 
@@ -160,12 +161,10 @@ void AnsichtFenster::BildSpeichern() {
   dialog.dateiName = AktuelleSeite() == Seite::Grundriss ? "Grundriss" : "Profil";
   const auto wahl = dialoge_.SpeichernUnter(dialog);
   if (!wahl) return;
-  try {
+  Ausfuehren(dialoge_, [&] {
     BildSchreiben(wahl->pfad, FormatFuer(*wahl), Bildgroesse(),
                   [this](QPainter& p, const QRectF& r) { Zeichnen(p, r); });
-  } catch (const std::exception& e) {
-    dialoge_.Fehlermeldung(Fehlerberichtstext(e.what()));
-  }
+  });
 }
 
 }  // namespace tarolin

@@ -15,7 +15,7 @@
 
 #include "airfoil/profile.h"
 #include "core/dialogs.h"
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 class QTabWidget;
 class QPushButton;

@@ -1,27 +1,15 @@
 #include "view/bild_datei.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/datei_ersetzen.h"
 
 namespace tarolin {
-
-namespace {
-
-// Why a file cannot be opened for writing, in the program's words for file errors.
-[[noreturn]] void Oeffnungsfehler(const QString& pfad) {
-  const QFileInfo info(pfad);
-  if (info.fileName().isEmpty() || info.isDir() || !info.absoluteDir().exists())
-    throw Fehler("Ungültiger Dateiname");
-  throw Fehler("Dateizugriff verweigert");
-}
-
-}  // namespace
 
 BildFormat FormatFuer(const DateiWahl& wahl) {
   const QString endung = QFileInfo(QString::fromStdString(wahl.pfad)).suffix().toLower();
@@ -33,11 +21,14 @@ BildFormat FormatFuer(const DateiWahl& wahl) {
 void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
                    const std::function<void(QPainter&, const QRectF&)>& zeichnen) {
   const QString name = QString::fromStdString(pfad);
-  if (name.isEmpty()) throw Fehler("Ungültiger Dateiname");
+  // A name without a file part or a folder is no image file name; anything else the system
+  // refuses gets the file error texts of the all-or-nothing replace.
+  const QFileInfo info(name);
+  if (info.fileName().isEmpty() || info.isDir()) throw Fehler("Ungültiger Dateiname");
   groesse = groesse.expandedTo(QSizeF(200, 150));
   const QRectF rahmen(QPointF(0, 0), groesse);
-  QSaveFile datei(name);
-  if (!datei.open(QIODevice::WriteOnly)) Oeffnungsfehler(name);
+  QBuffer datei;
+  datei.open(QIODevice::WriteOnly);
   bool geschrieben = false;
   if (format == BildFormat::Png) {
     constexpr qreal kDichte = 2;
@@ -55,7 +46,7 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
     svg.setSize(groesse.toSize());
     svg.setViewBox(rahmen);
     svg.setResolution(96);
-    svg.setTitle(QFileInfo(name).completeBaseName());
+    svg.setTitle(info.completeBaseName());
     svg.setDescription(QString::fromUtf8("Tarolin"));
     QPainter p;
     if (p.begin(&svg)) {
@@ -63,8 +54,9 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
       geschrieben = p.end();
     }
   }
-  if (!geschrieben || !datei.commit())
-    throw Fehler("Das Bild konnte nicht geschrieben werden: " + pfad);
+  if (!geschrieben) throw Fehler("Das Bild konnte nicht geschrieben werden: " + pfad);
+  const QByteArray& bytes = datei.data();
+  DateiErsetzen(pfad, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tarolin

@@ -5,7 +5,7 @@
 
 #include <QRectF>
 
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 class QPainter;
 

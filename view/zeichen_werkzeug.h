@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 class QPainter;
 

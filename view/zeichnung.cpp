@@ -1,5 +1,7 @@
 #include "view/zeichnung.h"
 
+#include "core/zahlen.h"
+
 namespace tarolin {
 
 std::string Millimeter(Real wert, int dezimalen) {

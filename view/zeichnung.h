@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/numbers.h"
+#include "core/zahlen.h"
 #include "view/grundriss_zeichnung.h"
 #include "view/profil_zeichnung.h"
 

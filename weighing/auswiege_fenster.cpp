@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "core/handlers.h"
-#include "core/numbers.h"
+#include "core/eingaberegeln.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/planform.h"
+#include "core/grundriss.h"
 #include "core/waegung.h"
 
 class QLabel;

@@ -10,7 +10,7 @@
 
 #include "airfoil/profile.h"
 #include "airfoil/profile_command.h"
-#include "core/memory_form.h"
+#include "support/memory_form.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // form, and the number conventions alone.
 #include <benchmark/benchmark.h>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "core/numbers.h"
-#include "model_fixture.h"
+#include "core/rechenlauf.h"
+#include "core/zahlen.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace {
 

@@ -6,14 +6,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/memory_form.h"
-#include "modelfile/model_commands.h"
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
+#include "modelfile/modell_dateien.h"
+#include "support/memory_form.h"
+#include "support/testdaten.h"
 
 namespace {
 
 std::string Voll() {
-  std::ifstream f(std::string(TAROLIN_MODELLDATEN) + "/voll.dam", std::ios::binary);
+  std::ifstream f(tarolin::testing::Testdaten("modelfile/voll.dam"), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 

@@ -7,11 +7,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "model_fixture.h"
-#include "report/layout.h"
-#include "report/printing.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "report/berichtsseite.h"
+#include "report/druckauftrag.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 
 namespace {
 

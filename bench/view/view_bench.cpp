@@ -14,13 +14,14 @@
 #include <random>
 #include <string>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
+#include "core/rechenlauf.h"
 #include "fuzz/fuzz_zeichnung_eingabe.h"
-#include "model_fixture.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "view/bild_datei.h"
 #include "view/profil_szene.h"
 #include "view/zeichnung.h"
+#include "support/testdaten.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ tarolin::testing::ZeichnungEingabe Schlimm(int fall) {
   };
   switch (fall) {
     case 0: {  // the fuzz finding that took 10.6 s, decoded as the fuzz target does
-      QFile datei(QStringLiteral(TAROLIN_ZEICHNUNG_DATA "/drawing-timeout-profile.bin"));
+      QFile datei(QString::fromStdString(tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
       if (!datei.open(QIODevice::ReadOnly)) std::abort();
       const QByteArray b = datei.readAll();
       e = tarolin::testing::EingabeAus(reinterpret_cast<const std::uint8_t*>(b.data()),

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "core/planform.h"
-#include "model_fixture.h"
+#include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "core/grundriss.h"
+#include "support/modelle.h"
 
 namespace tarolin {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "airfoil/profile.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 namespace {

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "airfoil/profile_command.h"
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/fehlerbericht.h"
+#include "core/zahlen.h"
+#include "support/memory_form.h"
+#include "support/temp_ordner.h"
+#include "support/testdaten.h"
 
 namespace tarolin {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 using Art = RecordingDialogs::Art;
 
 std::string Fixture(const std::string& name) {
-  return std::string(TAROLIN_AIRFOIL_DATA) + "/" + name;
+  return testing::Testdaten(std::string("airfoil/") + name);
 }
 
 // One press of "Profildatei" answered with a path, on a form whose airfoil fields hold
@@ -34,30 +36,17 @@ struct ProfilLauf {
   }
   ProfilLauf& Oeffne(const std::optional<std::string>& pfad) {
     if (pfad) form.dialoge.antworten.push_back(DateiWahl{*pfad, 2});
-    Ausfuehren(form, [this] { Button2MouseDown(form, &daten); });
+    Ausfuehren(form, [this] {
+      daten = ProfilDaten{};
+      if (auto gelesen = Button2MouseDown(form)) daten = std::move(*gelesen);
+    });
     return *this;
   }
   std::vector<std::string> Fehler() const { return form.dialoge.Texte(Art::Fehler); }
   std::vector<std::string> Warnungen() const { return form.dialoge.Texte(Art::Warnung); }
 };
 
-class TempOrdner {
- public:
-  TempOrdner() {
-    char muster[] = "/tmp/tarolin-airfoil-XXXXXX";
-    pfad_ = ::mkdtemp(muster);
-  }
-  ~TempOrdner() { std::filesystem::remove_all(pfad_); }
-  std::string Datei(const std::string& name, const std::string& inhalt) const {
-    const std::string pfad = pfad_ + "/" + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
-  }
-  const std::string& pfad() const { return pfad_; }
-
- private:
-  std::string pfad_;
-};
+using testing::TempOrdner;
 
 TEST(Profildatei, AsksForProfileFilesWithKooPreselectedAndCancelChangesNothing) {
   ProfilLauf lauf;
@@ -202,7 +191,7 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
       {Fixture("fehlt/naca2412.dat"), "Ungültiger Dateiname.", "alt4", ""},
       {Fixture("naca2412.dat/x.dat"), "Ungültiger Dateiname.", "alt4", ""},
       // A folder chosen as the file: it cannot be opened for reading.
-      {ordner.pfad(), "Dateizugriff verweigert.", "alt4", ""},
+      {ordner.Wurzel(), "Dateizugriff verweigert.", "alt4", ""},
       {Fixture("leer.koo"), "'' ist kein gültiger Integerwert.", "leer.koo", ""},
       {ordner.Datei("profil.txt", "2\r\n100 0\r\n0 0\r\n100 -1\r\n"),
        "'' ist kein gültiger Integerwert.", "profil.txt", ""},

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "airfoil/profile.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "support/testdaten.h"
 
 namespace tarolin {
 namespace {
 
-const std::string kDaten = TAROLIN_AIRFOIL_DATA;
+const std::string kDaten = testing::Testdaten("airfoil");
 
 std::string Datei(const std::string& pfad) {
   std::ifstream datei(pfad, std::ios::binary);

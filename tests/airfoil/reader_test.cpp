@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/file_errors.h"
 #include "airfoil/profile.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/dateifehler.h"
 
 namespace tarolin {
 namespace {

@@ -5,8 +5,10 @@
 #include <random>
 #include <regex>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
+#include "support/memory_form.h"
 
 namespace tarolin {
 namespace {

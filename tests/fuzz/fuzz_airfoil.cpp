@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "airfoil/profile.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "airfoil/kontur_leser.h"
 #include "airfoil/profile.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/memory_form.h"
-#include "core/numbers.h"
-#include "modelfile/model_file.h"
+#include "core/zahlen.h"
+#include "modelfile/modell_datei.h"
+#include "support/memory_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/memory_form.h"
-#include "report/layout.h"
+#include "report/berichtsseite.h"
+#include "support/memory_form.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "airfoil/profile.h"
-#include "core/planform.h"
+#include "core/grundriss.h"
 
 namespace tarolin::testing {
 

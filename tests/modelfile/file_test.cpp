@@ -12,12 +12,13 @@
 #include <csignal>
 #include <fstream>
 
-#include "core/memory_form.h"
-#include "core/numbers.h"
+#include "core/zahlen.h"
+#include "files/datei_ersetzen.h"
+#include "files/dateifehler.h"
+#include "files/offene_datei.h"
 #include "model_files.h"
-#include "core/file_errors.h"
-#include "modelfile/file_io.h"
-#include "modelfile/model_commands.h"
+#include "modelfile/modell_dateien.h"
+#include "support/memory_form.h"
 
 namespace tarolin {
 namespace {

@@ -1,15 +1,16 @@
 // Shared by the model file tests: the byte fixtures in tests/data/modelfile, the texts of the
-// full model "voll.dam", and a temporary folder per test.
+// full model "voll.dam"; the temporary folder comes from the test support.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "modelfile/model_file.h"
+#include "modelfile/modell_datei.h"
+#include "support/temp_ordner.h"
+#include "support/testdaten.h"
 
 namespace tarolin::testing {
 
@@ -45,7 +46,7 @@ inline const ModellTexte kVoll = {"Möwe € Ärger ß",
                                   "-2.3"};
 
 inline std::string Fixture(const std::string& name) {
-  return std::string(TAROLIN_MODELLDATEN) + "/" + name;
+  return Testdaten("modelfile/" + name);
 }
 
 inline std::string Bytes(const std::string& pfad) {
@@ -62,17 +63,5 @@ inline std::string DateiAus(const ModellTexte& texte) {
   const QByteArray b = ModellBytes(texte);
   return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
-
-class TempOrdner {
- public:
-  TempOrdner() { EXPECT_TRUE(dir_.isValid()); }
-  std::string Pfad(const std::string& name) const {
-    return (dir_.path() + "/").toStdString() + name;
-  }
-  std::string Wurzel() const { return dir_.path().toStdString(); }
-
- private:
-  QTemporaryDir dir_;
-};
 
 }  // namespace tarolin::testing

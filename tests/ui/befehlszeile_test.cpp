@@ -15,6 +15,7 @@
 #include "ui/befehlszeile.h"
 #include "ui/qt_uebersetzung.h"
 #include "window_fixture.h"
+#include "support/testdaten.h"
 
 namespace tarolin::testing {
 namespace {
@@ -108,7 +109,7 @@ class ModellAmStart : public FensterTest {
 
 TEST_F(ModellAmStart, RelativeNameOpensTheModelAndSpeichernWritesThere) {
   const QString pfad = ordner.filePath("segler.dam");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TAROLIN_MODELL_DATA "/voll.dam"), pfad));
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(testing::Testdaten("modelfile/voll.dam")), pfad));
   QFile original(pfad);
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   const QByteArray inhalt = original.readAll();

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/handlers.h"
-#include "core/numbers.h"
+#include "core/fehlerbericht.h"
+#include "core/zahlen.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {

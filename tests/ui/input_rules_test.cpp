@@ -5,7 +5,7 @@ namespace {
 
 std::vector<bool> Sichtbar(const Gitter& g) {
   std::vector<bool> v;
-  for (int row = 0; row < g.rowCount(); ++row) v.push_back(g.zeileSichtbar(row));
+  for (int row = 0; row < g.rowCount(); ++row) v.push_back(g.ZeileSichtbar(row));
   return v;
 }
 
@@ -29,27 +29,27 @@ TEST(Anzahlfelder, TypedCountsShowKinkRowsOrExplainWhyNot) {
   };
   for (const auto& f : faelle) {
     TestFenster t;
-    t.gitter("StringGrid1")->setZelle(1, 5, "bleibt");
+    t.gitter("StringGrid1")->SetZelle(1, 5, "bleibt");
     t.inFeld(f.edit, f.tasten);
     const bool fluegel = std::string(f.edit) == "Edit1";
     EXPECT_EQ(Sichtbar(*t.gitter(fluegel ? "StringGrid1" : "StringGrid2")), f.zeilen) << f.tasten;
     EXPECT_EQ(t.meldungen(), f.meldungen) << f.tasten;
     EXPECT_EQ(t.fehler(), f.fehler) << f.tasten;
-    EXPECT_EQ(t.zelle("StringGrid1", 1, 5), "bleibt");  // hiding keeps the texts
+    EXPECT_EQ(t.Zelle("StringGrid1", 1, 5), "bleibt");  // hiding keeps the texts
   }
 }
 
 TEST_F(FensterTest, CountFieldEmptiesOnAPressAndShowsItsRowAgainWithCaption) {
   inFeld("Edit2", "1");
-  ASSERT_FALSE(gitter("StringGrid2")->zeileSichtbar(3));
-  gitter("StringGrid2")->setZelle(0, 3, "verschoben");
+  ASSERT_FALSE(gitter("StringGrid2")->ZeileSichtbar(3));
+  gitter("StringGrid2")->SetZelle(0, 3, "verschoben");
   QTest::mouseClick(edit("Edit2"), Qt::RightButton);
   EXPECT_EQ(text("Edit2"), "");
-  EXPECT_FALSE(gitter("StringGrid2")->zeileSichtbar(3));
+  EXPECT_FALSE(gitter("StringGrid2")->ZeileSichtbar(3));
   tippen("2");
-  EXPECT_TRUE(gitter("StringGrid2")->zeileSichtbar(3));
+  EXPECT_TRUE(gitter("StringGrid2")->ZeileSichtbar(3));
   EXPECT_EQ(gitter("StringGrid2")->rowHeight(3), 20);
-  EXPECT_EQ(zelle("StringGrid2", 0, 3), "Knick1");
+  EXPECT_EQ(Zelle("StringGrid2", 0, 3), "Knick1");
   EXPECT_TRUE(meldungen().empty());
 }
 
@@ -89,7 +89,7 @@ TEST(Zahlenfilter, NumericFieldsAndStationCellsTakeOnlyNumberCharacters) {
       EXPECT_EQ(t.text(f.ziel), f.text) << f.ziel << " " << f.tasten;
     } else {
       t.inZelle(f.ziel, f.col, f.row, f.tasten);
-      EXPECT_EQ(t.zelle(f.ziel, f.col, f.row), f.text) << f.ziel << " " << f.tasten;
+      EXPECT_EQ(t.Zelle(f.ziel, f.col, f.row), f.text) << f.ziel << " " << f.tasten;
     }
     EXPECT_TRUE(t.meldungen().empty());
   }
@@ -98,9 +98,9 @@ TEST(Zahlenfilter, NumericFieldsAndStationCellsTakeOnlyNumberCharacters) {
 TEST_F(FensterTest, RootSpanCellCannotBeTypedOver) {
   for (auto grid : {"StringGrid1", "StringGrid2"}) {
     inZelle(grid, 1, 1, "5");
-    EXPECT_EQ(zelle(grid, 1, 1), "-----") << grid;
+    EXPECT_EQ(Zelle(grid, 1, 1), "-----") << grid;
     inZelle(grid, 2, 1, "5");
-    EXPECT_EQ(zelle(grid, 2, 1), "5") << grid;
+    EXPECT_EQ(Zelle(grid, 2, 1), "5") << grid;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(FensterTest, EnterNeitherOpensNorClosesTheStationCellEditor) {
   tippen("7\r");
   EXPECT_TRUE(editorOffen());
   // The cell already holds what the open editor shows.
-  EXPECT_EQ(zelle("StringGrid1", 2, 2), "7");
+  EXPECT_EQ(Zelle("StringGrid1", 2, 2), "7");
 }
 
 }  // namespace

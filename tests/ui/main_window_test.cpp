@@ -3,8 +3,10 @@
 #include <QProxyStyle>
 #include <memory>
 
-#include "core/handlers.h"
-#include "model_fixture.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
+#include "support/modelle.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "window_fixture.h"
@@ -39,10 +41,10 @@ class HauptfensterTest : public FensterTest {
       EXPECT_EQ(text(label), referenz.Text(label)) << label;
     for (int row = 0; row < 5; ++row)
       for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(zelle("StringGrid3", col, row), referenz.Zelle("StringGrid3", col, row));
+        EXPECT_EQ(Zelle("StringGrid3", col, row), referenz.Zelle("StringGrid3", col, row));
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 13; ++col)
-        EXPECT_EQ(zelle("StringGrid4", col, row), referenz.Zelle("StringGrid4", col, row));
+        EXPECT_EQ(Zelle("StringGrid4", col, row), referenz.Zelle("StringGrid4", col, row));
     EXPECT_EQ(fenster.form().Markierung("StringGrid4"), referenz.Markierung("StringGrid4"));
   }
 
@@ -57,19 +59,19 @@ TEST_F(HauptfensterTest, StartsWithCaptionsEmptyCountsAllRowsAndNoSelection) {
   EXPECT_EQ(text("Edit10"), " ");
   const char* kopf[] = {"ca",  "0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
                         "0.7", "0.8", "0.9", "1.0", "1.1", "1.2"};
-  for (int col = 0; col < 13; ++col) EXPECT_EQ(zelle("StringGrid4", col, 0), kopf[col]);
-  EXPECT_EQ(zelle("StringGrid1", 0, 5), "Knick3");
-  EXPECT_EQ(zelle("StringGrid1", 1, 1), "-----");
-  EXPECT_EQ(zelle("StringGrid2", 3, 1), "0");
-  EXPECT_EQ(zelle("StringGrid3", 1, 1), "dm²");
-  EXPECT_EQ(zelle("StringGrid3", 3, 0), "Höhenleitwerk");
+  for (int col = 0; col < 13; ++col) EXPECT_EQ(Zelle("StringGrid4", col, 0), kopf[col]);
+  EXPECT_EQ(Zelle("StringGrid1", 0, 5), "Knick3");
+  EXPECT_EQ(Zelle("StringGrid1", 1, 1), "-----");
+  EXPECT_EQ(Zelle("StringGrid2", 3, 1), "0");
+  EXPECT_EQ(Zelle("StringGrid3", 1, 1), "dm²");
+  EXPECT_EQ(Zelle("StringGrid3", 3, 0), "Höhenleitwerk");
   for (auto grid : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4"}) {
     const Gitter* g = gitter(grid);
     for (int row = 0; row < g->rowCount(); ++row) {
-      EXPECT_TRUE(g->zeileSichtbar(row)) << grid << row;
+      EXPECT_TRUE(g->ZeileSichtbar(row)) << grid << row;
       EXPECT_EQ(g->rowHeight(row), 20);
     }
-    EXPECT_EQ(g->markierung(), std::nullopt) << grid;
+    EXPECT_EQ(g->Markierung(), std::nullopt) << grid;
   }
   EXPECT_EQ(w<QLabel>("Label42")->text(), "°");
   EXPECT_EQ(QApplication::focusWidget(), gitter("StringGrid1"));
@@ -102,11 +104,11 @@ TEST_F(HauptfensterTest, TabVisitsTheControlsInTheirOrder) {
 
 TEST_F(HauptfensterTest, RightPressOnRechnenShowsTheResultsOfTheTypedModel) {
   zweiTrapezModellTippen();
-  EXPECT_FALSE(gitter("StringGrid1")->zeileSichtbar(4));  // count 2: one kink row
+  EXPECT_FALSE(gitter("StringGrid1")->ZeileSichtbar(4));  // count 2: one kink row
   QTest::mousePress(w("Button1"), Qt::RightButton);
   EXPECT_TRUE(meldungen().empty());
   EXPECT_TRUE(fehler().empty());
-  EXPECT_EQ(zelle("StringGrid3", 2, 1), " 51.60");
+  EXPECT_EQ(Zelle("StringGrid3", 2, 1), " 51.60");
   EXPECT_EQ(text("Label18"), " 140.1");
 
   MemoryApp referenz;
@@ -123,10 +125,10 @@ TEST_F(HauptfensterTest, EnterAndSpaceOnTheFocusedRechnenStartNothing) {
   QTest::keyClick(knopf, Qt::Key_Return);
   QTest::keyClick(knopf, Qt::Key_Enter);
   QTest::keyClick(knopf, Qt::Key_Space);
-  EXPECT_EQ(zelle("StringGrid3", 2, 1), "");
+  EXPECT_EQ(Zelle("StringGrid3", 2, 1), "");
   // A middle-button press does.
   QTest::mousePress(knopf, Qt::MiddleButton);
-  EXPECT_EQ(zelle("StringGrid3", 2, 1), " 51.60");
+  EXPECT_EQ(Zelle("StringGrid3", 2, 1), " 51.60");
 }
 
 TEST_F(HauptfensterTest, CalculatorFollowsMousePressesAndTyping) {
@@ -180,7 +182,7 @@ TEST_F(HauptfensterTest, LeavingTheTrimTableDropsItsHighlight) {
   EXPECT_EQ(fenster.form().Markierung("StringGrid4"), (Auswahl{3, 2, 3, 2}));
   QTest::mouseClick(edit("Edit8"), Qt::LeftButton);
   EXPECT_EQ(fenster.form().Markierung("StringGrid4"), std::nullopt);
-  EXPECT_EQ(zelle("StringGrid4", 3, 2), "x");
+  EXPECT_EQ(Zelle("StringGrid4", 3, 2), "x");
 }
 
 TEST_F(HauptfensterTest, TabMovesBetweenCellsAndWrapsInsideTheGrid) {

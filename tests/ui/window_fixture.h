@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/memory_form.h"
-#include "ui/grid.h"
+#include "support/memory_form.h"
+#include "ui/gitter.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -36,7 +36,7 @@ class TestFenster {
   QLineEdit* edit(const char* name) { return w<QLineEdit>(name); }
   Gitter* gitter(const char* name) { return w<Gitter>(name); }
   std::string text(const char* name) { return fenster.form().Text(name); }
-  std::string zelle(const char* grid, int col, int row) {
+  std::string Zelle(const char* grid, int col, int row) {
     return fenster.form().Zelle(grid, col, row);
   }
 

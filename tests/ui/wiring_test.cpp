@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "support/testdaten.h"
 #include "view/ansicht_fenster.h"
 #include "window_fixture.h"
 
@@ -25,14 +26,14 @@ TEST_F(FensterTest, SaveNewAndOpenThroughTheFileMenu) {
 
   w<QAction>("Neu1")->trigger();
   EXPECT_EQ(text("Edit7"), "");
-  EXPECT_EQ(zelle("StringGrid1", 2, 1), "");
+  EXPECT_EQ(Zelle("StringGrid1", 2, 1), "");
 
   dialoge.antworten.push_back(DateiWahl{pfad, 1});
   w<QAction>("ffnen1")->trigger();
   EXPECT_EQ(text("Edit7"), "Übungssegler");
   EXPECT_EQ(text("Edit1"), "3");
-  EXPECT_EQ(zelle("StringGrid1", 2, 1), "250");
-  EXPECT_FALSE(gitter("StringGrid1")->zeileSichtbar(5));
+  EXPECT_EQ(Zelle("StringGrid1", 2, 1), "250");
+  EXPECT_FALSE(gitter("StringGrid1")->ZeileSichtbar(5));
   EXPECT_EQ(fehler(), std::vector<std::string>{});
 }
 
@@ -70,7 +71,7 @@ TEST_F(FensterTest, ModelFileFieldsRefuseCharactersTheFileCannotHold) {
 }
 
 std::string Profilfixture(const char* name) {
-  return std::string(TAROLIN_AIRFOIL_DATA) + "/" + name;
+  return testing::Testdaten(std::string("airfoil/") + name);
 }
 
 TEST_F(FensterTest, ProfileFileButtonReadsTheChosenFileOnAnyMouseButton) {

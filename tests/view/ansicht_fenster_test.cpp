@@ -12,9 +12,10 @@
 #include <QTest>
 
 #include "bild_pruefung.h"
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "core/model_fixture.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "view/bild_datei.h"
 #include "view/farben.h"
 

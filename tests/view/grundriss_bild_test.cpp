@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "bild_pruefung.h"
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "core/model_fixture.h"
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "view/farben.h"
 #include "view/grundriss_zeichnung.h"
 

@@ -18,6 +18,7 @@
 #include "view/grundriss_szene.h"
 #include "view/profil_szene.h"
 #include "view/zeichnung.h"
+#include "support/testdaten.h"
 
 namespace tarolin {
 namespace {
@@ -177,7 +178,7 @@ double Sekunden(const GrundrissStand& stand, const ProfilDaten& profil, QSize gr
 // A guard against hangs, not a speed test: each of these once took seconds to minutes.
 TEST(ZeichnungGrenzen, InputsThatHungThePaintingFinishInAGenerousTime) {
   constexpr double kGrenze = 5;
-  QFile datei(QStringLiteral(TAROLIN_ZEICHNUNG_DATA "/drawing-timeout-profile.bin"));
+  QFile datei(QString::fromStdString(tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
   const QByteArray bytes = datei.readAll();
   const auto eingabe = testing::EingabeAus(reinterpret_cast<const std::uint8_t*>(bytes.data()),

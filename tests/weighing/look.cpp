@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/handlers.h"
-#include "core/memory_form.h"
-#include "model_fixture.h"
+#include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
 #include "weighing/auswiege_fenster.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,24 @@
+#include "core/fehlerbericht.h"
+
+#include <exception>
+
+namespace tarolin {
+
+std::string Fehlerberichtstext(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E) return message + ".";
+  return message;
+}
+
+void Ausfuehren(Dialogs& dialoge, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    dialoge.Fehlermeldung(Fehlerberichtstext(e.what()));
+  }
+}
+
+void Ausfuehren(Form& form, const std::function<void()>& handler) {
+  Ausfuehren(form.dialogs(), handler);
+}
+
+}  // namespace tarolin

@@ -1,0 +1,45 @@
+#include "core/form_create.h"
+
+#include "core/steuerelemente.h"
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+void FormCreate(Form& form) {
+  for (std::string_view grid : {kFluegelGitter, kLeitwerkGitter}) {
+    form.SetZelle(grid, 1, 0, "Spannweite");
+    form.SetZelle(grid, 2, 0, "Profiltiefe");
+    form.SetZelle(grid, 3, 0, "Pfeilung");
+    form.SetZelle(grid, 0, 1, "Wurzel");
+    form.SetZelle(grid, 0, 2, "Endrippe");
+    form.SetZelle(grid, 0, 3, "Knick1");
+    if (grid == kFluegelGitter) {
+      form.SetZelle(grid, 0, 4, "Knick2");
+      form.SetZelle(grid, 0, 5, "Knick3");
+    }
+    form.SetZelle(grid, 1, 1, "-----");
+    form.SetZelle(grid, 3, 1, "0");
+    form.SetMarkierung(grid, std::nullopt);
+  }
+  form.SetZelle(kErgebnisGitter, 2, 0, "Flügel");
+  form.SetZelle(kErgebnisGitter, 3, 0, "Höhenleitwerk");
+  form.SetZelle(kErgebnisGitter, 0, 1, "Fläche");
+  form.SetZelle(kErgebnisGitter, 0, 2, "Mittl. Flächentiefe");
+  form.SetZelle(kErgebnisGitter, 0, 3, "Streckung");
+  form.SetZelle(kErgebnisGitter, 0, 4, "Neutralpunkt");
+  form.SetZelle(kErgebnisGitter, 1, 1, "dm²");
+  form.SetZelle(kErgebnisGitter, 1, 2, "mm");
+  form.SetZelle(kErgebnisGitter, 1, 3, "");
+  form.SetZelle(kErgebnisGitter, 1, 4, "mm");
+  form.SetMarkierung(kErgebnisGitter, std::nullopt);
+  // The single-precision 0.1 times the column, formed in extended precision: "0.1" .. "1.2".
+  for (int c = 1; c <= 12; ++c)
+    form.SetZelle(kTrimmGitter, c, 0, Anfang(FormatFixed(c * Real(0.1f), 2, 1), 3));
+  form.SetZelle(kTrimmGitter, 0, 0, "ca");
+  form.SetZelle(kTrimmGitter, 0, 1, "SP");
+  form.SetZelle(kTrimmGitter, 0, 2, "EWD");
+  form.SetZelle(kTrimmGitter, 0, 3, "Stabi");
+  form.SetMarkierung(kTrimmGitter, std::nullopt);
+}
+
+}  // namespace tarolin

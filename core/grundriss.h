@@ -1,0 +1,83 @@
+// What the planform view draws: the stations of wing and tail as the last calculation run that
+// reached its results read them, with that run's results, and where each surface's mean
+// aerodynamic chord lies.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+// One surface: stations 0 (root) .. anzahl (tip), full spans, chords and leading-edge
+// positions on the surface's own axis, all in mm.
+struct Flaeche {
+  int anzahl = 0;
+  std::array<float, 5> spannweite{};
+  std::array<float, 5> tiefe{};
+  std::array<float, 5> pfeilung{};
+};
+
+struct Grundriss {
+  Flaeche fluegel;
+  Flaeche leitwerk;
+  bool mitLeitwerk = false;  // Abstand > 0
+  float abstand = 0;
+  float mittlTiefeF = 0, npF = 0, mittlTiefeHLW = 0, npHLW = 0;
+  float npSchenk = 0, npAltenkirch = 0, npRussow = 0;
+};
+
+// The last good run, and whether a run has failed since (its inputs differ from the drawing).
+struct GrundrissStand {
+  std::optional<Grundriss> letzter;
+  bool spaeterFehler = false;
+};
+
+// Spanwise position y (half-span coordinate, mm from the axis) and leading edge x (mm on the
+// surface's axis) of the mean aerodynamic chord, as chord-weighted means over the half span;
+// none for a surface without area. Consistent with the neutral point: x + chord / 4 = NP.
+struct MittlereTiefeLage {
+  Real y = 0;
+  Real vorderkante = 0;
+};
+std::optional<MittlereTiefeLage> LageMittlereTiefe(const Flaeche& f);
+
+// A point of the top view in model coordinates: x in mm behind the leading edge of the wing's
+// root rib (backwards positive), y in mm from the model's axis (right half positive).
+struct Punkt {
+  Real x = 0;
+  Real y = 0;
+};
+
+// Closed outline of a whole surface, both halves, with its root leading edge at x = versatz:
+// the leading edge from the left tip over the root to the right tip, then the trailing edge
+// back. Stations 0 .. anzahl; empty for a count outside 1 .. 4.
+std::vector<Punkt> Umriss(const Flaeche& f, Real versatz);
+
+// The recommended centre-of-gravity range on the axis: from the CG for the larger static margin
+// (vorn) to the CG for the smaller one (hinten). For a model with a tail the margins are 16 %
+// and 8 % of the wing's mean chord in front of the Russow neutral point, the one the trim table
+// and the calculator work with; for a flying wing 8 % and 4 % in front of the wing's own
+// neutral point.
+struct SchwerpunktBereich {
+  Real neutralpunkt = 0;
+  Real vorn = 0;
+  Real hinten = 0;
+  int vornProzent = 0;
+  int hintenProzent = 0;
+};
+SchwerpunktBereich EmpfohlenerSchwerpunkt(const Grundriss& g);
+
+// Bounding box of everything the top view draws: both outlines, the mean chords, the neutral
+// points and the CG range, and the axis origin. yMax is the larger half span (the view is
+// symmetric about the axis).
+struct Ausdehnung {
+  Real xMin = 0;
+  Real xMax = 0;
+  Real yMax = 0;
+};
+Ausdehnung AusdehnungVon(const Grundriss& g);
+
+}  // namespace tarolin

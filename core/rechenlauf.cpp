@@ -1,0 +1,220 @@
+#include "core/rechenlauf.h"
+
+#include <string>
+
+#include "core/geometrie.h"
+#include "core/neutralpunkt.h"
+#include "core/steuerelemente.h"
+#include "core/trimm.h"
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+namespace {
+
+const std::string kEingabeFehler = "Fehler bei den Eingabewerten!";
+
+float ZelleLesen(const Form& form, std::string_view grid, int col, int row) {
+  return Speichern(ParseReal(form.Zelle(grid, col, row)));
+}
+
+// Reads a station count; a count the station arrays cannot hold is an input error.
+int AnzahlLesen(const Form& form, std::string_view edit) {
+  const int n = ParseCount(form.Text(edit));
+  if (n < 0 || n > 4) throw Fehler(kEingabeFehler);
+  return n;
+}
+
+Flaeche FlaecheAus(const Zustand& z) {
+  Flaeche f;
+  f.anzahl = z.AnzahlTrapeze;
+  f.spannweite = z.Spannweite;
+  f.tiefe = z.Profiltiefe;
+  f.pfeilung = z.Pfeilung;
+  return f;
+}
+
+Grundriss GrundrissAus(const Zustand& z, const Flaeche& fluegel, const Flaeche& leitwerk) {
+  Grundriss g;
+  g.fluegel = fluegel;
+  g.leitwerk = leitwerk;
+  g.mitLeitwerk = z.Abstand > 0;
+  g.abstand = z.Abstand;
+  const Ergebnis& e = z.ergebnis;
+  g.mittlTiefeF = e.MittlTiefeF;
+  g.npF = e.NPF;
+  g.mittlTiefeHLW = e.MittlTiefeHLW;
+  g.npHLW = e.NPHLW;
+  g.npSchenk = z.NPSchenk;
+  g.npAltenkirch = z.NPAltenkirch;
+  g.npRussow = z.NPRussow;
+  return g;
+}
+
+void StationenLeeren(Zustand& z) {
+  z.Spannweite.fill(0);
+  z.Profiltiefe.fill(0);
+  z.Pfeilung.fill(0);
+}
+
+// Station rows of a station grid: root at row 1, tip at row 2 (index 4), kinks from row 3.
+void StationenLesen(Zustand& z, const Form& form, std::string_view grid, int knickZeilen) {
+  z.Profiltiefe[0] = ZelleLesen(form, grid, 2, 1);
+  z.Spannweite[4] = ZelleLesen(form, grid, 1, 2);
+  z.Profiltiefe[4] = ZelleLesen(form, grid, 2, 2);
+  z.Pfeilung[4] = ZelleLesen(form, grid, 3, 2);
+  for (int k = 1; k <= knickZeilen; ++k) {
+    z.Spannweite[k] = ZelleLesen(form, grid, 1, k + 2);
+    z.Profiltiefe[k] = ZelleLesen(form, grid, 2, k + 2);
+    z.Pfeilung[k] = ZelleLesen(form, grid, 3, k + 2);
+  }
+}
+
+void SpitzeKopieren(Zustand& z) {
+  const int n = z.AnzahlTrapeze;
+  z.Spannweite[n] = z.Spannweite[4];
+  z.Profiltiefe[n] = z.Profiltiefe[4];
+  z.Pfeilung[n] = z.Pfeilung[4];
+}
+
+void FluegelLesen(Zustand& z, const Form& form) {
+  StationenLeeren(z);
+  z.Durchgang = 1;
+  z.AnzahlTrapeze = AnzahlLesen(form, "Edit1");
+  StationenLesen(z, form, kFluegelGitter, 3);
+  z.ergebnis.SpannweiteF = z.Spannweite[4];
+  SpitzeKopieren(z);
+}
+
+void LeitwerkLesen(Zustand& z, const Form& form) {
+  StationenLeeren(z);
+  z.Abstand = Speichern(ParseReal(form.Text("Edit3")));
+  if (z.Abstand == 0) {
+    z.Durchgang = 1;
+    return;
+  }
+  z.Durchgang = 0;
+  z.AnzahlTrapeze = AnzahlLesen(form, "Edit2");
+  StationenLesen(z, form, kLeitwerkGitter, 1);
+  z.ergebnis.SpannweiteHLW = z.Spannweite[4];
+  SpitzeKopieren(z);
+}
+
+// A station with span 0 past the root would make a panel of zero width at the root.
+void StationenPruefen(const Zustand& z) {
+  for (int i = 1; i <= z.AnzahlTrapeze; ++i)
+    if (z.Spannweite[i] == 0) Gleitkommafehler(kDivisionDurchNull);
+}
+
+void FluegelSpalteZeigen(const Zustand& z, Form& form) {
+  const Ergebnis& e = z.ergebnis;
+  form.SetZelle(kErgebnisGitter, 2, 1, FormatFixed(e.FlaecheF, 6, 2));
+  form.SetZelle(kErgebnisGitter, 2, 2, FormatFixed(e.MittlTiefeF, 6, 2));
+  form.SetZelle(kErgebnisGitter, 2, 3, FormatFixed(e.StreckungF, 6, 2));
+  form.SetZelle(kErgebnisGitter, 2, 4, FormatFixed(e.NPF, 6, 2));
+}
+
+void LeitwerkSpalteZeigen(const Zustand& z, Form& form) {
+  const Ergebnis& e = z.ergebnis;
+  if (z.Abstand > 0) {
+    form.SetZelle(kErgebnisGitter, 3, 1, FormatFixed(e.FlaecheHLW, 6, 2));
+    form.SetZelle(kErgebnisGitter, 3, 2, FormatFixed(e.MittlTiefeHLW, 6, 2));
+    form.SetZelle(kErgebnisGitter, 3, 3, FormatFixed(e.StreckungHLW, 6, 2));
+    form.SetZelle(kErgebnisGitter, 3, 4, FormatFixed(e.NPHLW, 6, 2));
+    form.SetText("Label35", "Relative Fläche HLW = " +
+                                FormatFixed(Div(e.FlaecheHLW, e.FlaecheF) * 100, 4, 1) + "%");
+  } else {
+    // Flying wing, or a negative distance that gets no tail results of its own.
+    for (int row = 1; row <= 4; ++row) form.SetZelle(kErgebnisGitter, 3, row, "");
+    form.SetText("Label35", "");
+  }
+}
+
+void Modellanzeige(const Zustand& z, Form& form) {
+  const float t = z.ergebnis.MittlTiefeF;
+  form.SetText("Label36", "");
+  form.SetText("Label18", FormatFixed(z.NPSchenk, 6, 1));
+  form.SetText("Label19", FormatFixed(z.NPAltenkirch, 6, 1));
+  form.SetText("Label20", FormatFixed(z.NPRussow, 6, 1));
+  form.SetText("Label30", "Schwerpkt bei 8%");
+  form.SetText("Label31", "Schwerpkt bei 16%");
+  form.SetText("Label21", FormatFixed(Schwerpunkt(z.NPSchenk, 0.08L, t), 6, 1));
+  form.SetText("Label22", FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.08L, t), 6, 1));
+  form.SetText("Label23", FormatFixed(Schwerpunkt(z.NPRussow, 0.08L, t), 6, 1));
+  form.SetText("Label32", FormatFixed(Schwerpunkt(z.NPSchenk, 0.16L, t), 6, 1));
+  form.SetText("Label33", FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.16L, t), 6, 1));
+  form.SetText("Label34", FormatFixed(Schwerpunkt(z.NPRussow, 0.16L, t), 6, 1));
+}
+
+void NurfluegelAnzeige(const Zustand& z, Form& form) {
+  const float npf = z.ergebnis.NPF;
+  const float t = z.ergebnis.MittlTiefeF;
+  form.SetText("Label36", "( Nurflügel )");
+  form.SetText("Label18", FormatFixed(npf, 6, 2));
+  for (std::string_view label : {"Label19", "Label20", "Label22", "Label23", "Label33", "Label34"})
+    form.SetText(label, " ");
+  form.SetText("Label30", "Schwerpkt bei 4%");
+  form.SetText("Label31", "Schwerpkt bei 8%");
+  form.SetText("Label21", FormatFixed(Schwerpunkt(npf, 0.04L, t), 6, 1));
+  form.SetText("Label32", FormatFixed(Schwerpunkt(npf, 0.08L, t), 6, 1));
+  for (int col = 1; col <= 12; ++col) {
+    form.SetMarkierung(kTrimmGitter, std::nullopt);
+    for (int row = 1; row <= 3; ++row) form.SetZelle(kTrimmGitter, col, row, "");
+  }
+}
+
+}  // namespace
+
+void Button1MouseDown(Zustand& z, Form& form) {
+  if (form.Text("Edit1").empty() || form.Text("Edit2").empty()) {
+    form.Meldung(std::string(kAnzahlMin));
+    return;
+  }
+  // First read and compute, noting the stages reached; then show those stages in order, each
+  // cell once; then the message of a failed run.
+  bool fluegelFertig = false;
+  bool leitwerkFertig = false;
+  bool neutralpunkteFertig = false;
+  TrimmTabelle tabelle;
+  bool fehler = false;
+  try {
+    FluegelLesen(z, form);
+    const Flaeche fluegel = FlaecheAus(z);
+    StationenPruefen(z);
+    Geometrie(z);
+    fluegelFertig = true;
+    LeitwerkLesen(z, form);
+    const Flaeche leitwerk = FlaecheAus(z);
+    if (z.Durchgang == 0) StationenPruefen(z);
+    if (z.Abstand > 0) {
+      Geometrie(z);
+      leitwerkFertig = true;
+      HebelarmBerechnen(z);
+      Schenk(z);
+      Altenkirch(z);
+      Russow(z);
+    }
+    neutralpunkteFertig = true;
+    if (z.Abstand > 0) TrimmtabelleBerechnen(z, form, tabelle);
+    z.grundriss = {GrundrissAus(z, fluegel, leitwerk), false};
+  } catch (const Fehler&) {
+    fehler = true;
+  }
+
+  if (fluegelFertig) FluegelSpalteZeigen(z, form);
+  if (leitwerkFertig || neutralpunkteFertig) LeitwerkSpalteZeigen(z, form);
+  if (neutralpunkteFertig) {
+    if (z.Abstand > 0) {
+      Modellanzeige(z, form);
+      TrimmtabelleZeigen(form, tabelle);
+    } else {
+      NurfluegelAnzeige(z, form);
+    }
+  }
+  if (fehler) {
+    z.grundriss.spaeterFehler = true;
+    form.Meldung(kEingabeFehler);
+  }
+}
+
+}  // namespace tarolin

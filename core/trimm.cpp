@@ -1,0 +1,161 @@
+#include "core/trimm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/steuerelemente.h"
+
+namespace tarolin {
+
+Real SchwerpunktBeiCa(const Zustand& z, Real ca) {
+  return (0.25L - Div(z.ergebnis.Cm0, ca)) * z.ergebnis.MittlTiefeF + z.VorderkanteF;
+}
+
+Real StabilitaetBeiSchwerpunkt(const Zustand& z, float sp) {
+  return Div(Real(z.NPRussow) - sp, z.ergebnis.MittlTiefeF) * 100;
+}
+
+Real EWDBeiCa(const Zustand& z, Real ca) {
+  const Ergebnis& e = z.ergebnis;
+  return 9.119L * ca * (1 + Div(2, e.StreckungF)) + z.A0 -
+         (Div(e.SpannweiteF, e.Hebelarm) * Div(e.SpannweiteF, e.Hebelarm) / 16 + 2) *
+             Div(20.53L * ca, e.StreckungF);
+}
+
+void EWDFaktorenBerechnen(Zustand& z) {
+  const Ergebnis& e = z.ergebnis;
+  z.EWDFaktor1 = Speichern((Div(2, e.StreckungF) + 1) * 9.119L);
+  z.EWDFaktor2 = Speichern(Div(20.53L, e.StreckungF));
+  const Real v = Div(e.SpannweiteF, e.Hebelarm);
+  z.EWDFaktor3 = Speichern(v * v / 16 + 2);
+}
+
+Real EWDAusFaktoren(const Zustand& z, Real ca) {
+  return Real(z.EWDFaktor1) * ca + z.A0 - Real(z.EWDFaktor2) * z.EWDFaktor3 * ca;
+}
+
+Real CaAusSchwerpunkt(const Zustand& z, float sp) {
+  const Ergebnis& e = z.ergebnis;
+  return Div(-Real(e.Cm0) * e.MittlTiefeF, (Real(sp) - z.VorderkanteF) - 0.25L * e.MittlTiefeF);
+}
+
+Real CaAusEWD(const Zustand& z, float ewd) {
+  return Div(Real(ewd) - z.A0, z.EWDFaktor1 - Real(z.EWDFaktor2) * z.EWDFaktor3);
+}
+
+void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle) {
+  Ergebnis& e = z.ergebnis;
+  tabelle = TrimmTabelle{};
+  e.Cm0 = Speichern(ParseReal(form.Text("Edit5")));
+  z.A0 = Speichern(ParseReal(form.Text("Edit6")));
+  z.VorderkanteF = Speichern(Real(e.NPF) - Div(e.MittlTiefeF, 4));
+  int letzteUnter7 = 0;
+  int letzteUnter17 = 0;
+  for (int c = 1; c <= 12; ++c) {
+    z.Ca = Speichern(c * 0.1L);
+    z.SP = Speichern(SchwerpunktBeiCa(z, z.Ca));
+    z.EWD = Speichern(EWDBeiCa(z, z.Ca));
+    z.Stabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.SP));
+    if (z.Stabi < 7) letzteUnter7 = c;
+    if (z.Stabi < 17) letzteUnter17 = c;
+    tabelle.spalten[static_cast<std::size_t>(c - 1)] = {z.SP, z.EWD, z.Stabi};
+    tabelle.anzahl = c;
+  }
+  // Preferred range: after the last column below 7 up to the last column below 17. With no
+  // column below 17, or every column below 7, there is no preferred range.
+  const int erste = letzteUnter7 + 1;
+  if (letzteUnter17 != 0 && erste <= 12)
+    tabelle.bereich = Auswahl{std::min(erste, letzteUnter17), 1, std::max(erste, letzteUnter17), 3};
+  tabelle.fertig = true;
+}
+
+void TrimmtabelleZeigen(Form& form, const TrimmTabelle& tabelle) {
+  for (int c = 1; c <= tabelle.anzahl; ++c) {
+    const TrimmSpalte& s = tabelle.spalten[static_cast<std::size_t>(c - 1)];
+    form.SetZelle(kTrimmGitter, c, 1, FormatFixed(s.SP, 6, 2));
+    form.SetZelle(kTrimmGitter, c, 2, FormatFixed(s.EWD, 6, 2));
+    form.SetZelle(kTrimmGitter, c, 3, FormatFixed(s.Stabi, 6, 2));
+  }
+  if (tabelle.fertig) form.SetMarkierung(kTrimmGitter, tabelle.bereich);
+}
+
+void Trimmtabelle(Zustand& z, Form& form) {
+  TrimmTabelle tabelle;
+  try {
+    TrimmtabelleBerechnen(z, form, tabelle);
+  } catch (const Fehler&) {
+    TrimmtabelleZeigen(form, tabelle);
+    throw;
+  }
+  TrimmtabelleZeigen(form, tabelle);
+}
+
+namespace {
+
+std::string Einzeltext(float wert) {
+  return Anfang(FormatFixed(wert, 4, 2), 8);
+}
+
+void Waehlen(Zustand& z, Form& form, int Zustand::*feld, std::string_view edit) {
+  z.EingabeSP = z.EingabeEWD = z.EingabeStabi = 0;
+  z.*feld = 1;
+  form.SetText(edit, "");
+}
+
+}  // namespace
+
+void Edit8MouseDown(Zustand& z, Form& form) {
+  Waehlen(z, form, &Zustand::EingabeSP, "Edit8");
+}
+void Edit9MouseDown(Zustand& z, Form& form) {
+  Waehlen(z, form, &Zustand::EingabeEWD, "Edit9");
+}
+void Edit10MouseDown(Zustand& z, Form& form) {
+  Waehlen(z, form, &Zustand::EingabeStabi, "Edit10");
+}
+
+void Edit8change(Zustand& z, Form& form) {
+  if (z.EingabeSP != 1) return;
+  EWDFaktorenBerechnen(z);
+  z.EinzelSP = Speichern(ParseReal(form.Text("Edit8")));
+  z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
+  z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
+  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  form.SetText("Edit9", Einzeltext(z.EinzelEWD));
+  form.SetText("Edit10", Einzeltext(z.EinzelStabi));
+}
+
+void Edit9change(Zustand& z, Form& form) {
+  if (z.EingabeEWD != 1) return;
+  EWDFaktorenBerechnen(z);
+  z.EinzelEWD = Speichern(ParseReal(form.Text("Edit9")));
+  z.Ca = Speichern(CaAusEWD(z, z.EinzelEWD));
+  z.EinzelSP = Speichern(SchwerpunktBeiCa(z, z.Ca));
+  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  form.SetText("Edit8", Einzeltext(z.EinzelSP));
+  form.SetText("Edit10", Einzeltext(z.EinzelStabi));
+}
+
+void Edit10change(Zustand& z, Form& form) {
+  if (z.EingabeStabi != 1) return;
+  EWDFaktorenBerechnen(z);
+  const Ergebnis& e = z.ergebnis;
+  z.EinzelStabi = Speichern(ParseReal(form.Text("Edit10")));
+  z.EinzelSP = Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
+  z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
+  z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
+  form.SetText("Edit8", Einzeltext(z.EinzelSP));
+  form.SetText("Edit9", Einzeltext(z.EinzelEWD));
+}
+
+void TextGeaendert(Zustand& z, Form& form, std::string_view control) {
+  if (control == "Edit8") {
+    Edit8change(z, form);
+  } else if (control == "Edit9") {
+    Edit9change(z, form);
+  } else if (control == "Edit10") {
+    Edit10change(z, form);
+  }
+}
+
+}  // namespace tarolin

@@ -1,0 +1,178 @@
+#include "report/berichtsseite.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "core/neutralpunkt.h"
+#include "core/steuerelemente.h"
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+namespace {
+
+constexpr int kLinks = 200;  // left margin of every line
+
+// Columns of the station tables: Spannweite, Profiltiefe, Pfeilung.
+constexpr std::array<int, 3> kStationenX{460, 740, 1040};
+constexpr int kErgebnisX = 750;      // geometry results of a surface
+constexpr int kProfilTextX = 1040;   // airfoil labels beside the wing results
+constexpr int kProfilWertX = 1510;   // their values
+constexpr int kNeutralpunktX = 600;  // value of each method
+// The centre-of-gravity block: label and value columns for a model with tail and a flying wing.
+constexpr int kNormalTextX = 850;
+constexpr int kNormalWertX = 1025;
+constexpr int kNurfluegelTextX = 1200;
+constexpr int kNurfluegelWertX = 1380;
+// The six value columns of each half of the trim table.
+constexpr std::array<int, 6> kTrimmX{460, 640, 815, 990, 1168, 1345};
+
+constexpr int kTitel = 80;
+constexpr int kUeberschrift = 48;
+constexpr int kText = 40;
+
+// The title prints no more than this many characters of the model name, within the line from
+// the left margin to 190 mm (inside the printable width of A4 and Letter); a long name shrinks.
+constexpr std::size_t kTitelZeichen = 68;
+constexpr int kTitelBreite = 1900 - kLinks;
+
+class Seite {
+ public:
+  void Text(int zeile, int x, int hoehe, Schriftstil stil, std::string text, int breite = 0) {
+    texte_.push_back({zeile, x, 100 + 50 * zeile, hoehe, stil, std::move(text), breite});
+  }
+  void Text(int zeile, int x, std::string text) {
+    Text(zeile, x, kText, Schriftstil::Normal, std::move(text));
+  }
+  std::vector<Platzierung> Fertig() && { return std::move(texte_); }
+
+ private:
+  std::vector<Platzierung> texte_;
+};
+
+void Stationszeile(Seite& s, const Form& form, std::string_view gitter, int zeile,
+                   std::string_view name, int gitterZeile) {
+  s.Text(zeile, kLinks, std::string(name));
+  for (int col = 1; col <= 3; ++col)
+    s.Text(zeile, kStationenX[col - 1], form.Zelle(gitter, col, gitterZeile));
+}
+
+void Stationskopf(Seite& s, int zeile) {
+  s.Text(zeile, kStationenX[0], "Spannweite ");
+  s.Text(zeile, kStationenX[1], "Profiltiefe");
+  s.Text(zeile, kStationenX[2], "Pfeilung");
+}
+
+constexpr std::array<std::string_view, 4> kErgebnisNamen{"Fläche [dm²]", "Mittl. Flächentiefe [mm]",
+                                                         "Streckung []", "Neutralpunkt [mm]"};
+
+void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int ersteSpalte) {
+  s.Text(zeile, kLinks, std::move(kopf));
+  constexpr std::array<std::string_view, 3> kZeilen{"SP [mm]", "EWD [°]", "Stabi [%]"};
+  for (int row = 1; row <= 3; ++row) {
+    s.Text(zeile + row, kLinks, std::string(kZeilen[row - 1]));
+    for (int k = 0; k < 6; ++k)
+      s.Text(zeile + row, kTrimmX[k], form.Zelle(kTrimmGitter, ersteSpalte + k, row));
+  }
+}
+
+}  // namespace
+
+std::string ErsteZeichen(const std::string& text, std::size_t n) {
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A byte 10xxxxxx continues the character before it; any other byte starts a new one.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == n)
+      return text.substr(0, i);
+  }
+  return text;
+}
+
+std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
+  const bool mitLeitwerk = z.Abstand > 0;
+  const float mittlTiefe = z.ergebnis.MittlTiefeF;
+  Seite s;
+
+  s.Text(0, kLinks, kTitel, Schriftstil::FettUnterstrichen,
+         ErsteZeichen(form.Text("Edit7"), kTitelZeichen), kTitelBreite);
+
+  // Wing: stations, then its geometry results beside the airfoil data.
+  s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, "Flügel");
+  s.Text(4, kLinks, "Anzahl der Trapeze: " + form.Text("Edit1"));
+  Stationskopf(s, 5);
+  constexpr std::array<std::string_view, 5> kFluegelStationen{"Wurzel", "Endrippe", "Knick1",
+                                                              "Knick2", "Knick3"};
+  for (int row = 1; row <= 5; ++row)
+    Stationszeile(s, form, kFluegelGitter, 5 + row, kFluegelStationen[row - 1], row);
+  s.Text(11, kLinks, " ");
+  constexpr std::array<std::string_view, 4> kProfilNamen{"Profil", "Momentenbeiwert",
+                                                         "Nullauftriebswinkel", "Hebelarm F-->HLW"};
+  // Edit3 is the distance as typed now, not the lever arm of the last run.
+  constexpr std::array<std::string_view, 4> kProfilFelder{"Edit4", "Edit5", "Edit6", "Edit3"};
+  for (int row = 1; row <= 4; ++row) {
+    const int zeile = 11 + row;
+    s.Text(zeile, kLinks, std::string(kErgebnisNamen[row - 1]));
+    s.Text(zeile, kErgebnisX, form.Zelle(kErgebnisGitter, 2, row));
+    s.Text(zeile, kProfilTextX, std::string(kProfilNamen[row - 1]));
+    s.Text(zeile, kProfilWertX, form.Text(kProfilFelder[row - 1]));
+  }
+
+  // Tail.
+  s.Text(17, kLinks, kUeberschrift, Schriftstil::Fett, "Höhenleitwerk");
+  s.Text(18, kLinks, "Anzahl der Trapeze: " + form.Text("Edit2"));
+  Stationskopf(s, 19);
+  constexpr std::array<std::string_view, 3> kLeitwerkStationen{"Wurzel", "Endrippe", "Knick1"};
+  for (int row = 1; row <= 3; ++row)
+    Stationszeile(s, form, kLeitwerkGitter, 19 + row, kLeitwerkStationen[row - 1], row);
+  for (int row = 1; row <= 4; ++row) {
+    s.Text(23 + row, kLinks, std::string(kErgebnisNamen[row - 1]));
+    s.Text(23 + row, kErgebnisX, form.Zelle(kErgebnisGitter, 3, row));
+  }
+
+  // Neutral points and centre-of-gravity positions, computed from the stored results. With a
+  // tail both positions derive from the neutral point by Russow (margins 8 % and 16 %), for a
+  // flying wing from the wing's own (4 % and 8 %); the other pair of columns stays blank.
+  const auto np = [](float x) { return FormatFixed(x, 6, 2); };
+  const auto sp = [&](float x, Real m) { return FormatFixed(Schwerpunkt(x, m, mittlTiefe), 6, 1); };
+  const float npf = z.ergebnis.NPF;
+  s.Text(29, kLinks, kUeberschrift, Schriftstil::Fett, "Neutralpunkt des Modells");
+  s.Text(29, kNormalTextX, kUeberschrift, Schriftstil::Fett, "Vordere und hintere Schwerpunktlage");
+  s.Text(30, kLinks, "(Lage an der Wurzelrippe ab Nase gemessen)");
+  s.Text(31, kLinks, "nach Schenk");
+  s.Text(31, kNeutralpunktX, np(mitLeitwerk ? z.NPSchenk : npf));
+  s.Text(31, kNormalTextX, "Normalmodell");
+  s.Text(31, kNurfluegelTextX, "Nurflügel");
+  s.Text(32, kLinks, "nach Altenkirch");
+  s.Text(32, kNeutralpunktX, np(mitLeitwerk ? z.NPAltenkirch : npf));
+  s.Text(32, kNormalTextX, "SP(8%)");
+  s.Text(32, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, 0.08L) : "");
+  s.Text(32, kNurfluegelTextX, "SP(4%)");
+  s.Text(32, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, 0.04L));
+  s.Text(33, kLinks, "nach Rußow");
+  s.Text(33, kNeutralpunktX, np(mitLeitwerk ? z.NPRussow : npf));
+  s.Text(33, kNormalTextX, "SP(16%)");
+  s.Text(33, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, 0.16L) : "");
+  s.Text(33, kNurfluegelTextX, "SP(8%)");
+  s.Text(33, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, 0.08L));
+
+  if (!mitLeitwerk) {
+    s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
+    s.Text(36, kLinks, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
+    s.Text(37, kLinks, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+    return std::move(s).Fertig();
+  }
+
+  s.Text(35, kLinks, kUeberschrift, Schriftstil::Fett,
+         "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass");
+  s.Text(36, kLinks, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
+  // The trim table in two halves of six lift coefficients, each under its own heading.
+  Trimmhaelfte(s, form, 38, "ca            0,1     0,2     0,3     0,4     0,5     0,6", 1);
+  Trimmhaelfte(s, form, 43, "ca            0,7     0,8     0,9     1,0     1,1     1,2", 7);
+  s.Text(48, kLinks, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
+  s.Text(49, kLinks, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
+  s.Text(50, kLinks, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  return std::move(s).Fertig();
+}
+
+}  // namespace tarolin

@@ -1,2 +1,0 @@
-tarolin_add_fuzzer(fuzz_modelfile ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_modelfile.cpp)
-target_link_libraries(fuzz_modelfile PRIVATE tarolin_modelfile)

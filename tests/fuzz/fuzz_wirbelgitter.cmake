@@ -1,2 +1,0 @@
-tarolin_add_fuzzer(fuzz_wirbelgitter ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_wirbelgitter.cpp)
-target_link_libraries(fuzz_wirbelgitter PRIVATE tarolin_aero)

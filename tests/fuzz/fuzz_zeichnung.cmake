@@ -1,2 +1,0 @@
-tarolin_add_fuzzer(fuzz_zeichnung ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_zeichnung.cpp)
-target_link_libraries(fuzz_zeichnung PRIVATE tarolin_view)

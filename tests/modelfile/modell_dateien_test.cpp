@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "model_files.h"
+#include "modelfile/modell_dateien.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
+
+namespace tarolin {
+namespace {
+
+using Art = RecordingDialogs::Art;
+using testing::Bytes;
+using testing::DateiAus;
+using testing::Fixture;
+using testing::kVoll;
+using testing::Schreiben;
+using testing::TempOrdner;
+
+// The window's state for the file commands: the in-memory form and the two file names.
+struct Fenster {
+  MemoryApp app;
+  ModellDateien dateien;
+
+  void Oeffnen(const std::string& pfad, int filter = 1) {
+    app.form.dialoge.antworten.push_back(DateiWahl{pfad, filter});
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.ffnen1Click(f); });
+  }
+  void SpeichernUnter(const std::string& pfad) {
+    app.form.dialoge.antworten.push_back(DateiWahl{pfad, 1});
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichernunter1Click(f); });
+  }
+  void Speichern() {
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichern1Click(f); });
+  }
+  std::vector<std::string> Fehler() const { return app.form.dialoge.Texte(Art::Fehler); }
+  ModellTexte Texte() const { return TexteAusFormular(app.form); }
+};
+
+// A model that differs from kVoll in every line, typed into the form.
+ModellTexte Anders() {
+  ModellTexte t;
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = "alt" + std::to_string(i);
+  t[1] = "3";
+  t[16] = "2";
+  return t;
+}
+
+TEST(Oeffnen, LoadsAll29TextsAndSpeichernWritesTheSameBytesBack) {
+  TempOrdner ordner;
+  const std::string pfad = ordner.Pfad("modell.dam");
+  Schreiben(pfad, Bytes(Fixture("voll.dam")));
+  Fenster w;
+  TexteInsFormular(w.app.form, Anders());
+  w.Oeffnen(pfad);
+  EXPECT_EQ(w.Texte(), kVoll);
+  EXPECT_EQ(w.app.form.Text("Edit7"), "Möwe € Ärger ß");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid1", 2, 5), "180");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid2", 3, 3), "12");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid1", 1, 1), "-----");  // not stored, not touched
+  Schreiben(pfad, "");
+  w.Speichern();
+  EXPECT_EQ(Bytes(pfad), Bytes(Fixture("voll.dam")));
+  EXPECT_TRUE(w.Fehler().empty());
+  EXPECT_EQ(w.app.form.dialoge.eintraege.size(), 1u);  // the open dialog only
+}
+
+TEST(Oeffnen, LineStructureOfTheFileDecidesWhatEachControlGets) {
+  ModellTexte zwanzig{}, zeichen26{};
+  std::copy_n(kVoll.begin(), 20, zwanzig.begin());
+  std::copy_n(kVoll.begin(), 26, zeichen26.begin());
+  zeichen26[26] = "Clark";
+  const std::string leerAnzahl = "'' ist kein gültiger Integerwert.";
+  struct Fall {
+    const char* datei;
+    ModellTexte erwartet;
+    std::vector<std::string> fehler;
+  };
+  const Fall faelle[] = {
+      {"voll.dam", kVoll, {}},
+      {"zwanzig_zeilen.dam", zwanzig, {}},
+      {"zwei_modelle.dam", kVoll, {}},
+      {"extra_zeilenende.dam", ModellTexte{}, {leerAnzahl}},
+      {"ohne_letztes_zeilenende.dam", kVoll, {}},
+      {"lf_zeilen.dam", kVoll, {}},
+      {"zeichen26.dam", kVoll, {}},
+      {"zeichen26_in_zeile.dam", zeichen26, {}},
+      {"neu.dam", ModellTexte{}, {leerAnzahl}},
+  };
+  for (const auto& f : faelle) {
+    Fenster w;
+    TexteInsFormular(w.app.form, Anders());
+    w.Oeffnen(Fixture(f.datei));
+    EXPECT_EQ(w.Texte(), f.erwartet) << f.datei;
+    EXPECT_EQ(w.Fehler(), f.fehler) << f.datei;
+  }
+}
+
+TEST(Oeffnen, EmptyFileChangesNoTextAndRowsFollowTheCurrentCounts) {
+  TempOrdner ordner;
+  Schreiben(ordner.Pfad("leer.dam"), "");
+  Fenster w;
+  TexteInsFormular(w.app.form, Anders());  // counts 3 and 2
+  w.Oeffnen(ordner.Pfad("leer.dam"));
+  ModellTexte erwartet = Anders();
+  erwartet[5] = erwartet[10] = erwartet[15] = "";  // knick 3 of a three-trapezoid wing
+  EXPECT_EQ(w.Texte(), erwartet);
+  EXPECT_FALSE(w.app.form.ZeileSichtbar("StringGrid1", 5));
+  EXPECT_TRUE(w.app.form.ZeileSichtbar("StringGrid2", 3));
+}
+
+TEST(Oeffnen, KinkRowsFollowTheLoadedCounts) {
+  struct Fall {
+    const char* fluegel;
+    const char* leitwerk;
+    int fluegelKnicke;   // wing kink rows shown and kept; -1: rows untouched
+    int leitwerkKnicke;  // tail kink rows shown and kept; -1: rows untouched
+    const char* fehler;
+  };
+  const Fall faelle[] = {
+      {"2", "1", 1, 0, nullptr},
+      {"7", "2", 3, 1, nullptr},
+      {"1", "2", 0, 1, nullptr},
+      {"3", "7", 2, 1, nullptr},
+      {"0", "0", 0, 0, nullptr},  // below 1 acts like 1
+      {"-5", "-9", 0, 0, nullptr},
+      {"2147483647", "1", 3, 0, nullptr},
+      {"x", "2", -1, -1, "'x' ist kein gültiger Integerwert."},
+      {"2", "y", 1, -1, "'y' ist kein gültiger Integerwert."},
+  };
+  TempOrdner ordner;
+  for (const auto& f : faelle) {
+    ModellTexte texte = kVoll;
+    texte[1] = f.fluegel;
+    texte[16] = f.leitwerk;
+    Schreiben(ordner.Pfad("k.dam"), DateiAus(texte));
+    Fenster w;
+    // Start with every kink row hidden and a caption the rules must not rewrite.
+    for (int r = 3; r <= 5; ++r) w.app.form.SetZeileSichtbar("StringGrid1", r, false);
+    w.app.form.SetZeileSichtbar("StringGrid2", 3, false);
+    w.app.form.SetZelle("StringGrid1", 0, 3, "eigen");
+    w.Oeffnen(ordner.Pfad("k.dam"));
+    const std::string fall = std::string(f.fluegel) + "/" + f.leitwerk;
+
+    for (int r = 3; r <= 5; ++r) {
+      const bool unberuehrt = f.fluegelKnicke < 0;
+      const bool bleibt = r - 2 <= f.fluegelKnicke;
+      EXPECT_EQ(w.app.form.ZeileSichtbar("StringGrid1", r), !unberuehrt && bleibt) << fall << r;
+      for (int c = 1; c <= 3; ++c) {
+        // Index of cell (c, r) in the file: spans, chords and offsets take five lines each.
+        const std::string& geladen = kVoll[static_cast<std::size_t>(5 * (c - 1) + r)];
+        EXPECT_EQ(w.app.form.Zelle("StringGrid1", c, r), unberuehrt || bleibt ? geladen : "")
+            << fall << " cell " << c << "," << r;
+      }
+    }
+    const bool leitwerkUnberuehrt = f.leitwerkKnicke < 0;
+    EXPECT_EQ(w.app.form.ZeileSichtbar("StringGrid2", 3), f.leitwerkKnicke == 1) << fall;
+    EXPECT_EQ(w.app.form.Zelle("StringGrid2", 2, 3),
+              leitwerkUnberuehrt || f.leitwerkKnicke == 1 ? kVoll[21] : "")
+        << fall;
+    EXPECT_EQ(w.app.form.Zelle("StringGrid1", 0, 3), "eigen");
+    EXPECT_TRUE(w.app.form.ZeileSichtbar("StringGrid1", 2));
+    EXPECT_EQ(w.app.form.Zelle("StringGrid1", 2, 2), kVoll[7]);
+    EXPECT_EQ(w.app.form.Text("Edit1"), f.fluegel);  // loaded texts stay, also after an error
+    EXPECT_EQ(w.Fehler(),
+              f.fehler ? std::vector<std::string>{f.fehler} : std::vector<std::string>{})
+        << fall;
+  }
+}
+
+TEST(Oeffnen, DialogKeepsTheChosenFilterAndPresetsTheOpenName) {
+  Fenster w;
+  w.Oeffnen(Fixture("voll.dam"), 2);
+  w.Oeffnen(Fixture("zwei_modelle.dam"), 1);
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.ffnen1Click(f); });  // cancelled
+  const auto& e = w.app.form.dialoge.eintraege;
+  ASSERT_EQ(e.size(), 3u);
+  for (const auto& eintrag : e) {
+    EXPECT_EQ(eintrag.art, Art::Oeffnen);
+    EXPECT_EQ(eintrag.dialog.filter, "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+    EXPECT_EQ(eintrag.dialog.defaultExt, "");
+  }
+  EXPECT_EQ(e[0].dialog.filterIndex, 1);
+  EXPECT_EQ(e[0].dialog.dateiName, "");
+  EXPECT_EQ(e[1].dialog.filterIndex, 2);
+  EXPECT_EQ(e[1].dialog.dateiName, Fixture("voll.dam"));
+  EXPECT_EQ(e[2].dialog.filterIndex, 1);
+  EXPECT_EQ(w.dateien.OeffnenName(), Fixture("zwei_modelle.dam"));
+}
+
+TEST(Oeffnen, FileErrorsNameTheirCauseAndChangeNoControl) {
+  TempOrdner ordner;
+  struct Fall {
+    std::string pfad;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {ordner.Pfad("fehlt.dam"), "Datei nicht gefunden."},
+      {ordner.Pfad("kein/ordner.dam"), "Ungültiger Dateiname."},
+      {Fixture("voll.dam") + "/x.dam", "Ungültiger Dateiname."},
+      {ordner.Wurzel(), "Dateizugriff verweigert."},
+  };
+  for (const auto& f : faelle) {
+    Fenster w;
+    TexteInsFormular(w.app.form, Anders());
+    w.app.form.SetZeileSichtbar("StringGrid1", 5, false);
+    w.Oeffnen(f.pfad);
+    EXPECT_EQ(w.Fehler(), std::vector<std::string>{f.meldung}) << f.pfad;
+    EXPECT_EQ(w.Texte(), Anders()) << f.pfad;
+    EXPECT_FALSE(w.app.form.ZeileSichtbar("StringGrid1", 5));
+    EXPECT_EQ(w.dateien.OeffnenName(), f.pfad);  // the choice counts even when unreadable
+  }
+}
+
+TEST(Speichern, DoesNothingBeforeAnyOeffnen) {
+  TempOrdner ordner;
+  Fenster w;
+  w.SpeichernUnter(ordner.Pfad("a.dam"));
+  w.Speichern();
+  EXPECT_EQ(w.dateien.SpeichernName(), "");  // taken from the empty open name
+  EXPECT_EQ(w.app.form.dialoge.eintraege.size(), 1u);
+  EXPECT_TRUE(w.Fehler().empty());
+}
+
+TEST(SpeichernUnter, ThenSpeichernWritesToTheOpenedFileNotTheNewName) {
+  TempOrdner ordner;
+  const std::string geoeffnet = ordner.Pfad("geoeffnet.dam");
+  Schreiben(geoeffnet, Bytes(Fixture("voll.dam")));
+  Fenster w;
+  w.Oeffnen(geoeffnet);
+  w.SpeichernUnter(ordner.Pfad("kopie"));  // typed without extension
+  EXPECT_EQ(w.dateien.SpeichernName(), ordner.Pfad("kopie.dam"));
+  EXPECT_EQ(Bytes(ordner.Pfad("kopie.dam")), Bytes(Fixture("voll.dam")));
+
+  w.app.form.SetText("Edit7", "geändert");
+  w.Speichern();
+  ModellTexte erwartet = kVoll;
+  erwartet[0] = "geändert";
+  EXPECT_EQ(Bytes(geoeffnet), DateiAus(erwartet));
+  EXPECT_EQ(Bytes(ordner.Pfad("kopie.dam")), Bytes(Fixture("voll.dam")));
+
+  w.SpeichernUnter(ordner.Pfad("noch.eine"));  // an extension of its own stays
+  EXPECT_EQ(Bytes(ordner.Pfad("noch.eine")), DateiAus(erwartet));
+  const auto& e = w.app.form.dialoge.eintraege;
+  ASSERT_EQ(e.size(), 3u);
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(e[i].art, Art::SpeichernUnter);
+    EXPECT_EQ(e[i].dialog.filter, "Modelldatei(*.dam)|*.dam");
+    EXPECT_EQ(e[i].dialog.filterIndex, 1);
+    EXPECT_EQ(e[i].dialog.defaultExt, "dam");
+  }
+  EXPECT_EQ(e[1].dialog.dateiName, "");
+  EXPECT_EQ(e[2].dialog.dateiName, geoeffnet);  // "Speichern" took the open name
+  EXPECT_TRUE(w.Fehler().empty());
+}
+
+TEST(SpeichernUnter, CancelledDialogTouchesNothing) {
+  Fenster w;
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Speichernunter1Click(f); });
+  EXPECT_EQ(w.dateien.SpeichernName(), "");
+  EXPECT_EQ(w.app.form.dialoge.eintraege.size(), 1u);
+}
+
+TEST(SpeichernUnter, RefusedTextOrFolderLeavesTheOldFileAsItWas) {
+  TempOrdner ordner;
+  const std::string alt = ordner.Pfad("alt.dam");
+  Schreiben(alt, Bytes(Fixture("voll.dam")));
+  struct Fall {
+    std::string pfad;
+    const char* edit7;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {alt, "Ω-Flieger",
+       "Das Zeichen „Ω“ (U+03A9) im Feld „Modellname“ kann nicht in einer Modelldatei "
+       "gespeichert werden."},
+      {ordner.Pfad("fehlt/neu.dam"), "Segler", "Ungültiger Dateiname."},
+      {ordner.Pfad("ordner.dam"), "Segler", "Dateizugriff verweigert."},
+  };
+  ASSERT_EQ(::mkdir(ordner.Pfad("ordner.dam").c_str(), 0755), 0);
+  for (const auto& f : faelle) {
+    Fenster w;
+    w.app.form.SetText("Edit7", f.edit7);
+    w.SpeichernUnter(f.pfad);
+    EXPECT_EQ(w.Fehler(), std::vector<std::string>{f.meldung}) << f.pfad;
+    EXPECT_EQ(Bytes(alt), Bytes(Fixture("voll.dam")));
+  }
+  EXPECT_EQ(QDir(QString::fromStdString(ordner.Wurzel()))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"alt.dam", "ordner.dam"}));
+}
+
+TEST(Neu, EmptiesInputsAndResultsButKeepsRowsOtherLabelsAndNames) {
+  TempOrdner ordner;
+  const std::string pfad = ordner.Pfad("m.dam");
+  Schreiben(pfad, Bytes(Fixture("voll.dam")));
+  Fenster w;
+  w.Oeffnen(pfad);
+  testing::ZweiTrapezModell(w.app.form);
+  w.app.form.SetText("Edit5", "-0.05");
+  w.app.form.SetText("Edit6", "-2");
+  w.app.Ausfuehren(Button1MouseDown);
+  ASSERT_NE(w.app.form.Text("Label18"), "");
+  ASSERT_NE(w.app.form.Text("Label21"), "");
+  ASSERT_NE(w.app.form.Zelle("StringGrid4", 5, 2), "");
+  w.app.form.SetZeileSichtbar("StringGrid1", 4, false);
+  w.app.form.SetText("Edit8", "1.5");
+  const std::string label21 = w.app.form.Text("Label21");
+
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Neu1Click(f); });
+
+  EXPECT_EQ(w.Texte(), ModellTexte{});
+  for (const char* e : {"Edit1", "Edit7", "Label18", "Label19", "Label20"})
+    EXPECT_EQ(w.app.form.Text(e), "") << e;
+  EXPECT_EQ(w.app.form.Zelle("StringGrid1", 1, 1), "");  // was "-----"
+  EXPECT_EQ(w.app.form.Zelle("StringGrid2", 3, 1), "");  // was "0"
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 2; c <= 3; ++c) EXPECT_EQ(w.app.form.Zelle("StringGrid3", c, r), "");
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(w.app.form.Zelle("StringGrid4", c, r), "");
+  EXPECT_EQ(w.app.form.Markierung("StringGrid4"), std::nullopt);
+  // Captions, units and header rows stay.
+  EXPECT_EQ(w.app.form.Zelle("StringGrid1", 0, 1), "Wurzel");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid3", 1, 1), "dm²");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid4", 1, 0), "0.1");
+  EXPECT_EQ(w.app.form.Zelle("StringGrid4", 0, 1), "SP");
+  EXPECT_FALSE(w.app.form.ZeileSichtbar("StringGrid1", 4));
+  EXPECT_TRUE(w.app.form.ZeileSichtbar("StringGrid1", 5));
+  EXPECT_EQ(w.app.form.Text("Label21"), label21);
+  EXPECT_EQ(w.app.form.Text("Edit8"), "1.5");
+  EXPECT_EQ(w.dateien.OeffnenName(), pfad);
+
+  w.Speichern();
+  EXPECT_EQ(Bytes(pfad), Bytes(Fixture("neu.dam")));
+  EXPECT_TRUE(w.Fehler().empty());
+}
+
+}  // namespace
+}  // namespace tarolin

@@ -1,0 +1,48 @@
+// Models of the worked examples, typed into a form (the in-memory one or the real window).
+#pragma once
+
+#include <string>
+
+#include "core/form.h"
+#include "support/memory_form.h"
+
+namespace tarolin::testing {
+
+// Wing of two trapezoids and a one-trapezoid tail at 900 mm: the worked model with tail.
+inline void ZweiTrapezModell(Form& f) {
+  f.SetText("Edit1", "2");
+  f.SetText("Edit2", "1");
+  f.SetText("Edit3", "900");
+  f.SetZelle("StringGrid1", 2, 1, "250");
+  f.SetZelle("StringGrid1", 1, 2, "2400");
+  f.SetZelle("StringGrid1", 2, 2, "150");
+  f.SetZelle("StringGrid1", 3, 2, "60");
+  f.SetZelle("StringGrid1", 1, 3, "1200");
+  f.SetZelle("StringGrid1", 2, 3, "230");
+  f.SetZelle("StringGrid1", 3, 3, "10");
+  f.SetZelle("StringGrid2", 2, 1, "150");
+  f.SetZelle("StringGrid2", 1, 2, "600");
+  f.SetZelle("StringGrid2", 2, 2, "110");
+  f.SetZelle("StringGrid2", 3, 2, "20");
+}
+
+// One-trapezoid tapered wing (200 to 150 mm chord, 1000 mm span), no tail.
+inline void TrapezNurfluegel(Form& f) {
+  f.SetText("Edit1", "1");
+  f.SetText("Edit2", "1");
+  f.SetText("Edit3", "0");
+  f.SetZelle("StringGrid1", 2, 1, "200");
+  f.SetZelle("StringGrid1", 1, 2, "1000");
+  f.SetZelle("StringGrid1", 2, 2, "150");
+  f.SetZelle("StringGrid1", 3, 2, "0");
+}
+
+// The same for the in-memory form, where a function of that type is wanted.
+inline void ZweiTrapezModell(MemoryForm& f) {
+  ZweiTrapezModell(static_cast<Form&>(f));
+}
+inline void TrapezNurfluegel(MemoryForm& f) {
+  TrapezNurfluegel(static_cast<Form&>(f));
+}
+
+}  // namespace tarolin::testing

@@ -1,0 +1,53 @@
+// Renders the main window after a calculation run of the worked two-trapezoid model into a
+// PNG, to compare by eye with the intended layout:  ui_look <file.png>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/memory_form.h"
+#include "support/modelle.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+
+int main(int argc, char** argv) {
+  using namespace tarolin;
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  RecordingDialogs dialoge;
+  AktuellerDrucker drucker;
+  MainWindow fenster(dialoge, drucker);
+  fenster.show();
+  if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
+
+  // The model's texts as a model file would bring them, then counts typed and a right press.
+  MemoryForm modell;
+  testing::ZweiTrapezModell(modell);
+  for (const char* grid : {"StringGrid1", "StringGrid2"})
+    for (int row = 1; row < (grid[10] == '1' ? 6 : 4); ++row)
+      for (int col = 1; col < 4; ++col)
+        if (!(row == 1 && col != 2))  // the root keeps its "-----" and "0"
+          fenster.form().SetZelle(grid, col, row, modell.Zelle(grid, col, row));
+  for (const char* edit : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+    fenster.form().SetText(edit, modell.Text(edit));
+  fenster.form().SetText("Edit4", "Clark Y");
+  fenster.form().SetText("Edit5", "-0.08");
+  fenster.form().SetText("Edit6", "-3.5");
+  fenster.form().SetText("Edit7", "Übungssegler");
+  for (const char* edit : {"Edit1", "Edit2"}) {
+    auto* feld = fenster.findChild<QLineEdit*>(edit);
+    feld->setFocus();
+    QTest::keyClick(feld, modell.Text(edit)[0]);
+  }
+  QTest::mousePress(fenster.findChild<QWidget*>("Button1"), Qt::RightButton);
+  QTest::mouseClick(fenster.findChild<QWidget*>("Edit10"), Qt::LeftButton);
+  QTest::keyClicks(fenster.findChild<QWidget*>("Edit10"), "10");
+  QTest::qWait(100);
+  if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (argc > 2) {
+    fenster.aboutBox().Zeigen();
+    QTest::qWait(100);
+    if (!fenster.aboutBox().grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+  }
+  return dialoge.eintraege.empty() ? 0 : 3;
+}

@@ -1,0 +1,155 @@
+// The main window's controls as tables: place, text and look of every label, edit field and
+// grid, one control per row. Positions are in pixels of the client area.
+#pragma once
+
+#include <QColor>
+#include <initializer_list>
+
+#include "core/steuerelemente.h"
+
+namespace tarolin::steuerelement_tabellen {
+
+// Positions are given in the client area inside a border of 5 pixels.
+constexpr int kRand = 5;
+constexpr int kClientBreite = 1013;
+constexpr int kClientHoehe = 551;
+const QColor kSilber(192, 192, 192);
+const QColor kGrau(128, 128, 128);
+const QColor kBlau(0, 0, 255);
+const QColor kGruen(0, 128, 0);
+
+enum class Aussehen { Standard, Ueberschrift, Titel, Fett16, Hoehe11, Blau13, Blau15 };
+
+struct Beschriftung {
+  const char* name;
+  int x, y;
+  const char* text;
+  Aussehen aussehen;
+};
+
+// clang-format off: one control per row.
+// Fixed texts, and the result labels that the calculation writes (empty at start).
+const Beschriftung kBeschriftungen[] = {
+    {"Label2", 0, 30, "Eingaben", Aussehen::Titel},
+    {"Label1", 65, 32, "( Alle Massangaben bitte in Millimeter )", Aussehen::Standard},
+    {"Label3", 0, 51, "Flügel", Aussehen::Ueberschrift},
+    {"Label5", 283, 53, "Anzahl der Trapeze :", Aussehen::Standard},
+    {"Label4", 0, 211, "Höhenleitwerk", Aussehen::Ueberschrift},
+    {"Label6", 283, 211, "Anzahl der Trapeze :", Aussehen::Standard},
+    {"Label7", 0, 332, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk",
+     Aussehen::Standard},
+    {"Label8", 0, 359, "Flügelprofil", Aussehen::Ueberschrift},
+    {"Label9", 0, 411, "Profilname", Aussehen::Standard},
+    {"Label10", 0, 438, "Momentenbeiwert (cm0)", Aussehen::Standard},
+    {"Label11", 0, 466, "Nullauftriebswinkel (a0)", Aussehen::Standard},
+    {"Label12", 465, 32, "Ergebnisse", Aussehen::Titel},
+    {"Label13", 465, 52, "Geometrische Werte", Aussehen::Ueberschrift},
+    {"Label14", 465, 185, "Neutralpunkt und Schwerpunkt des Modells", Aussehen::Ueberschrift},
+    {"Label24", 465, 205, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter",
+     Aussehen::Standard},
+    {"Label29", 560, 224, "Neutralpkt.", Aussehen::Hoehe11},
+    {"Label15", 464, 248, "nach Schenk", Aussehen::Standard},
+    {"Label16", 464, 264, "nach Altenkirch", Aussehen::Standard},
+    {"Label17", 464, 280, "nach Russow", Aussehen::Standard},
+    {"Label25", 465, 304, "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass",
+     Aussehen::Ueberschrift},
+    {"Label26", 465, 323, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)", Aussehen::Standard},
+    {"Label27", 465, 437, "Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]",
+     Aussehen::Standard},
+    {"Label28", 464, 456,
+     "Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen",
+     Aussehen::Standard},
+    {"Label37", 464, 480, "Einzelwerte rechnen", Aussehen::Blau13},
+    {"Label38", 464, 507, "Schwerpunkt", Aussehen::Standard},
+    {"Label41", 584, 507, "mm", Aussehen::Standard},
+    {"Label39", 632, 507, "Einstellwinkeldifferenz", Aussehen::Standard},
+    {"Label42", 792, 507, "°", Aussehen::Standard},
+    {"Label40", 832, 507, "Stabilitätsmass", Aussehen::Standard},
+    {"Label43", 960, 507, "%", Aussehen::Standard},
+    {"Label18", 570, 248, "", Aussehen::Standard},
+    {"Label19", 570, 264, "", Aussehen::Standard},
+    {"Label20", 570, 280, "", Aussehen::Standard},
+    {"Label21", 650, 248, "", Aussehen::Standard},
+    {"Label22", 650, 264, "", Aussehen::Standard},
+    {"Label23", 650, 280, "", Aussehen::Standard},
+    {"Label32", 745, 248, "", Aussehen::Standard},
+    {"Label33", 745, 264, "", Aussehen::Standard},
+    {"Label34", 745, 280, "", Aussehen::Standard},
+    {"Label30", 633, 224, "", Aussehen::Standard},
+    {"Label31", 730, 224, "", Aussehen::Standard},
+    {"Label35", 832, 100, "", Aussehen::Standard},
+    {"Label36", 728, 185, "", Aussehen::Blau15},
+};
+
+struct Eingabefeld {
+  int nummer;
+  int x, y, breite, hoehe;
+  const char* beschreibung;  // accessible name
+};
+
+const Eingabefeld kEingabefelder[] = {
+    {7, 104, -1, 163, 28, "Modellname"},
+    {1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},
+    {2, 387, 208, 12, 21, "Anzahl der Trapeze des Höhenleitwerks"},
+    {3, 286, 328, 45, 21, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter"},
+    {4, 124, 403, 91, 21, "Profilname"},
+    {5, 124, 431, 91, 21, "Momentenbeiwert cm0"},
+    {6, 124, 458, 91, 21, "Nullauftriebswinkel a0 in Grad"},
+    {8, 536, 504, 41, 21, "Einzelwert Schwerpunkt in Millimeter"},
+    {9, 744, 504, 41, 21, "Einzelwert Einstellwinkeldifferenz in Grad"},
+    {10, 912, 504, 41, 21, "Einzelwert Stabilitätsmass in Prozent"},
+};
+
+struct GitterAnlage {
+  const char* name;
+  int x, y, breite, hoehe;
+  int spalten, zeilen, festeSpalten;
+  std::initializer_list<int> spaltenBreiten;
+  const char* beschreibung;
+};
+
+const GitterAnlage kGitterAnlagen[] = {
+    {"StringGrid1",
+     0,
+     71,
+     409,
+     130,
+     4,
+     6,
+     1,
+     {100, 100, 100, 100},
+     "Flügel: Spannweite, Profiltiefe und Pfeilung je Station"},
+    {"StringGrid2",
+     0,
+     231,
+     409,
+     87,
+     4,
+     4,
+     1,
+     {100, 100, 100, 100},
+     "Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station"},
+    {"StringGrid3",
+     465,
+     71,
+     360,
+     109,
+     4,
+     5,
+     2,
+     {120, 30, 110, 110},
+     "Geometrische Werte von Flügel und Höhenleitwerk"},
+    {"StringGrid4",
+     465,
+     343,
+     536,
+     88,
+     13,
+     4,
+     1,
+     {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40},
+     "Schwerpunkt, Einstellwinkeldifferenz und Stabilitätsmass je Auftriebsbeiwert"},
+};
+// clang-format on
+
+}  // namespace tarolin::steuerelement_tabellen
