@@ -36,9 +36,9 @@
 //  8. Direction: a loop that runs clockwise (trailing edge, lower side, nose, upper side) is
 //     reversed, so that the upper side always comes first.
 //  9. Check, on the final table: at least five points; the chord must not be 0; no |y| beyond
-//     50 % of the chord; the foremost point (first of them) must have at least two points on either side; the
-//     upper side must run from the trailing edge to the nose and the lower side back, with
-//     no step against that direction larger than 0.2 % of the chord; both ends of the loop
+//     50 % of the chord; the foremost point (first of them) must have at least two points on either
+//     side; the upper side must run from the trailing edge to the nose and the lower side back,
+//     with no step against that direction larger than 0.2 % of the chord; both ends of the loop
 //     must lie in the rear fifth of the chord.
 // 10. NasenIndex follows the old leading-edge rule (the last point in the front tenth of the
 //     chord not below the chord line), applied to the final table, because the camber sums

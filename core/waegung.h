@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "core/zahlen.h"
 #include "core/grundriss.h"
+#include "core/zahlen.h"
 
 namespace tarolin {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/zahlen.h"
 #include "core/grundriss.h"
+#include "core/zahlen.h"
 #include "view/zeichen_werkzeug.h"
 
 namespace tarolin {

@@ -18,10 +18,10 @@
 #include "fuzz/fuzz_zeichnung_eingabe.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
+#include "support/testdaten.h"
 #include "view/bild_datei.h"
 #include "view/profil_szene.h"
 #include "view/zeichnung.h"
-#include "support/testdaten.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ tarolin::testing::ZeichnungEingabe Schlimm(int fall) {
   };
   switch (fall) {
     case 0: {  // the fuzz finding that took 10.6 s, decoded as the fuzz target does
-      QFile datei(QString::fromStdString(tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
+      QFile datei(QString::fromStdString(
+          tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
       if (!datei.open(QIODevice::ReadOnly)) std::abort();
       const QByteArray b = datei.readAll();
       e = tarolin::testing::EingabeAus(reinterpret_cast<const std::uint8_t*>(b.data()),

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <string>
 
+#include "core/grundriss.h"
 #include "core/rechenlauf.h"
 #include "support/memory_form.h"
-#include "core/grundriss.h"
 #include "support/modelle.h"
 
 namespace tarolin {

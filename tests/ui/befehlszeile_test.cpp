@@ -12,10 +12,10 @@
 #include <QTranslator>
 #include <memory>
 
+#include "support/testdaten.h"
 #include "ui/befehlszeile.h"
 #include "ui/qt_uebersetzung.h"
 #include "window_fixture.h"
-#include "support/testdaten.h"
 
 namespace tarolin::testing {
 namespace {

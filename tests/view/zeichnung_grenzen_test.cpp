@@ -14,11 +14,11 @@
 
 #include "airfoil/profile.h"
 #include "fuzz/fuzz_zeichnung_eingabe.h"
+#include "support/testdaten.h"
 #include "view/ausschnitt.h"
 #include "view/grundriss_szene.h"
 #include "view/profil_szene.h"
 #include "view/zeichnung.h"
-#include "support/testdaten.h"
 
 namespace tarolin {
 namespace {
@@ -178,7 +178,8 @@ double Sekunden(const GrundrissStand& stand, const ProfilDaten& profil, QSize gr
 // A guard against hangs, not a speed test: each of these once took seconds to minutes.
 TEST(ZeichnungGrenzen, InputsThatHungThePaintingFinishInAGenerousTime) {
   constexpr double kGrenze = 5;
-  QFile datei(QString::fromStdString(tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
+  QFile datei(QString::fromStdString(
+      tarolin::testing::Testdaten("fuzz_zeichnung/drawing-timeout-profile.bin")));
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
   const QByteArray bytes = datei.readAll();
   const auto eingabe = testing::EingabeAus(reinterpret_cast<const std::uint8_t*>(bytes.data()),
