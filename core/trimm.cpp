@@ -114,6 +114,11 @@ void Edit10MouseDown(Zustand& z, Form& form) {
   Waehlen(z, form, &Zustand::EingabeStabi, "Edit10");
 }
 
+void SchwerpunktUebernehmen(Zustand& z, Form& form, float sp) {
+  Edit8MouseDown(z, form);
+  form.SetText("Edit8", Einzeltext(sp));
+}
+
 void Edit8change(Zustand& z, Form& form) {
   if (z.EingabeSP != 1) return;
   EWDFaktorenBerechnen(z);

@@ -62,6 +62,10 @@ void Edit10MouseDown(Zustand& z, Form& form);
 void Edit8change(Zustand& z, Form& form);
 void Edit9change(Zustand& z, Form& form);
 void Edit10change(Zustand& z, Form& form);
+// Puts a centre of gravity (mm) into the calculator from outside: Edit8 becomes the input as a
+// mouse press on it makes it, then gets `sp` in the calculator's own format. The change of
+// Edit8's text makes the calculator compute, as a typed value does.
+void SchwerpunktUebernehmen(Zustand& z, Form& form, float sp);
 // Routes a change of an edit field's text to its change handler (Edit8 .. Edit10), if any.
 void TextGeaendert(Zustand& z, Form& form, std::string_view control);
 

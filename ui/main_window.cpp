@@ -30,6 +30,7 @@
 #include "ui/schrift.h"
 #include "ui/steuerelement_tabellen.h"
 #include "view/ansicht_fenster.h"
+#include "weighing/auswiege_fenster.h"
 
 namespace tarolin {
 
@@ -150,6 +151,9 @@ void MainWindow::MenueAnlegen() {
   QAction* grundriss = ansicht->addAction(QStringLiteral("Grundriss und Profil"));
   grundriss->setObjectName(QStringLiteral("GrundrissUndProfil1"));
   connect(grundriss, &QAction::triggered, this, &MainWindow::GrundrissUndProfil1Click);
+  QAction* auswiegen = ansicht->addAction(QStringLiteral("Schwerpunkt auswiegen"));
+  auswiegen->setObjectName(QStringLiteral("SchwerpunktAuswiegen1"));
+  connect(auswiegen, &QAction::triggered, this, &MainWindow::SchwerpunktAuswiegen1Click);
 
   QAction* info = leiste->addAction(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("Info1"));
@@ -295,9 +299,10 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Ending asks nothing; the Info box and the view window go with the main window.
+  // Ending asks nothing; the Info box, the view and the weighing window go with the main window.
   if (aboutBox_) aboutBox_->hide();
   if (ansicht_) ansicht_->hide();
+  if (auswiegen_) auswiegen_->hide();
   event->accept();
 }
 
@@ -326,6 +331,7 @@ void MainWindow::Hilfe1Click() {
 void MainWindow::Button1MouseDown() {
   Ausfuehren([&] { tarolin::Button1MouseDown(zustand_, form_); });
   if (ansicht_) ansicht_->ZeigeGrundriss(zustand_.grundriss);
+  if (auswiegen_) auswiegen_->SetzeLauf(zustand_.grundriss);
 }
 
 void MainWindow::Button2MouseDown() {
@@ -344,12 +350,33 @@ AnsichtFenster& MainWindow::ansicht() {
     ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
     ansicht_->ZeigeGrundriss(zustand_.grundriss);
     if (profil_) ansicht_->ZeigeProfil(*profil_);
+    if (auswiegen_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
   }
   return *ansicht_;
 }
 
 void MainWindow::GrundrissUndProfil1Click() {
   Ausfuehren([&] { ansicht().Zeigen(); });
+}
+
+AuswiegeFenster& MainWindow::Auswiegen() {
+  if (!auswiegen_) {
+    // The support positions are kept in the user's settings.
+    auswiegen_ = new AuswiegeFenster({}, this);
+    auswiegen_->SetzeLauf(zustand_.grundriss);
+    // The measured CG goes into the calculator as if the user had pressed on Edit8 and typed
+    // it there: the calculator's own handlers compute, and report what they cannot.
+    connect(auswiegen_, &AuswiegeFenster::schwerpunktUebernehmen, this,
+            [this](float sp) { Ausfuehren([&] { SchwerpunktUebernehmen(zustand_, form_, sp); }); });
+    connect(auswiegen_, &AuswiegeFenster::ergebnisGeaendert, this, [this] {
+      if (ansicht_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
+    });
+  }
+  return *auswiegen_;
+}
+
+void MainWindow::SchwerpunktAuswiegen1Click() {
+  Ausfuehren([&] { Auswiegen().Zeigen(); });
 }
 
 }  // namespace tarolin

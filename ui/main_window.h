@@ -20,6 +20,7 @@ namespace tarolin {
 class AboutBox;
 class AktuellerDrucker;
 class AnsichtFenster;
+class AuswiegeFenster;
 class Gitter;
 
 class MainWindow : public QMainWindow {
@@ -34,6 +35,8 @@ class MainWindow : public QMainWindow {
   AboutBox& aboutBox();
   // The window "Grundriss und Profil", made on first use.
   AnsichtFenster& ansicht();
+  // The window "Schwerpunkt auswiegen", made on first use with the last run.
+  AuswiegeFenster& Auswiegen();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read, and "Speichern" then writes there.
   void ModellOeffnen(const QString& pfad);
@@ -57,6 +60,7 @@ class MainWindow : public QMainWindow {
   void Info1Click();
   void Hilfe1Click();
   void GrundrissUndProfil1Click();
+  void SchwerpunktAuswiegen1Click();
 
   Zustand zustand_;
   QtForm form_;
@@ -70,6 +74,7 @@ class MainWindow : public QMainWindow {
   // The key whose press the count field Edit1/Edit2 saw last (see eventFilter).
   QObject* tasteGedruecktIn_ = nullptr;
   int gedrueckteTaste_ = 0;
+  AuswiegeFenster* auswiegen_ = nullptr;
 };
 
 }  // namespace tarolin

@@ -45,8 +45,8 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
     : QWidget(parent, Qt::Window), dialoge_(dialoge) {
   setWindowTitle(QString::fromUtf8("Grundriss und Profil"));
   setObjectName("AnsichtFenster");
-  grundrissSeite_ =
-      new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, grundriss_); });
+  grundrissSeite_ = new Leinwand(
+      [this](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, grundriss_, auswiegung_); });
   profilSeite_ =
       new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
   grundrissSeite_->setObjectName("Grundriss");
@@ -75,6 +75,11 @@ void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
 void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
   profil_ = profil;
   profilSeite_->update();
+}
+
+void AnsichtFenster::ZeigeAuswiegung(const AuswiegeErgebnis& ergebnis) {
+  auswiegung_ = ergebnis;
+  grundrissSeite_->update();
 }
 
 void AnsichtFenster::Zeigen() {
@@ -138,7 +143,7 @@ QSizeF AnsichtFenster::Bildgroesse() const {
 
 void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
   if (AktuelleSeite() == Seite::Grundriss)
-    ZeichneGrundriss(p, rahmen, grundriss_);
+    ZeichneGrundriss(p, rahmen, grundriss_, auswiegung_);
   else
     ZeichneProfil(p, rahmen, profil_);
 }

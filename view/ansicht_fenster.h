@@ -16,6 +16,7 @@
 #include "airfoil/profile.h"
 #include "core/dialogs.h"
 #include "core/grundriss.h"
+#include "core/waegung.h"
 
 class QTabWidget;
 class QPushButton;
@@ -30,6 +31,8 @@ class AnsichtFenster : public QWidget {
 
   void ZeigeGrundriss(const GrundrissStand& stand);
   void ZeigeProfil(const ProfilDaten& profil);
+  // The measured CG and the ballast of the weighing window, marked in the top view.
+  void ZeigeAuswiegung(const AuswiegeErgebnis& ergebnis);
 
   // Shows the window, or brings it to the front when it is open already. The first time it
   // opens beside the main window; later where it was last. Escape closes it.
@@ -59,6 +62,7 @@ class AnsichtFenster : public QWidget {
   QWidget* profilSeite_;
   QPushButton* speichern_;
   bool platziert_ = false;
+  AuswiegeErgebnis auswiegung_;
 };
 
 }  // namespace tarolin

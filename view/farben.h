@@ -21,5 +21,8 @@ inline constexpr QRgb kFuehrung = qRgb(160, 160, 160);  // leader lines from lab
 inline constexpr QRgb kHinweis = qRgb(255, 236, 150);   // background of a notice banner
 inline constexpr QRgb kKontur = qRgb(30, 70, 140);      // airfoil contour
 inline constexpr QRgb kWoelbung = qRgb(0, 150, 60);     // camber line and stations
+// The weighing: the measured centre of gravity and the ballast, marks and labels.
+inline constexpr QRgb kGewogen = qRgb(140, 0, 170);
+inline constexpr QRgb kBallast = qRgb(0, 120, 130);
 
 }  // namespace tarolin::farben

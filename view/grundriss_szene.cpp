@@ -27,10 +27,40 @@ struct Abbildung {
   }
 };
 
+// --- The weighing -------------------------------------------------------------------------
+
+// A ballast of no mass is no ballast: it gets no mark.
+bool MitBallast(const AuswiegeErgebnis& auswiegung) {
+  return auswiegung.ballast && auswiegung.ballast->masse != 0;
+}
+
+// The extent with the measured CG and the ballast on the axis, so that their marks are in the
+// picture however far from the model they lie (the values are finite floats).
+Ausdehnung MitAuswiegung(Ausdehnung aus, const AuswiegeErgebnis& auswiegung) {
+  const auto umfassen = [&aus](Real x) {
+    aus.xMin = std::min(aus.xMin, x);
+    aus.xMax = std::max(aus.xMax, x);
+  };
+  if (auswiegung.messung) umfassen(auswiegung.messung->schwerpunkt);
+  if (MitBallast(auswiegung)) umfassen(auswiegung.ballast->ort);
+  return aus;
+}
+
+QString GewogenText(const Schwerpunktmessung& m) {
+  return QString::fromUtf8("Schwerpunkt gewogen: ") + Q(Millimeter(m.schwerpunkt, 1));
+}
+
+QString BallastText(const Ballast& b) {
+  return QString::fromUtf8("Ballast ") + Q(FormatFixed(b.masse, 0, 1)) +
+         QString::fromUtf8(" g bei ") + Q(Millimeter(b.ort, 1));
+}
+
+// --------------------------------------------------------------------------------------------
+
 }  // namespace
 
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift) {
+                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung) {
   GrundrissSzene s;
   s.rahmen = rahmen;
   if (!stand.letzter) {
@@ -114,6 +144,12 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   for (const auto& z : links) s.links.push_back({z.text, {}, QColor(z.farbe)});
   for (const auto& z : rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
+  // The weighing's labels: the measured CG beside the range's, the ballast on the other side.
+  // They follow the others; their targets are set with the marks below.
+  if (auswiegung.messung)
+    s.links.push_back({GewogenText(*auswiegung.messung), {}, QColor(farben::kGewogen)});
+  if (MitBallast(auswiegung))
+    s.rechts.push_back({BallastText(*auswiegung.ballast), {}, QColor(farben::kBallast)});
   // Each column takes at most a third of the width; a longer label runs under the drawing's
   // edge rather than pushing the drawing out of the picture.
   const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
@@ -124,7 +160,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   // One scale for both directions, so the drawing is true to shape. The extent is at least a
   // millimetre each way, which caps the scale; everything the view marks lies within the
   // extent, so however large the model, its picture coordinates stay inside the drawing.
-  const Ausdehnung aus = AusdehnungVon(g);
+  const Ausdehnung aus = MitAuswiegung(AusdehnungVon(g), auswiegung);
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});
   const qreal nutzbarBreite = std::max<qreal>(zeichnung.width() - 2 * kUeberstand, 10);
@@ -202,6 +238,22 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     const QPointF punkt = a(z.x, 0);
     if (const auto marke = ausschnitt.Strecke(punkt + QPointF(-10, 0), punkt + QPointF(10, 0)))
       s.npMarken.push_back(*marke);
+  }
+
+  // The weighing's marks on the axis, and the targets of their labels (the last of each
+  // column).
+  const auto aufAchse = [&](Real x) -> std::optional<QPointF> {
+    const QPointF punkt = a(x, 0);
+    if (ausschnitt.Enthaelt(punkt)) return punkt;
+    return std::nullopt;
+  };
+  if (auswiegung.messung) {
+    s.gewogen = aufAchse(auswiegung.messung->schwerpunkt);
+    s.links.back().ziel = begrenzt(a(auswiegung.messung->schwerpunkt, 0));
+  }
+  if (MitBallast(auswiegung)) {
+    s.ballast = aufAchse(auswiegung.ballast->ort);
+    s.rechts.back().ziel = begrenzt(a(auswiegung.ballast->ort, 0));
   }
 
   // The scale bar: a round length of at most a third of the drawing's width or 240 px.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/grundriss.h"
+#include "core/waegung.h"
 #include "core/zahlen.h"
 #include "view/zeichen_werkzeug.h"
 
@@ -55,10 +56,17 @@ struct GrundrissSzene {
   QPointF massstabAnfang;   // left end of the scale bar
   qreal massstabPixel = 0;  // its length; 0 for none
   QString massstabText;
+
+  // The weighing: the measured centre of gravity and the ballast as marks on the axis; their
+  // labels are in the columns. None where the weighing gave none or the mark is off the picture.
+  std::optional<QPointF> gewogen;
+  std::optional<QPointF> ballast;
 };
 
-// The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use).
+// The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
+// with the marks of `auswiegung` where it has a measured CG or a ballast.
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift);
+                                 const QFont& grundschrift,
+                                 const AuswiegeErgebnis& auswiegung = {});
 
 }  // namespace tarolin

@@ -7,8 +7,47 @@
 
 namespace tarolin {
 
-void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand) {
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font());
+namespace {
+
+// --- The weighing -------------------------------------------------------------------------
+
+// The measured CG: the builder's CG symbol (a circle with two opposite quarters filled) with
+// short ticks across the axis; the ballast: a lead block on the axis.
+void ZeichneAuswiegung(QPainter& p, const GrundrissSzene& s) {
+  p.save();
+  if (s.ballast) {
+    const QColor farbe(farben::kBallast);
+    p.setPen(QPen(farbe, 1));
+    p.setBrush(farbe);
+    p.drawRect(QRectF(*s.ballast - QPointF(8, 4.5), QSizeF(16, 9)));
+  }
+  if (s.gewogen) {
+    const QColor farbe(farben::kGewogen);
+    constexpr qreal r = 7;
+    const QPointF m = *s.gewogen;
+    const QRectF kreis(m - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(kreis);
+    p.setBrush(farbe);
+    p.drawPie(kreis, 0, 90 * 16);
+    p.drawPie(kreis, 180 * 16, 90 * 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(farbe, 1.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(kreis);
+    p.drawLine(m - QPointF(r + 7, 0), m - QPointF(r, 0));
+    p.drawLine(m + QPointF(r, 0), m + QPointF(r + 7, 0));
+  }
+  p.restore();
+}
+
+// --------------------------------------------------------------------------------------------
+
+}  // namespace
+
+void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
+                      const AuswiegeErgebnis& auswiegung) {
+  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -62,6 +101,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   }
   p.setPen(QPen(QColor(farben::kNeutralpunkt), 2, Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& marke : s.npMarken) p.drawLine(marke);
+  ZeichneAuswiegung(p, s);
 
   if (s.massstabPixel > 0) {
     const QPointF links = s.massstabAnfang;

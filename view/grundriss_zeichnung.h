@@ -6,6 +6,7 @@
 #include <QRectF>
 
 #include "core/grundriss.h"
+#include "core/waegung.h"
 
 class QPainter;
 
@@ -14,7 +15,9 @@ namespace tarolin {
 // Top view of the last good run within `rahmen`: wing and tail to scale with the nose up, the
 // mean chords and neutral points of both surfaces, the model's neutral points on the axis,
 // the recommended CG range as a band, labels with values in mm, a scale bar, and a notice when
-// a later run failed.
-void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand);
+// a later run failed. A measured CG and a ballast of `auswiegung` are marked on the axis, each
+// with its label.
+void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
+                      const AuswiegeErgebnis& auswiegung = {});
 
 }  // namespace tarolin

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -246,9 +247,34 @@ void AuswiegeFenster::SetzeLauf(const GrundrissStand& stand) {
 }
 
 void AuswiegeFenster::Zeigen() {
+  if (!platziert_) NebenDasHauptfenster();
+  platziert_ = true;
   show();
   raise();
   activateWindow();
+}
+
+void AuswiegeFenster::NebenDasHauptfenster() {
+  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
+  if (!haupt || !bildschirm) return;
+  const QRect frei = bildschirm->availableGeometry();
+  const QRect neben = haupt->frameGeometry();
+  // Not shown yet, so without a frame: it will get one like the main window's.
+  const QSize rahmen = neben.size() - haupt->size();
+  const QSize aussen = size() + rahmen;
+  // Left of the main window where there is room (the view window takes the right first),
+  // else right of it; without room on either side at the screen's left edge, over the main
+  // window's inputs, so that the calculator's fields on its right stay in sight.
+  int x = frei.left();
+  if (neben.left() - frei.left() >= aussen.width())
+    x = neben.left() - aussen.width();
+  else if (frei.right() - neben.right() >= aussen.width())
+    x = neben.right() + 1;
+  // Level with the main window's bottom, where the calculator is, as far as the screen allows.
+  const int y = std::clamp(neben.bottom() + 1 - aussen.height(), frei.top(),
+                           std::max(frei.top(), frei.bottom() + 1 - aussen.height()));
+  move(x, y);  // the position of a window is that of its frame
 }
 
 void AuswiegeFenster::ZielVorgeben() {

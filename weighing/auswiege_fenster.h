@@ -38,7 +38,8 @@ class AuswiegeFenster : public QWidget {
   // of its range unless the user has typed a target of their own.
   void SetzeLauf(const GrundrissStand& stand);
 
-  // Shows the window, or brings it to the front when it is open already.
+  // Shows the window, or brings it to the front when it is open already. The first time it
+  // opens beside the main window; later where it was last.
   void Zeigen();
 
   // The current measured CG and ballast, empty where the inputs give none.
@@ -53,6 +54,7 @@ class AuswiegeFenster : public QWidget {
  private:
   void Neuberechnen();
   void ZielVorgeben();
+  void NebenDasHauptfenster();
 
   std::unique_ptr<QSettings> einstellungen_;
   GrundrissStand stand_;
@@ -75,6 +77,7 @@ class AuswiegeFenster : public QWidget {
   QLabel* neueMasse_;
   QLabel* meldungBallast_;
   QPushButton* uebernehmen_;
+  bool platziert_ = false;
 };
 
 }  // namespace tarolin

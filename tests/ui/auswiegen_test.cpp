@@ -1,0 +1,176 @@
+// The weighing window as part of the program: opened from the menu, fed by every run, its
+// measured CG handed to the calculator and marked in the view.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/fehlerbericht.h"
+#include "core/rechenlauf.h"
+#include "core/trimm.h"
+#include "support/modelle.h"
+#include "view/ansicht_fenster.h"
+#include "view/farben.h"
+#include "weighing/auswiege_fenster.h"
+#include "window_fixture.h"
+
+namespace tarolin::testing {
+namespace {
+
+bool HatFarbe(const QImage& bild, QRgb farbe) {
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixel(x, y) == farbe) return true;
+  return false;
+}
+
+class AuswiegenTest : public FensterTest {
+ protected:
+  // Chooses "Ansicht" -> `eintrag` with the mouse, as the user does.
+  void Menue(const char* eintrag) {
+    auto* leiste = w<QMenuBar>("MainMenu1");
+    auto* ansicht = w<QMenu>("Ansicht1");
+    auto* aktion = w<QAction>(eintrag);
+    ASSERT_TRUE(leiste && ansicht && aktion);
+    QTest::mouseClick(leiste, Qt::LeftButton, {},
+                      leiste->actionGeometry(ansicht->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+    QTest::mouseClick(ansicht, Qt::LeftButton, {}, ansicht->actionGeometry(aktion).center());
+  }
+
+  AuswiegeFenster* Waage() { return fenster.findChild<AuswiegeFenster*>("AuswiegeFenster"); }
+
+  template <typename T>
+  T* InWaage(const char* name) {
+    for (T* widget : Waage()->findChildren<T*>())
+      if (widget->accessibleName() == QString::fromUtf8(name)) return widget;
+    ADD_FAILURE() << "no widget named " << name;
+    return nullptr;
+  }
+
+  // Replaces a field's text key by key: select all, then type over it (the support positions
+  // may come back from an earlier start).
+  void Tippen(const char* feld, const char* text) {
+    QLineEdit* edit = InWaage<QLineEdit>(feld);
+    ASSERT_TRUE(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Supports at -50 and 250 mm, scales reading 600 and 200 g: 800 g with the CG at 25 mm.
+  void Wiegen() {
+    Tippen("Auflage vorn", "-50");
+    Tippen("Auflage hinten", "250");
+    Tippen("Waage vorn", "600");
+    Tippen("Waage hinten", "200");
+  }
+
+  void Uebernehmen() {
+    auto* knopf = Waage()->findChild<QPushButton*>("Uebernehmen");
+    ASSERT_TRUE(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+
+  void ModellRechnen() {
+    ZweiTrapezModell(fenster.form());
+    inFeld("Edit5", "-0.05");
+    inFeld("Edit6", "-2");
+    QTest::mousePress(w("Button1"), Qt::LeftButton);
+  }
+};
+
+TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
+  Menue("SchwerpunktAuswiegen1");
+  ASSERT_TRUE(Waage());
+  EXPECT_TRUE(Waage()->isVisible());
+  EXPECT_TRUE(Waage()->isWindow());
+  EXPECT_FALSE(Waage()->isModal());
+  EXPECT_EQ(Waage()->windowTitle(), "Schwerpunkt auswiegen");
+  EXPECT_TRUE(Waage()->screen()->availableGeometry().contains(Waage()->frameGeometry().topLeft()));
+  EXPECT_TRUE(InWaage<QLabel>("Empfohlener Bereich")->text().startsWith("erst nach"));
+
+  // A run with the window open reaches it: its range, and the middle of it as the target.
+  ModellRechnen();
+  ASSERT_TRUE(meldungen().empty());
+  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().left(16), "97.6 bis 115.1 m");
+  EXPECT_EQ(InWaage<QLineEdit>("Zielschwerpunkt")->text(), "106.3");
+
+  Wiegen();
+  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text(), "25.0 mm");
+  Uebernehmen();
+
+  // The same as pressing on Edit8 and typing the value in the calculator's format by hand.
+  MemoryApp referenz;
+  ZweiTrapezModell(referenz.form);
+  referenz.form.SetText("Edit5", "-0.05");
+  referenz.form.SetText("Edit6", "-2");
+  referenz.Ausfuehren(Button1MouseDown);
+  referenz.Ausfuehren(Edit8MouseDown);
+  referenz.form.SetText("Edit8", "25.00");
+  EXPECT_EQ(text("Edit8"), "25.00");
+  for (auto feld : {"Edit9", "Edit10"}) {
+    EXPECT_EQ(text(feld), referenz.form.Text(feld)) << feld;
+    EXPECT_FALSE(text(feld).empty() || text(feld) == " ") << feld;
+  }
+  EXPECT_TRUE(fehler().empty());
+
+  // The choice of Edit8 as the input holds: a value typed into it afterwards computes too.
+  inFeld("Edit8", "\b\b\b\b\b120");
+  referenz.form.SetText("Edit8", "120");
+  EXPECT_EQ(text("Edit9"), referenz.form.Text("Edit9"));
+
+  // The window goes with the main window, and choosing the menu again makes no second one.
+  Menue("SchwerpunktAuswiegen1");
+  EXPECT_EQ(fenster.findChildren<AuswiegeFenster*>().size(), 1u);
+  fenster.close();
+  EXPECT_FALSE(Waage()->isVisible());
+}
+
+TEST_F(AuswiegenTest, WithoutARunTheCalculatorReportsWhatATypedValueWould) {
+  Menue("SchwerpunktAuswiegen1");
+  ASSERT_TRUE(Waage());
+  Wiegen();
+  Uebernehmen();
+
+  MemoryApp referenz;
+  referenz.Ausfuehren(Edit8MouseDown);
+  referenz.form.SetText("Edit8", "25.00");
+  ASSERT_FALSE(referenz.form.dialoge.Texte(Art::Fehler).empty());
+  EXPECT_EQ(fehler(), referenz.form.dialoge.Texte(Art::Fehler));
+  for (auto feld : {"Edit8", "Edit9", "Edit10"})
+    EXPECT_EQ(text(feld), referenz.form.Text(feld)) << feld;
+}
+
+TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
+  ModellRechnen();
+  Menue("GrundrissUndProfil1");
+  AnsichtFenster& ansicht = fenster.ansicht();
+  const auto hatFarbe = [&](QRgb farbe) { return HatFarbe(ansicht.Bild(), farbe); };
+  const QImage ohne = ansicht.Bild();
+
+  Menue("SchwerpunktAuswiegen1");
+  Wiegen();
+  EXPECT_TRUE(hatFarbe(farben::kGewogen));
+  EXPECT_FALSE(hatFarbe(farben::kBallast));  // no ballast place yet
+  Tippen("Ballastort", "850");
+  EXPECT_TRUE(hatFarbe(farben::kBallast));
+
+  // A reading that is no weighing takes both marks away again.
+  Tippen("Waage vorn", "-1");
+  EXPECT_FALSE(hatFarbe(farben::kGewogen));
+  EXPECT_FALSE(hatFarbe(farben::kBallast));
+  EXPECT_EQ(ansicht.Bild(), ohne);
+}
+
+// A view made after the weighing shows it from the start.
+TEST_F(AuswiegenTest, ViewOpenedLaterShowsTheWeighingAlready) {
+  ModellRechnen();
+  Menue("SchwerpunktAuswiegen1");
+  Wiegen();
+  Menue("GrundrissUndProfil1");
+  EXPECT_TRUE(HatFarbe(fenster.ansicht().Bild(), farben::kGewogen));
+}
+
+}  // namespace
+}  // namespace tarolin::testing
