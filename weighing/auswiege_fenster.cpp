@@ -263,14 +263,23 @@ void AuswiegeFenster::NebenDasHauptfenster() {
   // Not shown yet, so without a frame: it will get one like the main window's.
   const QSize rahmen = neben.size() - haupt->size();
   const QSize aussen = size() + rahmen;
-  // Left of the main window where there is room (the view window takes the right first),
-  // else right of it; without room on either side at the screen's left edge, over the main
-  // window's inputs, so that the calculator's fields on its right stay in sight.
+  const int schmal = std::min(aussen.width(), minimumSizeHint().width() + rahmen.width());
+  // Left of the main window where there is room, narrowed to it if need be (the view window
+  // takes the right side first), else right of it; without room on either side at the
+  // screen's left edge, over the main window's inputs, so that the calculator's fields on its
+  // right stay in sight.
+  const int links = neben.left() - frei.left();
+  const int rechts = frei.right() - neben.right();
+  int breite = aussen.width();
   int x = frei.left();
-  if (neben.left() - frei.left() >= aussen.width())
-    x = neben.left() - aussen.width();
-  else if (frei.right() - neben.right() >= aussen.width())
+  if (links >= schmal) {
+    breite = std::min(breite, links);
+    x = neben.left() - breite;
+  } else if (rechts >= schmal) {
+    breite = std::min(breite, rechts);
     x = neben.right() + 1;
+  }
+  resize(breite - rahmen.width(), height());
   // Level with the main window's bottom, where the calculator is, as far as the screen allows.
   const int y = std::clamp(neben.bottom() + 1 - aussen.height(), frei.top(),
                            std::max(frei.top(), frei.bottom() + 1 - aussen.height()));

@@ -86,18 +86,20 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   EXPECT_TRUE(Waage()->isVisible());
   EXPECT_TRUE(Waage()->isWindow());
   EXPECT_FALSE(Waage()->isModal());
-  EXPECT_EQ(Waage()->windowTitle(), "Schwerpunkt auswiegen");
+  EXPECT_EQ(Waage()->windowTitle().toStdString(), "Schwerpunkt auswiegen");
   EXPECT_TRUE(Waage()->screen()->availableGeometry().contains(Waage()->frameGeometry().topLeft()));
-  EXPECT_TRUE(InWaage<QLabel>("Empfohlener Bereich")->text().startsWith("erst nach"));
+  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+            "erst nach „Rechnen“ im Hauptfenster");
 
   // A run with the window open reaches it: its range, and the middle of it as the target.
   ModellRechnen();
   ASSERT_TRUE(meldungen().empty());
-  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().left(16), "97.6 bis 115.1 m");
-  EXPECT_EQ(InWaage<QLineEdit>("Zielschwerpunkt")->text(), "106.3");
+  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+            "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
+  EXPECT_EQ(InWaage<QLineEdit>("Zielschwerpunkt")->text().toStdString(), "106.3");
 
   Wiegen();
-  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text(), "25.0 mm");
+  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text().toStdString(), "25.0 mm");
   Uebernehmen();
 
   // The same as pressing on Edit8 and typing the value in the calculator's format by hand.
