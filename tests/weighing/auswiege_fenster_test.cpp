@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +255,58 @@ TEST_F(AuswiegeFensterTest, RemembersTheSupportPositionsButNotTheReadings) {
   Oeffnen();
   EXPECT_EQ(Feld("Auflage vorn"), "");
   EXPECT_EQ(Feld("Auflage hinten"), "3.5");
+}
+
+TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
+  QWidget haupt;
+  const QRect frei = haupt.screen()->availableGeometry();
+  const int breite = AuswiegeFenster(einstellungen).width();
+  const int schmal = AuswiegeFenster(einstellungen).minimumSizeHint().width();
+  ASSERT_LT(schmal, breite);
+  // Where the main window stands, and on which side of it the weighing window opens.
+  enum Seite { Links, Rechts, Darueber };
+  struct Fall {
+    const char* name;
+    int links, breiteHaupt;  // the main window's left edge and width
+    Seite seite;
+  };
+  const Fall faelle[] = {
+      {"room on the left", breite + 20, 200, Links},
+      {"less room on the left: narrowed", (schmal + breite) / 2, 200, Links},
+      {"room on the right only", 0, 200, Rechts},
+      {"no room on either side", 10, frei.width() - 20, Darueber},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    haupt.setGeometry(frei.left() + f.links, frei.top() + 40, f.breiteHaupt, frei.height() / 2);
+    haupt.show();
+    AuswiegeFenster waage(einstellungen, &haupt);
+    waage.Zeigen();
+    const QRect platz = waage.frameGeometry();
+    const QRect neben = haupt.frameGeometry();
+    EXPECT_TRUE(frei.contains(platz)) << platz.x() << "," << platz.width();
+    EXPECT_GE(waage.width(), schmal);
+    switch (f.seite) {
+      case Links:
+        EXPECT_LT(platz.right(), neben.left()) << platz.x() << "," << platz.width();
+        break;
+      case Rechts:
+        EXPECT_GT(platz.left(), neben.right()) << platz.x() << "," << platz.width();
+        break;
+      case Darueber:
+        EXPECT_EQ(platz.left(), frei.left());
+        break;
+    }
+  }
+
+  // Moved by the user, closed and shown again: where it was.
+  AuswiegeFenster waage(einstellungen, &haupt);
+  waage.Zeigen();
+  waage.move(frei.left() + 17, frei.top() + 23);
+  const QPoint verschoben = waage.pos();
+  waage.close();
+  waage.Zeigen();
+  EXPECT_EQ(waage.pos(), verschoben);
 }
 
 }  // namespace
