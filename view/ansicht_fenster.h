@@ -6,6 +6,7 @@
 //   menu "Ansicht" / "Grundriss und Profil":       fenster.Zeigen();
 //   after every run of "Rechnen" (also a failed one): fenster.ZeigeGrundriss(zustand.grundriss);
 //   after "Profildatei" has read a file:            fenster.ZeigeProfil(daten);
+//   when the weighing window's result changes:      fenster.ZeigeAuswiegung(ergebnis);
 // The setters only store and repaint; they never show the window.
 #pragma once
 
