@@ -122,6 +122,13 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   referenz.form.SetText("Edit8", "120");
   EXPECT_EQ(text("Edit9"), referenz.form.Text("Edit9"));
 
+  // A failed run reaches it too: the range stays, with a note.
+  inFeld("Edit1", "\b0");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_FALSE(meldungen().empty());
+  EXPECT_EQ(meldungen().back(), "Fehler bei den Eingabewerten!");
+  EXPECT_TRUE(InWaage<QLabel>("Empfohlener Bereich")->text().contains("brachte einen Fehler"));
+
   // The window goes with the main window, and choosing the menu again makes no second one.
   Menue("SchwerpunktAuswiegen1");
   EXPECT_EQ(fenster.findChildren<AuswiegeFenster*>().size(), 1u);
@@ -165,10 +172,12 @@ TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
   EXPECT_EQ(ansicht.Bild(), ohne);
 }
 
-// A view made after the weighing shows it from the start.
-TEST_F(AuswiegenTest, ViewOpenedLaterShowsTheWeighingAlready) {
+// Each window made after the other's news shows it from the start.
+TEST_F(AuswiegenTest, WindowsOpenedLaterShowTheRunAndTheWeighingAlready) {
   ModellRechnen();
   Menue("SchwerpunktAuswiegen1");
+  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+            "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
   Wiegen();
   Menue("GrundrissUndProfil1");
   EXPECT_TRUE(HatFarbe(fenster.ansicht().Bild(), farben::kGewogen));
