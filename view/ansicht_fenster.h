@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace tarolin {
 
+class WirbelgitterTafel;
+
 class AnsichtFenster : public QWidget {
  public:
   enum class Seite { Grundriss, Profil };
@@ -59,6 +61,10 @@ class AnsichtFenster : public QWidget {
   QWidget* profilSeite_;
   QPushButton* speichern_;
   bool platziert_ = false;
+  // The vortex lattice's panel under the top view; it computes the lattice for each new planform
+  // and tail height. The drawing leaves its height free on screen; exported images leave the
+  // panel out.
+  WirbelgitterTafel* wirbelgitter_;
 };
 
 }  // namespace tarolin

@@ -22,4 +22,7 @@ inline constexpr QRgb kHinweis = qRgb(255, 236, 150);   // background of a notic
 inline constexpr QRgb kKontur = qRgb(30, 70, 140);      // airfoil contour
 inline constexpr QRgb kWoelbung = qRgb(0, 150, 60);     // camber line and stations
 
+// The vortex lattice's neutral point, label and CG outline.
+inline constexpr QRgb kWirbelgitter = qRgb(130, 0, 170);
+
 }  // namespace tarolin::farben

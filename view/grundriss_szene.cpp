@@ -30,7 +30,8 @@ struct Abbildung {
 }  // namespace
 
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift) {
+                                 const QFont& grundschrift,
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter) {
   GrundrissSzene s;
   s.rahmen = rahmen;
   if (!stand.letzter) {
@@ -114,6 +115,13 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   for (const auto& z : links) s.links.push_back({z.text, {}, QColor(z.farbe)});
   for (const auto& z : rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
+  // --- vortex lattice: its label, placed with the others; its target is set below.
+  if (wirbelgitter)
+    s.links.push_back(
+        {QString::fromUtf8("Wirbelgitter: ") + Q(Millimeter(wirbelgitter->neutralpunkt, 1)),
+         {},
+         QColor(farben::kWirbelgitter)});
+  // --- end vortex lattice
   // Each column takes at most a third of the width; a longer label runs under the drawing's
   // edge rather than pushing the drawing out of the picture.
   const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
@@ -124,7 +132,14 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   // One scale for both directions, so the drawing is true to shape. The extent is at least a
   // millimetre each way, which caps the scale; everything the view marks lies within the
   // extent, so however large the model, its picture coordinates stay inside the drawing.
-  const Ausdehnung aus = AusdehnungVon(g);
+  Ausdehnung aus = AusdehnungVon(g);
+  // --- vortex lattice: its neutral point and CG outline lie within the extent, too.
+  if (wirbelgitter)
+    for (Real x : {wirbelgitter->neutralpunkt, wirbelgitter->vorn, wirbelgitter->hinten}) {
+      aus.xMin = std::min(aus.xMin, x);
+      aus.xMax = std::max(aus.xMax, x);
+    }
+  // --- end vortex lattice
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});
   const qreal nutzbarBreite = std::max<qreal>(zeichnung.width() - 2 * kUeberstand, 10);
@@ -203,6 +218,15 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     if (const auto marke = ausschnitt.Strecke(punkt + QPointF(-10, 0), punkt + QPointF(10, 0)))
       s.npMarken.push_back(*marke);
   }
+
+  // --- vortex lattice: the mark on the axis and the CG outline, a little wider than the band
+  // so that both stay visible where they overlap.
+  if (wirbelgitter) {
+    s.wirbelgitter = WirbelgitterSzeneVon(
+        *wirbelgitter, [&](Real x) { return a(x, 0); }, ausschnitt, mitte, bandRand + 6);
+    s.links.back().ziel = begrenzt(a(wirbelgitter->neutralpunkt, 0));
+  }
+  // --- end vortex lattice
 
   // The scale bar: a round length of at most a third of the drawing's width or 240 px.
   const qreal hoechstens = std::min<qreal>(zeichnung.width() / 3, 240);

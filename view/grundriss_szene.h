@@ -15,6 +15,7 @@
 
 #include "core/grundriss.h"
 #include "core/zahlen.h"
+#include "view/wirbelgitter_szene.h"
 #include "view/zeichen_werkzeug.h"
 
 namespace tarolin {
@@ -55,10 +56,16 @@ struct GrundrissSzene {
   QPointF massstabAnfang;   // left end of the scale bar
   qreal massstabPixel = 0;  // its length; 0 for none
   QString massstabText;
+
+  // The vortex lattice's neutral point and CG outline; none without lattice figures. Its
+  // label is the last one of the left column.
+  std::optional<WirbelgitterSzene> wirbelgitter;
 };
 
-// The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use).
+// The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
+// with the vortex lattice's marks when `wirbelgitter` is given.
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift);
+                                 const QFont& grundschrift,
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter = {});
 
 }  // namespace tarolin

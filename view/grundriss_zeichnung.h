@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 #include "core/grundriss.h"
+#include "view/wirbelgitter_szene.h"
 
 class QPainter;
 
@@ -14,7 +16,9 @@ namespace tarolin {
 // Top view of the last good run within `rahmen`: wing and tail to scale with the nose up, the
 // mean chords and neutral points of both surfaces, the model's neutral points on the axis,
 // the recommended CG range as a band, labels with values in mm, a scale bar, and a notice when
-// a later run failed.
-void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand);
+// a later run failed; with `wirbelgitter` also the lattice's neutral point and its CG range as
+// an outline.
+void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
+                      const std::optional<WirbelgitterMarke>& wirbelgitter = {});
 
 }  // namespace tarolin
