@@ -65,7 +65,7 @@ QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
   }
   const WirbelgitterWerte& w = e.werte;
   z << QString::fromUtf8("  Wirbelgitter: ") + Mm(w.neutralpunkt) +
-           QString::fromUtf8(" (%1 % der mittleren Flügeltiefe)")
+           QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
                .arg(Zahl(w.neutralpunktProzent, 1));
   z << QString::fromUtf8("Auftriebsanstieg des Modells: %1 je rad (%2 je Grad)")
            .arg(Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4));
