@@ -179,6 +179,13 @@ TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsT
   QTest::keyClicks(Hoehe(), "40");
   EXPECT_TRUE(Tafel().Marke());
   EXPECT_TRUE(MitMarke());
+
+  // A height beyond any number: the solver's message again, no figures.
+  Hoehe()->clear();
+  QTest::keyClicks(Hoehe(), QString(400, '9'));
+  EXPECT_NE(Werte().find("Die Leitwerkshöhe ist zu groß oder keine Zahl."), std::string::npos)
+      << Werte();
+  EXPECT_FALSE(MitMarke());
 }
 
 // The lattice's neutral point and its CG outline in the top view, at picture rows measured
