@@ -6,7 +6,8 @@
 //   menu "Ansicht" / "Grundriss und Profil":       fenster.Zeigen();
 //   after every run of "Rechnen" (also a failed one): fenster.ZeigeGrundriss(zustand.grundriss);
 //   after "Profildatei" has read a file:            fenster.ZeigeProfil(daten);
-// The setters only store and repaint; they never show the window.
+// The setters only store and repaint; they never show the window. ZeigeGrundriss also
+// computes the vortex lattice for the new planform (a few milliseconds, once per run).
 #pragma once
 
 #include <QImage>
