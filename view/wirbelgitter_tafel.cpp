@@ -60,7 +60,7 @@ QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
     z << QString::fromUtf8("  Neutralpunkt des Flügels: ") + Mm(g.npF);
   }
   if (!e.Ok()) {
-    z << QString::fromUtf8("  Wirbelgitter: keine Werte.") << QString::fromStdString(e.fehler);
+    z << QString::fromUtf8("  Wirbelgitter: keine Werte.");
     return z.join('\n');
   }
   const WirbelgitterWerte& w = e.werte;
@@ -100,6 +100,17 @@ WirbelgitterTafel::WirbelgitterTafel(QWidget* parent) : QWidget(parent) {
   werte_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   werte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   werte_->setWordWrap(true);
+  // As many lines as the figures of a model with tail take, so the drawing above keeps its
+  // size when a message replaces them.
+  werte_->setMinimumHeight(werte_->fontMetrics().lineSpacing() * 11);
+  meldung_ = new QLabel(this);
+  meldung_->setObjectName("WirbelgitterMeldung");
+  meldung_->setWordWrap(true);
+  meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette rot = meldung_->palette();
+  rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  meldung_->setPalette(rot);
+  meldung_->hide();
   auto* grenzen = new QLabel(QString::fromUtf8(kWirbelgitterGrenzen), this);
   grenzen->setObjectName("WirbelgitterGrenzen");
   grenzen->setWordWrap(true);
@@ -123,7 +134,11 @@ WirbelgitterTafel::WirbelgitterTafel(QWidget* parent) : QWidget(parent) {
   rechts->addWidget(grenzen, 1);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
-  layout->addWidget(werte_, 3);
+  auto* links = new QVBoxLayout;
+  links->addWidget(werte_);
+  links->addWidget(meldung_);
+  links->addStretch(1);
+  layout->addLayout(links, 3);
   layout->addLayout(rechts, 2);
   Rechnen();
 }
@@ -147,9 +162,9 @@ void WirbelgitterTafel::Rechnen() {
     marke_ = WirbelgitterMarkeVon(*grundriss_, *ergebnis_);
     werte_->setText(WirbelgitterText(*grundriss_, *ergebnis_));
   }
-  QPalette p = werte_->palette();
-  p.setColor(QPalette::WindowText, ergebnis_ && !ergebnis_->Ok() ? QColor(176, 0, 0) : Qt::black);
-  werte_->setPalette(p);
+  const bool fehler = ergebnis_ && !ergebnis_->Ok();
+  meldung_->setText(fehler ? QString::fromStdString(ergebnis_->fehler) : QString());
+  meldung_->setVisible(fehler);
   if (geaendert) geaendert();
 }
 

@@ -25,8 +25,8 @@ inline constexpr const char* kWirbelgitterGrenzen =
     "Wölbung und ohne V-Form; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
 
 // The panel's figures as lines of text: the neutral points, lift slope, downwash gradient,
-// the CG range from the lattice and the lattice used; the solver's message instead when it
-// gave no figures.
+// the CG range from the lattice and the lattice used. Without lattice figures only the methods'
+// neutral points and a line saying so; the panel shows the solver's message beneath.
 QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e);
 
 class WirbelgitterTafel : public QWidget {
@@ -50,6 +50,7 @@ class WirbelgitterTafel : public QWidget {
   std::optional<WirbelgitterMarke> marke_;
   QLineEdit* hoehe_;
   QLabel* werte_;
+  QLabel* meldung_;  // the solver's message, in red; hidden while there are figures
 };
 
 }  // namespace tarolin

@@ -89,6 +89,9 @@ class WirbelgitterFenster : public ::testing::Test {
   std::string Werte() {
     return fenster.findChild<QLabel*>("WirbelgitterWerte")->text().toStdString();
   }
+  std::string Meldung() {
+    return fenster.findChild<QLabel*>("WirbelgitterMeldung")->text().toStdString();
+  }
   QLineEdit* Hoehe() { return fenster.findChild<QLineEdit*>("Leitwerkshoehe"); }
   bool MitMarke() { return !testing::Bereich(fenster.Bild(), farben::kWirbelgitter, 40).isEmpty(); }
 
@@ -166,25 +169,27 @@ TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsT
   Zeigen(LeitwerkAufDemFluegel);
   const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(LeitwerkAufDemFluegel));
   ASSERT_FALSE(soll.Ok());
+  EXPECT_EQ(Meldung(), soll.fehler);
+  EXPECT_NE(Meldung().find("überdeckt im Grundriss den Flügel"), std::string::npos);
   const std::string text = Werte();
-  EXPECT_NE(text.find(soll.fehler), std::string::npos) << text;
-  EXPECT_NE(text.find("überdeckt im Grundriss den Flügel"), std::string::npos) << text;
+  EXPECT_NE(text.find("nach Russow: "), std::string::npos) << text;
   EXPECT_EQ(text.find("Wirbelgitter: keine Werte."), text.find("Wirbelgitter:")) << text;
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
   EXPECT_FALSE(Tafel().Marke());
   EXPECT_FALSE(MitMarke());
+  testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_ueberdeckt");
 
   Hoehe()->setFocus();
   QTest::keyClicks(Hoehe(), "40");
   EXPECT_TRUE(Tafel().Marke());
   EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(Meldung(), "");
 
   // A height beyond any number: the solver's message again, no figures.
   Hoehe()->clear();
   QTest::keyClicks(Hoehe(), QString(400, '9'));
-  EXPECT_NE(Werte().find("Die Leitwerkshöhe ist zu groß oder keine Zahl."), std::string::npos)
-      << Werte();
+  EXPECT_EQ(Meldung(), "Die Leitwerkshöhe ist zu groß oder keine Zahl.");
   EXPECT_FALSE(MitMarke());
 }
 
