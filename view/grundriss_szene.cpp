@@ -116,6 +116,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   for (const auto& z : links) s.links.push_back({z.text, {}, QColor(z.farbe)});
   for (const auto& z : rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
   // --- vortex lattice: its label, placed with the others; its target is set below.
+  const std::size_t wirbelgitterText = s.links.size();
   if (wirbelgitter)
     s.links.push_back(
         {QString::fromUtf8("Wirbelgitter: ") + Q(Millimeter(wirbelgitter->neutralpunkt, 1)),
@@ -224,7 +225,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   if (wirbelgitter) {
     s.wirbelgitter = WirbelgitterSzeneVon(
         *wirbelgitter, [&](Real x) { return a(x, 0); }, ausschnitt, mitte, bandRand + 6);
-    s.links.back().ziel = begrenzt(a(wirbelgitter->neutralpunkt, 0));
+    s.links[wirbelgitterText].ziel = begrenzt(a(wirbelgitter->neutralpunkt, 0));
   }
   // --- end vortex lattice
 

@@ -58,7 +58,7 @@ struct GrundrissSzene {
   QString massstabText;
 
   // The vortex lattice's neutral point and CG outline; none without lattice figures. Its
-  // label is the last one of the left column.
+  // label ("Wirbelgitter: … mm") is one of the left column's.
   std::optional<WirbelgitterSzene> wirbelgitter;
 };
 

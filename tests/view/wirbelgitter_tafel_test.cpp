@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -221,10 +223,13 @@ TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
     EXPECT_GT(r.right(), s.band->right());
 
     // Labelled like the methods' neutral points, in its own colour, pointing at its mark.
-    const Beschriftung& b = s.links.back();
-    EXPECT_EQ(b.text.toStdString(), "Wirbelgitter: " + F(marke->neutralpunkt, 1) + " mm");
-    EXPECT_EQ(b.farbe, QColor(farben::kWirbelgitter));
-    EXPECT_NEAR(b.ziel.y(), m.y1(), 0.01);
+    const auto b = std::find_if(s.links.begin(), s.links.end(), [](const Beschriftung& l) {
+      return l.text.startsWith("Wirbelgitter: ");
+    });
+    ASSERT_NE(b, s.links.end());
+    EXPECT_EQ(b->text.toStdString(), "Wirbelgitter: " + F(marke->neutralpunkt, 1) + " mm");
+    EXPECT_EQ(b->farbe, QColor(farben::kWirbelgitter));
+    EXPECT_NEAR(b->ziel.y(), m.y1(), 0.01);
 
     // Without lattice figures the scene is the one it always was.
     const GrundrissSzene ohne = GrundrissSzeneVon(stand, rahmen, QFont());
