@@ -14,6 +14,7 @@
 #include "core/fehlerbericht.h"
 #include "core/zahlen.h"
 #include "view/bild_datei.h"
+#include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
 
 namespace tarolin {
@@ -45,11 +46,25 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
     : QWidget(parent, Qt::Window), dialoge_(dialoge) {
   setWindowTitle(QString::fromUtf8("Grundriss und Profil"));
   setObjectName("AnsichtFenster");
-  grundrissSeite_ = new Leinwand(
-      [this](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, grundriss_, auswiegung_); });
+  grundrissSeite_ = new Leinwand([this](QPainter& p, const QRectF& r) {
+    // --- vortex lattice: the drawing above its panel, with its marks.
+    QRectF zeichnung = r;
+    zeichnung.setBottom(wirbelgitter_->isVisible() ? wirbelgitter_->y() : r.bottom());
+    ZeichneGrundriss(p, zeichnung, grundriss_, auswiegung_, wirbelgitter_->Marke());
+  });
   profilSeite_ =
       new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
   grundrissSeite_->setObjectName("Grundriss");
+  // --- vortex lattice: its panel at the bottom of the top view's page.
+  wirbelgitter_ = new WirbelgitterTafel(grundrissSeite_);
+  wirbelgitter_->geaendert = [this] { grundrissSeite_->update(); };
+  {
+    auto* unten = new QVBoxLayout(grundrissSeite_);
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->addStretch(1);
+    unten->addWidget(wirbelgitter_);
+  }
+  // --- end vortex lattice
   profilSeite_->setObjectName("Profil");
   seiten_ = new QTabWidget(this);
   seiten_->addTab(grundrissSeite_, QString::fromUtf8("Grundriss"));
@@ -69,7 +84,7 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
 
 void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
   grundriss_ = stand;
-  grundrissSeite_->update();
+  wirbelgitter_->Setze(stand);  // computes the lattice once and repaints
 }
 
 void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
@@ -143,7 +158,7 @@ QSizeF AnsichtFenster::Bildgroesse() const {
 
 void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
   if (AktuelleSeite() == Seite::Grundriss)
-    ZeichneGrundriss(p, rahmen, grundriss_, auswiegung_);
+    ZeichneGrundriss(p, rahmen, grundriss_, auswiegung_, wirbelgitter_->Marke());
   else
     ZeichneProfil(p, rahmen, profil_);
 }

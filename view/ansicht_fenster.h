@@ -7,7 +7,8 @@
 //   after every run of "Rechnen" (also a failed one): fenster.ZeigeGrundriss(zustand.grundriss);
 //   after "Profildatei" has read a file:            fenster.ZeigeProfil(daten);
 //   when the weighing window's result changes:      fenster.ZeigeAuswiegung(ergebnis);
-// The setters only store and repaint; they never show the window.
+// The setters only store and repaint; they never show the window. ZeigeGrundriss also
+// computes the vortex lattice for the new planform (a few milliseconds, once per run).
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,8 @@ class QTabWidget;
 class QPushButton;
 
 namespace tarolin {
+
+class WirbelgitterTafel;
 
 class AnsichtFenster : public QWidget {
  public:
@@ -64,6 +67,10 @@ class AnsichtFenster : public QWidget {
   QPushButton* speichern_;
   bool platziert_ = false;
   AuswiegeErgebnis auswiegung_;
+  // The vortex lattice's panel under the top view; it computes the lattice for each new planform
+  // and tail height. The drawing leaves its height free on screen; exported images leave the
+  // panel out.
+  WirbelgitterTafel* wirbelgitter_;
 };
 
 }  // namespace tarolin

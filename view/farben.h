@@ -22,7 +22,10 @@ inline constexpr QRgb kHinweis = qRgb(255, 236, 150);   // background of a notic
 inline constexpr QRgb kKontur = qRgb(30, 70, 140);      // airfoil contour
 inline constexpr QRgb kWoelbung = qRgb(0, 150, 60);     // camber line and stations
 // The weighing: the measured centre of gravity and the ballast, marks and labels.
-inline constexpr QRgb kGewogen = qRgb(140, 0, 170);
+inline constexpr QRgb kGewogen = qRgb(220, 0, 150);  // magenta, apart from the lattice's violet
 inline constexpr QRgb kBallast = qRgb(0, 120, 130);
+
+// The vortex lattice's neutral point, label and CG outline.
+inline constexpr QRgb kWirbelgitter = qRgb(130, 0, 170);
 
 }  // namespace tarolin::farben

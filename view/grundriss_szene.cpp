@@ -60,7 +60,8 @@ QString BallastText(const Ballast& b) {
 }  // namespace
 
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung) {
+                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung,
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter) {
   GrundrissSzene s;
   s.rahmen = rahmen;
   if (!stand.letzter) {
@@ -144,6 +145,14 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   for (const auto& z : links) s.links.push_back({z.text, {}, QColor(z.farbe)});
   for (const auto& z : rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
+  // --- vortex lattice: its label, placed with the others; its target is set below.
+  const std::size_t wirbelgitterText = s.links.size();
+  if (wirbelgitter)
+    s.links.push_back(
+        {QString::fromUtf8("Wirbelgitter: ") + Q(Millimeter(wirbelgitter->neutralpunkt, 1)),
+         {},
+         QColor(farben::kWirbelgitter)});
+  // --- end vortex lattice
   // The weighing's labels: the measured CG beside the range's, the ballast on the other side.
   // They follow the others; their targets are set with the marks below.
   if (auswiegung.messung)
@@ -160,7 +169,14 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   // One scale for both directions, so the drawing is true to shape. The extent is at least a
   // millimetre each way, which caps the scale; everything the view marks lies within the
   // extent, so however large the model, its picture coordinates stay inside the drawing.
-  const Ausdehnung aus = MitAuswiegung(AusdehnungVon(g), auswiegung);
+  Ausdehnung aus = MitAuswiegung(AusdehnungVon(g), auswiegung);
+  // --- vortex lattice: its neutral point and CG outline lie within the extent, too.
+  if (wirbelgitter)
+    for (Real x : {wirbelgitter->neutralpunkt, wirbelgitter->vorn, wirbelgitter->hinten}) {
+      aus.xMin = std::min(aus.xMin, x);
+      aus.xMax = std::max(aus.xMax, x);
+    }
+  // --- end vortex lattice
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});
   const qreal nutzbarBreite = std::max<qreal>(zeichnung.width() - 2 * kUeberstand, 10);
@@ -255,6 +271,15 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     s.ballast = aufAchse(auswiegung.ballast->ort);
     s.rechts.back().ziel = begrenzt(a(auswiegung.ballast->ort, 0));
   }
+
+  // --- vortex lattice: the mark on the axis and the CG outline, a little wider than the band
+  // so that both stay visible where they overlap.
+  if (wirbelgitter) {
+    s.wirbelgitter = WirbelgitterSzeneVon(
+        *wirbelgitter, [&](Real x) { return a(x, 0); }, ausschnitt, mitte, bandRand + 6);
+    s.links[wirbelgitterText].ziel = begrenzt(a(wirbelgitter->neutralpunkt, 0));
+  }
+  // --- end vortex lattice
 
   // The scale bar: a round length of at most a third of the drawing's width or 240 px.
   const qreal hoechstens = std::min<qreal>(zeichnung.width() / 3, 240);

@@ -16,6 +16,7 @@
 #include "core/grundriss.h"
 #include "core/waegung.h"
 #include "core/zahlen.h"
+#include "view/wirbelgitter_szene.h"
 #include "view/zeichen_werkzeug.h"
 
 namespace tarolin {
@@ -61,12 +62,17 @@ struct GrundrissSzene {
   // labels are in the columns. None where the weighing gave none or the mark is off the picture.
   std::optional<QPointF> gewogen;
   std::optional<QPointF> ballast;
+
+  // The vortex lattice's neutral point and CG outline; none without lattice figures. Its
+  // label ("Wirbelgitter: … mm") is one of the left column's.
+  std::optional<WirbelgitterSzene> wirbelgitter;
 };
 
 // The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
-// with the marks of `auswiegung` where it has a measured CG or a ballast.
+// with the marks of `auswiegung` where it has a measured CG or a ballast, and the vortex
+// lattice's marks when `wirbelgitter` is given.
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift,
-                                 const AuswiegeErgebnis& auswiegung = {});
+                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung = {},
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter = {});
 
 }  // namespace tarolin

@@ -43,11 +43,28 @@ void ZeichneAuswiegung(QPainter& p, const GrundrissSzene& s) {
 
 // --------------------------------------------------------------------------------------------
 
+// --- vortex lattice: the CG outline dashed, the neutral point solid, both in its own colour.
+void ZeichneWirbelgitter(QPainter& p, const WirbelgitterSzene& w) {
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  if (w.bereich) {
+    p.setPen(QPen(QColor(farben::kWirbelgitter), 1.5, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawRect(*w.bereich);
+  }
+  if (w.marke) {
+    p.setPen(QPen(QColor(farben::kWirbelgitter), 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(*w.marke);
+  }
+  p.restore();
+}
+// --- end vortex lattice
+
 }  // namespace
 
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
-                      const AuswiegeErgebnis& auswiegung) {
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung);
+                      const AuswiegeErgebnis& auswiegung,
+                      const std::optional<WirbelgitterMarke>& wirbelgitter) {
+  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung, wirbelgitter);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -101,6 +118,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   }
   p.setPen(QPen(QColor(farben::kNeutralpunkt), 2, Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& marke : s.npMarken) p.drawLine(marke);
+  if (s.wirbelgitter) ZeichneWirbelgitter(p, *s.wirbelgitter);
   ZeichneAuswiegung(p, s);
 
   if (s.massstabPixel > 0) {

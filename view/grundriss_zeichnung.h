@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 #include "core/grundriss.h"
 #include "core/waegung.h"
+#include "view/wirbelgitter_szene.h"
 
 class QPainter;
 
@@ -16,8 +18,10 @@ namespace tarolin {
 // mean chords and neutral points of both surfaces, the model's neutral points on the axis,
 // the recommended CG range as a band, labels with values in mm, a scale bar, and a notice when
 // a later run failed. A measured CG and a ballast of `auswiegung` are marked on the axis, each
-// with its label.
+// with its label; with `wirbelgitter` also the lattice's neutral point and its CG range as an
+// outline.
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
-                      const AuswiegeErgebnis& auswiegung = {});
+                      const AuswiegeErgebnis& auswiegung = {},
+                      const std::optional<WirbelgitterMarke>& wirbelgitter = {});
 
 }  // namespace tarolin

@@ -21,6 +21,8 @@
 #include "support/testdaten.h"
 #include "view/bild_datei.h"
 #include "view/profil_szene.h"
+#include "view/wirbelgitter_eingabe.h"
+#include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
 
 namespace {
@@ -81,6 +83,29 @@ void BM_GrundrissAlsPng(benchmark::State& state) {
         [&](QPainter& p, const QRectF& r) { tarolin::ZeichneGrundriss(p, r, stand); });
 }
 BENCHMARK(BM_GrundrissAlsPng)->Unit(benchmark::kMillisecond);
+
+// What a new planform or a new tail height costs the lattice panel: both lattices, the
+// extrapolation and the panel's text; then one repaint of the top view with the lattice's marks.
+void BM_WirbelgitterNeuerGrundriss(benchmark::State& state) {
+  const auto stand = Modell();
+  for (auto _ : state) {
+    const auto e = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, 0));
+    benchmark::DoNotOptimize(tarolin::WirbelgitterText(*stand.letzter, e));
+  }
+}
+BENCHMARK(BM_WirbelgitterNeuerGrundriss)->Unit(benchmark::kMillisecond);
+
+void BM_GrundrissMitWirbelgitterZeichnen(benchmark::State& state) {
+  const auto stand = Modell();
+  const auto marke = tarolin::WirbelgitterMarkeVon(
+      *stand.letzter, tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, 0)));
+  QImage bild(940, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter p(&bild);
+    tarolin::ZeichneGrundriss(p, QRectF(0, 0, 940, 600), stand, {}, marke);
+  }
+}
+BENCHMARK(BM_GrundrissMitWirbelgitterZeichnen)->Unit(benchmark::kMillisecond);
 
 // The worst inputs found: each painted into both views at the window's size.
 tarolin::testing::ZeichnungEingabe Schlimm(int fall) {

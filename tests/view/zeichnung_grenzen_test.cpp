@@ -112,6 +112,14 @@ void PruefeGrundriss(const GrundrissSzene& s, const char* name) {
     EXPECT_TRUE(Innen(a, s.achse->p1()) && Innen(a, s.achse->p2())) << name;
   }
   EXPECT_LE(s.massstabPixel, s.rahmen.width()) << name;
+  if (s.wirbelgitter && s.wirbelgitter->marke) {
+    const QLineF& l = *s.wirbelgitter->marke;
+    EXPECT_TRUE(Innen(a, l.p1()) && Innen(a, l.p2())) << name;
+  }
+  if (s.wirbelgitter && s.wirbelgitter->bereich) {
+    const QRectF& r = *s.wirbelgitter->bereich;
+    EXPECT_TRUE(Innen(a, r.topLeft()) && Innen(a, r.bottomRight())) << name;
+  }
 }
 
 TEST(GrundrissSzene, ExtremeButFiniteModelsStayWithinThePicture) {
@@ -139,6 +147,12 @@ TEST(GrundrissSzene, ExtremeButFiniteModelsStayWithinThePicture) {
     g.mittlTiefeF = g.mittlTiefeHLW = f.tiefe;
     g.npF = g.npHLW = g.npSchenk = g.npAltenkirch = g.npRussow = f.np;
     PruefeGrundriss(GrundrissSzeneVon({g, true}, kBild, QFont()), f.name);
+    // The vortex lattice's marks at the same extremes.
+    const Real np = f.np, tiefe = f.tiefe;
+    const WirbelgitterMarke marke{-np, -np - 0.16L * tiefe, -np - 0.08L * tiefe, 16, 8};
+    const GrundrissSzene s = GrundrissSzeneVon({g, true}, kBild, QFont(), {}, marke);
+    EXPECT_TRUE(s.wirbelgitter) << f.name;
+    PruefeGrundriss(s, f.name);
   }
 }
 

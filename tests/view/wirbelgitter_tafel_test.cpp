@@ -1,0 +1,242 @@
+// The vortex lattice in the view "Grundriss und Profil": the panel's figures against the
+// solver's, the tail height typed into its field, the lattice's marks in the top view, and its
+// message instead of figures.
+#include "view/wirbelgitter_tafel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include "bild_pruefung.h"
+#include "core/rechenlauf.h"
+#include "support/memory_form.h"
+#include "support/modelle.h"
+#include "view/ansicht_fenster.h"
+#include "view/farben.h"
+#include "view/grundriss_szene.h"
+
+namespace tarolin {
+namespace {
+
+// A swept flying wing: 3.2 m span, chord 280 to 160 mm, 30 degrees at the leading edge. The
+// grid's second row is the tip, the third the station between.
+void PfeilNurfluegel(MemoryForm& f) {
+  f.SetText("Edit1", "2");
+  f.SetText("Edit2", "1");
+  f.SetText("Edit3", "0");
+  f.SetZelle("StringGrid1", 2, 1, "280");
+  f.SetZelle("StringGrid1", 1, 2, "3200");
+  f.SetZelle("StringGrid1", 2, 2, "160");
+  f.SetZelle("StringGrid1", 3, 2, "923.8");
+  f.SetZelle("StringGrid1", 1, 3, "1800");
+  f.SetZelle("StringGrid1", 2, 3, "230");
+  f.SetZelle("StringGrid1", 3, 3, "519.6");
+}
+
+// The worked model with its tail moved forward onto the wing.
+void LeitwerkAufDemFluegel(MemoryForm& f) {
+  testing::ZweiTrapezModell(f);
+  f.SetText("Edit3", "100");
+}
+
+using Modell = void (*)(MemoryForm&);
+const Modell kZweiTrapeze = testing::ZweiTrapezModell;
+
+GrundrissStand NachRechnung(void (*modell)(MemoryForm&)) {
+  MemoryApp app;
+  modell(app.form);
+  app.Ausfuehren(Button1MouseDown);
+  EXPECT_TRUE(app.zustand.grundriss.letzter);
+  return app.zustand.grundriss;
+}
+
+// The solver's model of each typed planform, written out by hand from the typed stations.
+WirbelgitterModell VonHand(void (*modell)(MemoryForm&), double hoehe = 0) {
+  WirbelgitterModell m;
+  if (modell == PfeilNurfluegel) {
+    m.fluegel = {{{0, 280, 0}, {1800, 230, 519.6f}, {3200, 160, 923.8f}}};
+  } else {
+    m.fluegel = {{{0, 250, 0}, {1200, 230, 10}, {2400, 150, 60}}};
+    m.leitwerk = WirbelFlaeche{{{0, 150, 0}, {600, 110, 20}}};
+    m.abstand = modell == LeitwerkAufDemFluegel ? 100 : 900;
+    m.leitwerksHoehe = hoehe;
+  }
+  return m;
+}
+
+std::string F(double wert, int dezimalen) {
+  return FormatFixed(wert, 0, dezimalen);
+}
+
+class WirbelgitterFenster : public ::testing::Test {
+ protected:
+  WirbelgitterFenster() : fenster(dialoge) {}
+
+  void Zeigen(void (*modell)(MemoryForm&)) {
+    fenster.ZeigeGrundriss(NachRechnung(modell));
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  }
+  // The panel has no meta-object of its own: found by name.
+  const WirbelgitterTafel& Tafel() {
+    auto* tafel = dynamic_cast<WirbelgitterTafel*>(fenster.findChild<QWidget*>("Wirbelgitter"));
+    EXPECT_TRUE(tafel);
+    return *tafel;
+  }
+  std::string Werte() {
+    return fenster.findChild<QLabel*>("WirbelgitterWerte")->text().toStdString();
+  }
+  std::string Meldung() {
+    return fenster.findChild<QLabel*>("WirbelgitterMeldung")->text().toStdString();
+  }
+  QLineEdit* Hoehe() { return fenster.findChild<QLineEdit*>("Leitwerkshoehe"); }
+  bool MitMarke() { return !testing::Bereich(fenster.Bild(), farben::kWirbelgitter, 40).isEmpty(); }
+
+  RecordingDialogs dialoge;
+  AnsichtFenster fenster;
+};
+
+TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {
+  struct Fall {
+    const char* name;
+    void (*modell)(MemoryForm&);
+    std::vector<std::string> methoden;  // the textbook neutral points, as the panel lists them
+  };
+  const Fall faelle[] = {
+      {"worked model",
+       kZweiTrapeze,
+       {"nach Schenk: 140.1 mm", "nach Altenkirch: 136.0 mm", "nach Russow: 132.6 mm"}},
+      {"swept flying wing", PfeilNurfluegel, {"Neutralpunkt des Flügels: "}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeigen(f.modell);
+    const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(f.modell));
+    ASSERT_TRUE(soll.Ok()) << soll.fehler;
+    ASSERT_TRUE(Tafel().Ergebnis());
+    EXPECT_EQ(Tafel().Ergebnis()->werte.neutralpunkt, soll.werte.neutralpunkt);
+
+    const std::string text = Werte();
+    const bool mitLeitwerk = soll.werte.abwindGradient.has_value();
+    std::vector<std::string> zeilen = f.methoden;
+    zeilen.push_back("Wirbelgitter: " + F(soll.werte.neutralpunkt, 1) + " mm (bei " +
+                     F(soll.werte.neutralpunktProzent, 1) + " % der mittleren Flügeltiefe)");
+    zeilen.push_back("Auftriebsanstieg des Modells: " + F(soll.werte.anstiegModell, 3) +
+                     " je rad (" + F(soll.werte.anstiegModell * 3.14159265358979 / 180, 4) +
+                     " je Grad)");
+    zeilen.push_back(std::string("Flügel ") + std::to_string(soll.grob.streifenFluegel) + " × " +
+                     std::to_string(soll.grob.tiefe));
+    if (mitLeitwerk)
+      zeilen.push_back("Abwindgradient am Leitwerk: " + F(*soll.werte.abwindGradient, 3));
+    for (const auto& z : zeilen) EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
+    EXPECT_EQ(text.find("Abwindgradient") != std::string::npos, mitLeitwerk) << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+
+    // The height only means something with a tail; the limits are always stated.
+    EXPECT_EQ(Hoehe()->isEnabled(), mitLeitwerk);
+    EXPECT_EQ(Hoehe()->accessibleName(), QString::fromUtf8(kLeitwerksHoeheName));
+    EXPECT_TRUE(fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text().contains("ohne V-Form"));
+    EXPECT_TRUE(MitMarke());
+    testing::Ablegen(fenster.grab().toImage(), mitLeitwerk
+                                                   ? "wirbelgitter_fenster_zwei_trapeze"
+                                                   : "wirbelgitter_fenster_pfeilnurfluegel");
+  }
+}
+
+TEST_F(WirbelgitterFenster, TypedTailHeightGivesTheSolversResultForThatHeight) {
+  Zeigen(kZweiTrapeze);
+  const double abwindEben = *Tafel().Ergebnis()->werte.abwindGradient;
+  QLineEdit* feld = Hoehe();
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, "x8,5");  // the letter is refused, the comma becomes a point
+  EXPECT_EQ(feld->text(), QString("8.5"));
+
+  const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(kZweiTrapeze, 8.5));
+  ASSERT_TRUE(Tafel().Ergebnis() && Tafel().Ergebnis()->Ok());
+  EXPECT_EQ(Tafel().Ergebnis()->werte.neutralpunkt, soll.werte.neutralpunkt);
+  EXPECT_EQ(*Tafel().Ergebnis()->werte.abwindGradient, *soll.werte.abwindGradient);
+  EXPECT_LT(*soll.werte.abwindGradient, abwindEben);  // farther from the wake, less downwash
+  EXPECT_NE(Werte().find("Abwindgradient am Leitwerk: " + F(*soll.werte.abwindGradient, 3)),
+            std::string::npos);
+}
+
+TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsTyped) {
+  Zeigen(LeitwerkAufDemFluegel);
+  const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(LeitwerkAufDemFluegel));
+  ASSERT_FALSE(soll.Ok());
+  EXPECT_EQ(Meldung(), soll.fehler);
+  EXPECT_NE(Meldung().find("überdeckt im Grundriss den Flügel"), std::string::npos);
+  const std::string text = Werte();
+  EXPECT_NE(text.find("nach Russow: "), std::string::npos) << text;
+  EXPECT_EQ(text.find("Wirbelgitter: keine Werte."), text.find("Wirbelgitter:")) << text;
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_FALSE(Tafel().Marke());
+  EXPECT_FALSE(MitMarke());
+  testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_ueberdeckt");
+
+  Hoehe()->setFocus();
+  QTest::keyClicks(Hoehe(), "40");
+  EXPECT_TRUE(Tafel().Marke());
+  EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(Meldung(), "");
+
+  // A height beyond any number: the solver's message again, no figures.
+  Hoehe()->clear();
+  QTest::keyClicks(Hoehe(), QString(400, '9'));
+  EXPECT_EQ(Meldung(), "Die Leitwerkshöhe ist zu groß oder keine Zahl.");
+  EXPECT_FALSE(MitMarke());
+}
+
+// The lattice's neutral point and its CG outline in the top view, at picture rows measured
+// from the recommended band with the scene's scale.
+TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
+  for (Modell modell : {kZweiTrapeze, Modell{PfeilNurfluegel}}) {
+    const GrundrissStand stand = NachRechnung(modell);
+    const Grundriss& g = *stand.letzter;
+    const auto marke = WirbelgitterMarkeVon(g, Wirbelgitter(VonHand(modell)));
+    ASSERT_TRUE(marke);
+    const SchwerpunktBereich sp = EmpfohlenerSchwerpunkt(g);
+    EXPECT_NEAR(static_cast<double>(marke->hinten - marke->vorn),
+                static_cast<double>(sp.hinten - sp.vorn), 1e-3);
+
+    const QRectF rahmen(0, 0, 1200, 800);
+    const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, QFont(), {}, marke);
+    ASSERT_TRUE(s.band && s.wirbelgitter && s.wirbelgitter->marke && s.wirbelgitter->bereich);
+    const auto zeile = [&](Real x) {
+      return static_cast<double>(s.band->top() + (x - sp.vorn) * s.massstab);
+    };
+    const QLineF m = *s.wirbelgitter->marke;
+    const QRectF r = *s.wirbelgitter->bereich;
+    EXPECT_NEAR(m.y1(), zeile(marke->neutralpunkt), 0.01);
+    EXPECT_NEAR(m.center().x(), s.band->center().x(), 0.01);  // across the axis
+    EXPECT_NEAR(r.top(), zeile(marke->vorn), 0.01);
+    EXPECT_NEAR(r.bottom(), zeile(marke->hinten), 0.01);
+    EXPECT_LT(r.left(), s.band->left());  // an outline around, not on, the band's edges
+    EXPECT_GT(r.right(), s.band->right());
+
+    // Labelled like the methods' neutral points, in its own colour, pointing at its mark.
+    const auto b = std::find_if(s.links.begin(), s.links.end(), [](const Beschriftung& l) {
+      return l.text.startsWith("Wirbelgitter: ");
+    });
+    ASSERT_NE(b, s.links.end());
+    EXPECT_EQ(b->text.toStdString(), "Wirbelgitter: " + F(marke->neutralpunkt, 1) + " mm");
+    EXPECT_EQ(b->farbe, QColor(farben::kWirbelgitter));
+    EXPECT_NEAR(b->ziel.y(), m.y1(), 0.01);
+
+    // Without lattice figures the scene is the one it always was.
+    const GrundrissSzene ohne = GrundrissSzeneVon(stand, rahmen, QFont());
+    EXPECT_FALSE(ohne.wirbelgitter);
+    EXPECT_EQ(ohne.links.size() + 1, s.links.size());
+  }
+}
+
+}  // namespace
+}  // namespace tarolin
