@@ -72,11 +72,9 @@ class TextLeser {
 // For a name with a three-letter ending this is the name itself.
 std::string AnzeigeName(std::string_view dateiName);
 
-// Reads the points of a file named `dateiName` (without folder; its last three characters,
-// in any case, give the format) with content `bytes` into `daten`. Throws Fehler for an
-// unknown ending, an unreadable point count, a number beyond the float range or a file that
-// is too large.
-void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten& daten);
+// Raw text from a file (Windows-1252) as UTF-8 for the form and for messages: a NUL becomes
+// U+FFFD (it would end a message early), and a text longer than 100 characters is cut with "…".
+std::string AnzeigeText(std::string_view roh);
 
 // True when the points break the file conventions: the last point is the leading-edge point,
 // or there are fewer than two points.

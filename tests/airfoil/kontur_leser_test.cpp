@@ -11,6 +11,7 @@
 
 #include "airfoil/profile.h"
 #include "core/zahlen.h"
+#include "profil_lesen.h"
 #include "support/testdaten.h"
 
 namespace tarolin {
