@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "airfoil/profile.h"
 #include "airfoil/profile_command.h"
 #include "support/memory_form.h"
 
@@ -51,7 +50,9 @@ void BM_LesenUndRechnen10000(benchmark::State& state) {
   const std::string& bytes = ZehntausendPunkte();
   for (auto _ : state) {
     tarolin::ProfilDaten daten;
-    tarolin::ProfilLesen("naca2412.dat", bytes, daten);
+    if (tarolin::ProfilDateiLesen("naca2412.dat", bytes, daten).fehler) {
+      state.SkipWithError("file refused");
+    }
     benchmark::DoNotOptimize(tarolin::Momentenbeiwert(daten));
     benchmark::DoNotOptimize(tarolin::Nullauftriebswinkel(daten));
     if (daten.LetzterPunkt != 9999) state.SkipWithError("wrong point count");
