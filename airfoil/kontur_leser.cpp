@@ -1,6 +1,7 @@
 #include "airfoil/kontur_leser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -54,26 +55,62 @@ bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A complete number text: sign, digits with at most one decimal point (at least one digit),
-// optional exponent with digits.
-bool IstZahl(std::string_view s) {
+// Powers of ten that extended precision holds exactly (5^27 < 2^64).
+constexpr std::array<Real, 28> kZehner = [] {
+  std::array<Real, 28> z{};
+  Real p = 1;
+  for (auto& e : z) {
+    e = p;
+    p *= 10;
+  }
+  return z;
+}();
+
+// The value of a complete number text (sign, digits with at most one decimal point and at
+// least one digit, optional exponent with digits), or nothing for any other text. The value is
+// ParseReal's to the last bit: up to 19 digits and a power of ten up to 10^27 in one exact step
+// as ParseReal takes them, everything else through ParseReal itself. Reading each number once,
+// in one pass, keeps a file of many thousand points fast.
+std::optional<Real> ZahlWert(std::string_view s) {
   std::size_t i = 0;
   const std::size_t n = s.size();
-  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  bool negativ = false;
+  if (i < n && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+  unsigned long long m = 0;
   std::size_t ziffern = 0;
-  while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
+  long long nachkomma = 0;
+  while (i < n && IstZiffer(s[i])) m = 10 * m + static_cast<unsigned>(s[i++] - '0'), ++ziffern;
   if (i < n && s[i] == '.') {
     ++i;
-    while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
+    while (i < n && IstZiffer(s[i])) {
+      m = 10 * m + static_cast<unsigned>(s[i++] - '0');
+      ++ziffern;
+      ++nachkomma;
+    }
   }
-  if (ziffern == 0) return false;
+  if (ziffern == 0) return std::nullopt;
+  long long exponent = 0;
+  bool exponentGross = false;
   if (i < n && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == n || !IstZiffer(s[i])) return false;
-    while (i < n && IstZiffer(s[i])) ++i;
+    bool minus = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
+    if (i == n || !IstZiffer(s[i])) return std::nullopt;
+    while (i < n && IstZiffer(s[i])) {
+      if (exponent < 1000)
+        exponent = 10 * exponent + (s[i] - '0');
+      else
+        exponentGross = true;
+      ++i;
+    }
+    if (minus) exponent = -exponent;
   }
-  return i == n;
+  if (i != n) return std::nullopt;
+  const long long e = exponent - nachkomma;
+  // m overflows only beyond 19 digits, where ParseReal takes the library's way.
+  if (ziffern > 19 || exponentGross || e < -27 || e > 27) return ParseReal(s);
+  const Real wert = e < 0 ? static_cast<Real>(m) / kZehner[-e] : static_cast<Real>(m) * kZehner[e];
+  return negativ ? -wert : wert;
 }
 
 std::string MitZeile(int zeile, const std::string& text) {
@@ -86,10 +123,10 @@ std::string Zahltext(Real wert) {
   return puffer;
 }
 
-// A number text as a stored coordinate, or the message for a number beyond the float range.
-std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
+// A number as a stored coordinate, or the message for a number beyond the float range.
+std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int zeile, float& wert) {
   try {
-    wert = Speichern(ParseReal(text));
+    wert = Speichern(zahl);
   } catch (const Fehler&) {
     return MitZeile(zeile, "die Zahl " + std::string(text.substr(0, 40)) +
                                " liegt außerhalb des Zahlenbereichs");
@@ -97,8 +134,18 @@ std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float
   return std::nullopt;
 }
 
-// The two number texts of a point line of a .dat file, or nothing for any other line.
-std::optional<std::pair<std::string_view, std::string_view>> Zahlenpaar(std::string_view zeile) {
+// A number text as a stored coordinate, read with ParseReal (.koo and .pro lines).
+std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
+  return AlsKoordinate(ParseReal(text), text, zeile, wert);
+}
+
+struct Zahlenpaar {
+  std::string_view textX, textY;
+  Real x, y;
+};
+
+// The two numbers of a point line of a .dat file, or nothing for any other line.
+std::optional<Zahlenpaar> PunktZeile(std::string_view zeile) {
   zeile = Getrimmt(zeile);
   std::string_view a, b;
   const auto komma = zeile.find(',');
@@ -111,8 +158,11 @@ std::optional<std::pair<std::string_view, std::string_view>> Zahlenpaar(std::str
     a = zeile.substr(0, ende);
     b = Getrimmt(zeile.substr(ende));
   }
-  if (!IstZahl(a) || !IstZahl(b)) return std::nullopt;
-  return std::make_pair(a, b);
+  const auto x = ZahlWert(a);
+  if (!x) return std::nullopt;
+  const auto y = ZahlWert(b);
+  if (!y) return std::nullopt;
+  return Zahlenpaar{a, b, *x, *y};
 }
 
 bool IstGanzeZahlAbZwei(float v) {
@@ -126,7 +176,7 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
   bool nameGesucht = false;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int nummer = static_cast<int>(i) + 1;
-    const auto paar = Zahlenpaar(zeilen[i]);
+    const auto paar = PunktZeile(zeilen[i]);
     if (!paar) {
       if (!nameGesucht && !Getrimmt(zeilen[i]).empty()) {
         daten.bezeichnung = dekoder ? dekoder(zeilen[i]) : std::string(zeilen[i]);
@@ -141,11 +191,11 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
       return ergebnis;
     }
     Punkt p{0, 0, nummer};
-    if (auto f = AlsKoordinate(paar->first, nummer, p.x)) {
+    if (auto f = AlsKoordinate(paar->x, paar->textX, nummer, p.x)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
-    if (auto f = AlsKoordinate(paar->second, nummer, p.y)) {
+    if (auto f = AlsKoordinate(paar->y, paar->textY, nummer, p.y)) {
       ergebnis.fehler = f;
       return ergebnis;
     }

@@ -20,6 +20,8 @@ class ZeilenLeser {
   void Abschluss(F&& zeile);
 
  private:
+  static bool Zeilenende(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
+
   std::string rest_;  // the begun line, when it started in an earlier block
   bool begonnen_ = false;
   bool nachCR_ = false;  // the last byte was a CR: an LF now completes that line end
@@ -36,9 +38,11 @@ bool ZeilenLeser::Weiter(std::string_view bytes, F&& zeile) {
         continue;
       }
     }
-    const auto halt = bytes.find_first_of(std::string_view("\r\n\x1a", 3));
+    // One pass over the bytes: find_first_of would search the set of three for every byte.
+    std::size_t halt = 0;
+    while (halt < bytes.size() && !Zeilenende(bytes[halt])) ++halt;
     const std::string_view text = bytes.substr(0, halt);
-    if (halt == std::string_view::npos) {
+    if (halt == bytes.size()) {
       rest_.append(text);
       begonnen_ = begonnen_ || !text.empty();
       break;
