@@ -26,14 +26,6 @@ TextLeser::TextLeser(std::string_view bytes) {
   if (!letzte_.empty()) zeilen_.push_back(letzte_);
 }
 
-std::string_view TextLeser::Zeile() {
-  return Ende() ? std::string_view() : zeilen_[naechste_++];
-}
-
-long long TextLeser::RestlicheZeilen() const {
-  return static_cast<long long>(zeilen_.size() - naechste_);
-}
-
 std::string AnzeigeName(std::string_view dateiName) {
   const std::u32string zeichen =
       QString::fromUtf8(dateiName.data(), static_cast<qsizetype>(dateiName.size()))

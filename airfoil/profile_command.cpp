@@ -1,7 +1,5 @@
 #include "airfoil/profile_command.h"
 
-#include <vector>
-
 #include "core/fehlerbericht.h"
 #include "core/zahlen.h"
 #include "files/offene_datei.h"
@@ -18,11 +16,8 @@ constexpr std::size_t kHoechsteBytes = 64u << 20;
 
 KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes,
                               ProfilDaten& daten) {
-  TextLeser leser(bytes);
-  std::vector<std::string_view> zeilen;
-  zeilen.reserve(static_cast<std::size_t>(leser.RestlicheZeilen()));
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
-  return KonturLesen(ProfilArtVon(dateiName), zeilen, daten, AnzeigeText);
+  const TextLeser leser(bytes);
+  return KonturLesen(ProfilArtVon(dateiName), leser.Zeilen(), daten, AnzeigeText);
 }
 
 std::optional<ProfilDaten> Button2MouseDown(Form& form) {

@@ -33,11 +33,9 @@ struct Lauf {
 };
 
 Lauf Lies(std::string_view name, std::string_view bytes) {
-  TextLeser leser(bytes);
-  std::vector<std::string_view> zeilen;
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  const TextLeser leser(bytes);
   Lauf lauf;
-  lauf.befund = KonturLesen(ProfilArtVon(name), zeilen, lauf.daten);
+  lauf.befund = KonturLesen(ProfilArtVon(name), leser.Zeilen(), lauf.daten);
   return lauf;
 }
 
@@ -297,11 +295,9 @@ TEST(KonturLesen, NumbersBeyondTheFloatRangeAreNamed) {
 }
 
 TEST(KonturLesen, DecoderTurnsTheNameLineIntoDisplayText) {
-  TextLeser leser("Fl\xfcgel\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
-  std::vector<std::string_view> zeilen;
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  const TextLeser leser("Fl\xfcgel\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
   ProfilDaten daten;
-  KonturLesen(ProfilArt::Dat, zeilen, daten,
+  KonturLesen(ProfilArt::Dat, leser.Zeilen(), daten,
               [](std::string_view roh) { return "<" + std::string(roh.size(), 'x') + ">"; });
   EXPECT_EQ(daten.bezeichnung, "<xxxxxx>");
 }

@@ -56,14 +56,18 @@ void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten
   const Format format = FormatVon(dateiName);
   if (format == Format::Unbekannt) throw Fehler(IntegerFehlertext(""));
 
-  TextLeser leser(bytes);
+  const TextLeser text(bytes);
+  const auto zeilen = text.Zeilen();
+  std::size_t naechste = 0;
+  // Reading past the end of the file gives empty lines.
+  auto zeile = [&] { return naechste < zeilen.size() ? zeilen[naechste++] : std::string_view(); };
   long long n;  // wide enough for the line count of any file
   if (format == Format::Dat) {
     // Line 1 is the airfoil's name; every further line is a point.
-    n = leser.RestlicheZeilen() - 2;
-    if (!leser.Ende()) daten.bezeichnung = AnzeigeText(leser.Zeile());
+    n = static_cast<long long>(zeilen.size()) - 2;
+    if (!zeilen.empty()) daten.bezeichnung = AnzeigeText(zeile());
   } else {
-    n = LetzterPunktAusKopf(leser.Zeile(), daten);
+    n = LetzterPunktAusKopf(zeile(), daten);
   }
   if (n + 1 > kHoechstePunktzahl) throw Fehler(std::string(kZuGross));
   daten.LetzterPunkt = static_cast<int>(n);
@@ -75,7 +79,7 @@ void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten
   std::string yText;
   bool skalieren = false;
   for (int i = 0; i <= daten.LetzterPunkt; ++i) {
-    const std::string_view punkt = OhneFuehrendeBlanks(leser.Zeile());
+    const std::string_view punkt = OhneFuehrendeBlanks(zeile());
     // x and y are split at the first comma or, without one, at the first blank. The y text is
     // the whole rest of the line; a line with no separator is all y text.
     auto trenner = punkt.find(',');
