@@ -237,6 +237,19 @@ TEST(KonturLesen, PointLinesArePairsOfCompleteNumbersAndAllOtherLinesAreSkipped)
   }
 }
 
+TEST(KonturLesen, NumbersHaveTheValueParseRealGivesThemToTheLastBit) {
+  // Short texts take the quick way, long mantissas and large powers of ten the library's.
+  for (const char* y :
+       {"0.1", "2.675", "-0.000012345", "1.5e-1", "15E-2", "3.0000001", "0.12345678901234567890123",
+        "1234567890123456789e-18", "0.000000000000000000000000000015e28", "2e-30", "7.1e-0001"}) {
+    SCOPED_TRACE(y);
+    const Lauf lauf = Lies("p.dat", Schleife(std::string("10 ") + y + "\n"));
+    ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+    ASSERT_EQ(lauf.daten.LetzterPunkt, 5);
+    EXPECT_EQ(lauf.daten.ProfilY[2], Speichern(ParseReal(y)));
+  }
+}
+
 TEST(KonturLesen, LednicerNeedsCountsThatMatchItsPoints) {
   const std::string seiten = "\n0 0\n50 5\n100 0\n\n0 0\n50 -3\n100 0\n";
   const Lauf gut = Lies("p.dat", "L\n3. 3." + seiten);
