@@ -1,6 +1,8 @@
 // The one line reader of the program's 8-bit text files (model files, airfoil files).
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,6 @@ class ZeilenLeser {
   void Abschluss(F&& zeile);
 
  private:
-  static bool Zeilenende(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
-
   std::string rest_;  // the begun line, when it started in an earlier block
   bool begonnen_ = false;
   bool nachCR_ = false;  // the last byte was a CR: an LF now completes that line end
@@ -30,6 +30,19 @@ class ZeilenLeser {
 
 template <typename F>
 bool ZeilenLeser::Weiter(std::string_view bytes, F&& zeile) {
+  // The next CR, LF and character 26 at or after the current position (or the block's end),
+  // each searched again only once the reading has passed it: a few memchr calls per line
+  // instead of testing every byte against all three.
+  const char* const blockEnde = bytes.data() + bytes.size();
+  const char* naechstes[3] = {nullptr, nullptr, nullptr};
+  auto suche = [&](int k, char c) {
+    if (naechstes[k] == nullptr || naechstes[k] < bytes.data()) {
+      const void* p =
+          std::memchr(bytes.data(), c, static_cast<std::size_t>(blockEnde - bytes.data()));
+      naechstes[k] = p ? static_cast<const char*>(p) : blockEnde;
+    }
+    return naechstes[k];
+  };
   while (!ende_ && !bytes.empty()) {
     if (nachCR_) {
       nachCR_ = false;
@@ -38,9 +51,8 @@ bool ZeilenLeser::Weiter(std::string_view bytes, F&& zeile) {
         continue;
       }
     }
-    // One pass over the bytes: find_first_of would search the set of three for every byte.
-    std::size_t halt = 0;
-    while (halt < bytes.size() && !Zeilenende(bytes[halt])) ++halt;
+    const char* naechstesEnde = std::min({suche(0, '\r'), suche(1, '\n'), suche(2, '\x1a')});
+    const auto halt = static_cast<std::size_t>(naechstesEnde - bytes.data());
     const std::string_view text = bytes.substr(0, halt);
     if (halt == bytes.size()) {
       rest_.append(text);
