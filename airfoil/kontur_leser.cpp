@@ -51,10 +51,6 @@ std::string OhneBlanks(std::string_view s) {
   return ziel;
 }
 
-bool IstZiffer(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Powers of ten that extended precision holds exactly (5^27 < 2^64).
 constexpr std::array<Real, 28> kZehner = [] {
   std::array<Real, 28> z{};
@@ -72,40 +68,43 @@ constexpr std::array<Real, 28> kZehner = [] {
 // as ParseReal takes them, everything else through ParseReal itself. Reading each number once,
 // in one pass, keeps a file of many thousand points fast.
 std::optional<Real> ZahlWert(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
+  const char* p = s.data();
+  const char* const ende = p + s.size();
+  auto ziffer = [&](unsigned& d) {
+    return p < ende && (d = static_cast<unsigned char>(*p) - '0') < 10;
+  };
   bool negativ = false;
-  if (i < n && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+  if (p < ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
   unsigned long long m = 0;
-  std::size_t ziffern = 0;
+  unsigned d;
+  const char* const vorKomma = p;
+  while (ziffer(d)) m = 10 * m + d, ++p;
+  long long ziffern = p - vorKomma;
   long long nachkomma = 0;
-  while (i < n && IstZiffer(s[i])) m = 10 * m + static_cast<unsigned>(s[i++] - '0'), ++ziffern;
-  if (i < n && s[i] == '.') {
-    ++i;
-    while (i < n && IstZiffer(s[i])) {
-      m = 10 * m + static_cast<unsigned>(s[i++] - '0');
-      ++ziffern;
-      ++nachkomma;
-    }
+  if (p < ende && *p == '.') {
+    const char* const nachPunkt = ++p;
+    while (ziffer(d)) m = 10 * m + d, ++p;
+    nachkomma = p - nachPunkt;
+    ziffern += nachkomma;
   }
   if (ziffern == 0) return std::nullopt;
   long long exponent = 0;
   bool exponentGross = false;
-  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
+  if (p < ende && (*p == 'e' || *p == 'E')) {
+    ++p;
     bool minus = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
-    if (i == n || !IstZiffer(s[i])) return std::nullopt;
-    while (i < n && IstZiffer(s[i])) {
+    if (p < ende && (*p == '+' || *p == '-')) minus = *p++ == '-';
+    if (!ziffer(d)) return std::nullopt;
+    while (ziffer(d)) {
       if (exponent < 1000)
-        exponent = 10 * exponent + (s[i] - '0');
+        exponent = 10 * exponent + d;
       else
         exponentGross = true;
-      ++i;
+      ++p;
     }
     if (minus) exponent = -exponent;
   }
-  if (i != n) return std::nullopt;
+  if (p != ende) return std::nullopt;
   const long long e = exponent - nachkomma;
   // m overflows only beyond 19 digits, where ParseReal takes the library's way.
   if (ziffern > 19 || exponentGross || e < -27 || e > 27) return ParseReal(s);
@@ -125,6 +124,11 @@ std::string Zahltext(Real wert) {
 
 // A number as a stored coordinate, or the message for a number beyond the float range.
 std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int zeile, float& wert) {
+  // Inside the float range (Speichern's own bound) the conversion cannot fail.
+  if (std::fabs(zahl) < 0x1.ffffffp127L) {
+    wert = static_cast<float>(zahl);
+    return std::nullopt;
+  }
   try {
     wert = Speichern(zahl);
   } catch (const Fehler&) {
@@ -174,6 +178,8 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
   Gelesen ergebnis;
   ergebnis.format = KonturFormat::EineSchleife;
   bool nameGesucht = false;
+  ergebnis.punkte.reserve(
+      std::min(zeilen.size(), static_cast<std::size_t>(kHoechstePunktzahl) + 1));
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int nummer = static_cast<int>(i) + 1;
     const auto paar = PunktZeile(zeilen[i]);
