@@ -314,13 +314,19 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
 std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
   const std::size_t n = punkte.size();
   const std::size_t klein = std::max<std::size_t>(2, n / 10);
-  std::vector<float> s(n);
+  float xMin = punkte[0].x, xMax = punkte[0].x;
   float yMin = punkte[0].y, yMax = punkte[0].y;
-  for (std::size_t i = 0; i < n; ++i) {
-    s[i] = punkte[i].x;
-    yMin = std::min(yMin, punkte[i].y);
-    yMax = std::max(yMax, punkte[i].y);
+  for (const Punkt& p : punkte) {
+    xMin = std::min(xMin, p.x);
+    xMax = std::max(xMax, p.x);
+    yMin = std::min(yMin, p.y);
+    yMax = std::max(yMax, p.y);
   }
+  // No gap is wider than the whole x extent: when that is within fifty heights, as for any
+  // airfoil, nothing lies far outside and nothing needs sorting.
+  if (static_cast<Real>(xMax) - xMin <= 50 * (static_cast<Real>(yMax) - yMin)) return std::nullopt;
+  std::vector<float> s(n);
+  for (std::size_t i = 0; i < n; ++i) s[i] = punkte[i].x;
   // Only the klein + 1 smallest and largest x take part: sorting just those keeps a file of
   // many points cheap.
   if (2 * (klein + 1) >= n) {
