@@ -1,6 +1,7 @@
 #include "airfoil/kontur_leser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -50,30 +51,65 @@ std::string OhneBlanks(std::string_view s) {
   return ziel;
 }
 
-bool IstZiffer(char c) {
-  return c >= '0' && c <= '9';
-}
+// Powers of ten that extended precision holds exactly (5^27 < 2^64).
+constexpr std::array<Real, 28> kZehner = [] {
+  std::array<Real, 28> z{};
+  Real p = 1;
+  for (auto& e : z) {
+    e = p;
+    p *= 10;
+  }
+  return z;
+}();
 
-// A complete number text: sign, digits with at most one decimal point (at least one digit),
-// optional exponent with digits.
-bool IstZahl(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t ziffern = 0;
-  while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
-  if (i < n && s[i] == '.') {
-    ++i;
-    while (i < n && IstZiffer(s[i])) ++i, ++ziffern;
+// The value of a complete number text (sign, digits with at most one decimal point and at
+// least one digit, optional exponent with digits), or nothing for any other text. The value is
+// ParseReal's to the last bit: up to 19 digits and a power of ten up to 10^27 in one exact step
+// as ParseReal takes them, everything else through ParseReal itself. Reading each number once,
+// in one pass, keeps a file of many thousand points fast.
+std::optional<Real> ZahlWert(std::string_view s) {
+  const char* p = s.data();
+  const char* const ende = p + s.size();
+  auto ziffer = [&](unsigned& d) {
+    return p < ende && (d = static_cast<unsigned char>(*p) - '0') < 10;
+  };
+  bool negativ = false;
+  if (p < ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
+  unsigned long long m = 0;
+  unsigned d;
+  const char* const vorKomma = p;
+  while (ziffer(d)) m = 10 * m + d, ++p;
+  long long ziffern = p - vorKomma;
+  long long nachkomma = 0;
+  if (p < ende && *p == '.') {
+    const char* const nachPunkt = ++p;
+    while (ziffer(d)) m = 10 * m + d, ++p;
+    nachkomma = p - nachPunkt;
+    ziffern += nachkomma;
   }
-  if (ziffern == 0) return false;
-  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == n || !IstZiffer(s[i])) return false;
-    while (i < n && IstZiffer(s[i])) ++i;
+  if (ziffern == 0) return std::nullopt;
+  long long exponent = 0;
+  bool exponentGross = false;
+  if (p < ende && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool minus = false;
+    if (p < ende && (*p == '+' || *p == '-')) minus = *p++ == '-';
+    if (!ziffer(d)) return std::nullopt;
+    while (ziffer(d)) {
+      if (exponent < 1000)
+        exponent = 10 * exponent + d;
+      else
+        exponentGross = true;
+      ++p;
+    }
+    if (minus) exponent = -exponent;
   }
-  return i == n;
+  if (p != ende) return std::nullopt;
+  const long long e = exponent - nachkomma;
+  // m overflows only beyond 19 digits, where ParseReal takes the library's way.
+  if (ziffern > 19 || exponentGross || e < -27 || e > 27) return ParseReal(s);
+  const Real wert = e < 0 ? static_cast<Real>(m) / kZehner[-e] : static_cast<Real>(m) * kZehner[e];
+  return negativ ? -wert : wert;
 }
 
 std::string MitZeile(int zeile, const std::string& text) {
@@ -86,10 +122,15 @@ std::string Zahltext(Real wert) {
   return puffer;
 }
 
-// A number text as a stored coordinate, or the message for a number beyond the float range.
-std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
+// A number as a stored coordinate, or the message for a number beyond the float range.
+std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int zeile, float& wert) {
+  // Inside the float range (Speichern's own bound) the conversion cannot fail.
+  if (std::fabs(zahl) < 0x1.ffffffp127L) {
+    wert = static_cast<float>(zahl);
+    return std::nullopt;
+  }
   try {
-    wert = Speichern(ParseReal(text));
+    wert = Speichern(zahl);
   } catch (const Fehler&) {
     return MitZeile(zeile, "die Zahl " + std::string(text.substr(0, 40)) +
                                " liegt außerhalb des Zahlenbereichs");
@@ -97,8 +138,18 @@ std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float
   return std::nullopt;
 }
 
-// The two number texts of a point line of a .dat file, or nothing for any other line.
-std::optional<std::pair<std::string_view, std::string_view>> Zahlenpaar(std::string_view zeile) {
+// A number text as a stored coordinate, read with ParseReal (.koo and .pro lines).
+std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
+  return AlsKoordinate(ParseReal(text), text, zeile, wert);
+}
+
+struct Zahlenpaar {
+  std::string_view textX, textY;
+  Real x, y;
+};
+
+// The two numbers of a point line of a .dat file, or nothing for any other line.
+std::optional<Zahlenpaar> PunktZeile(std::string_view zeile) {
   zeile = Getrimmt(zeile);
   std::string_view a, b;
   const auto komma = zeile.find(',');
@@ -111,8 +162,11 @@ std::optional<std::pair<std::string_view, std::string_view>> Zahlenpaar(std::str
     a = zeile.substr(0, ende);
     b = Getrimmt(zeile.substr(ende));
   }
-  if (!IstZahl(a) || !IstZahl(b)) return std::nullopt;
-  return std::make_pair(a, b);
+  const auto x = ZahlWert(a);
+  if (!x) return std::nullopt;
+  const auto y = ZahlWert(b);
+  if (!y) return std::nullopt;
+  return Zahlenpaar{a, b, *x, *y};
 }
 
 bool IstGanzeZahlAbZwei(float v) {
@@ -124,9 +178,11 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
   Gelesen ergebnis;
   ergebnis.format = KonturFormat::EineSchleife;
   bool nameGesucht = false;
+  ergebnis.punkte.reserve(
+      std::min(zeilen.size(), static_cast<std::size_t>(kHoechstePunktzahl) + 1));
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int nummer = static_cast<int>(i) + 1;
-    const auto paar = Zahlenpaar(zeilen[i]);
+    const auto paar = PunktZeile(zeilen[i]);
     if (!paar) {
       if (!nameGesucht && !Getrimmt(zeilen[i]).empty()) {
         daten.bezeichnung = dekoder ? dekoder(zeilen[i]) : std::string(zeilen[i]);
@@ -141,11 +197,11 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
       return ergebnis;
     }
     Punkt p{0, 0, nummer};
-    if (auto f = AlsKoordinate(paar->first, nummer, p.x)) {
+    if (auto f = AlsKoordinate(paar->x, paar->textX, nummer, p.x)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
-    if (auto f = AlsKoordinate(paar->second, nummer, p.y)) {
+    if (auto f = AlsKoordinate(paar->y, paar->textY, nummer, p.y)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
@@ -258,13 +314,19 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
 std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
   const std::size_t n = punkte.size();
   const std::size_t klein = std::max<std::size_t>(2, n / 10);
-  std::vector<float> s(n);
+  float xMin = punkte[0].x, xMax = punkte[0].x;
   float yMin = punkte[0].y, yMax = punkte[0].y;
-  for (std::size_t i = 0; i < n; ++i) {
-    s[i] = punkte[i].x;
-    yMin = std::min(yMin, punkte[i].y);
-    yMax = std::max(yMax, punkte[i].y);
+  for (const Punkt& p : punkte) {
+    xMin = std::min(xMin, p.x);
+    xMax = std::max(xMax, p.x);
+    yMin = std::min(yMin, p.y);
+    yMax = std::max(yMax, p.y);
   }
+  // No gap is wider than the whole x extent: when that is within fifty heights, as for any
+  // airfoil, nothing lies far outside and nothing needs sorting.
+  if (static_cast<Real>(xMax) - xMin <= 50 * (static_cast<Real>(yMax) - yMin)) return std::nullopt;
+  std::vector<float> s(n);
+  for (std::size_t i = 0; i < n; ++i) s[i] = punkte[i].x;
   // Only the klein + 1 smallest and largest x take part: sorting just those keeps a file of
   // many points cheap.
   if (2 * (klein + 1) >= n) {

@@ -9,25 +9,7 @@
 
 namespace tarolin {
 
-namespace {
-
-enum class Format { Dat, KooPro, Unbekannt };
-
-// The format from the name's last three characters, compared without regard to case.
-Format FormatVon(std::string_view name) {
-  if (name.size() < 3) return Format::Unbekannt;
-  std::string endung(name.substr(name.size() - 3));
-  for (char& c : endung) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  if (endung == "dat") return Format::Dat;
-  if (endung == "koo" || endung == "pro") return Format::KooPro;
-  return Format::Unbekannt;
-}
-
-// Text from the file (Windows-1252) as UTF-8 for the form, cut to a length a message box can
-// show; a NUL would end the message early and is replaced.
-std::string AlsAnzeige(std::string_view roh) {
+std::string AnzeigeText(std::string_view roh) {
   constexpr qsizetype kHoechstens = 100;
   QString text = QString::fromStdString(
       AusWindows1252(QByteArrayView(roh.data(), static_cast<qsizetype>(roh.size()))));
@@ -36,52 +18,12 @@ std::string AlsAnzeige(std::string_view roh) {
   return text.toStdString();
 }
 
-void OhneBlanks(std::string_view text, std::string& ziel) {
-  ziel.clear();
-  for (char c : text) {
-    if (c != ' ') ziel += c;
-  }
-}
-
-std::string_view OhneFuehrendeBlanks(std::string_view text) {
-  const auto start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
-// N of a .koo or .pro file from its first line: the text after the first comma, or the whole
-// line, without blanks.
-int LetzterPunktAusKopf(std::string_view kopf, ProfilDaten& daten) {
-  const auto komma = kopf.find(',');
-  std::string letzterPunkt;
-  if (komma == std::string_view::npos) {
-    OhneBlanks(kopf, letzterPunkt);
-  } else {
-    daten.bezeichnung = AlsAnzeige(kopf.substr(0, komma));
-    OhneBlanks(kopf.substr(komma + 1), letzterPunkt);
-  }
-  try {
-    return ParseCount(letzterPunkt);
-  } catch (const Fehler&) {
-    throw Fehler(IntegerFehlertext(AlsAnzeige(letzterPunkt)));
-  }
-}
-
-}  // namespace
-
 TextLeser::TextLeser(std::string_view bytes) {
   ZeilenLeser leser;
   leser.Weiter(bytes, [this](std::string_view zeile) { zeilen_.push_back(zeile); });
   // Fed as one block, only a last line without a line end is copied by the reader.
   leser.Abschluss([this](std::string_view zeile) { letzte_.assign(zeile); });
   if (!letzte_.empty()) zeilen_.push_back(letzte_);
-}
-
-std::string_view TextLeser::Zeile() {
-  return Ende() ? std::string_view() : zeilen_[naechste_++];
-}
-
-long long TextLeser::RestlicheZeilen() const {
-  return static_cast<long long>(zeilen_.size() - naechste_);
 }
 
 std::string AnzeigeName(std::string_view dateiName) {
@@ -92,58 +34,6 @@ std::string AnzeigeName(std::string_view dateiName) {
   const std::u32string neu =
       zeichen.substr(0, n > 4 ? n - 4 : 0) + U'.' + zeichen.substr(n > 3 ? n - 3 : 0);
   return QString::fromStdU32String(neu).toStdString();
-}
-
-void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten& daten) {
-  const Format format = FormatVon(dateiName);
-  if (format == Format::Unbekannt) throw Fehler(IntegerFehlertext(""));
-
-  TextLeser leser(bytes);
-  long long n;  // wide enough for the line count of any file
-  if (format == Format::Dat) {
-    // Line 1 is the airfoil's name; every further line is a point.
-    n = leser.RestlicheZeilen() - 2;
-    if (!leser.Ende()) daten.bezeichnung = AlsAnzeige(leser.Zeile());
-  } else {
-    n = LetzterPunktAusKopf(leser.Zeile(), daten);
-  }
-  if (n + 1 > kHoechstePunktzahl) throw Fehler(std::string(kZuGross));
-  daten.LetzterPunkt = static_cast<int>(n);
-  daten.NasenIndex = 0;
-  daten.ProfilX.assign(n >= 0 ? n + 1 : 0, 0.0f);
-  daten.ProfilY.assign(daten.ProfilX.size(), 0.0f);
-
-  std::string xText;
-  std::string yText;
-  bool skalieren = false;
-  for (int i = 0; i <= daten.LetzterPunkt; ++i) {
-    const std::string_view punkt = OhneFuehrendeBlanks(leser.Zeile());
-    // x and y are split at the first comma or, without one, at the first blank. The y text is
-    // the whole rest of the line; a line with no separator is all y text.
-    auto trenner = punkt.find(',');
-    if (trenner == std::string_view::npos) trenner = punkt.find(' ');
-    if (trenner == std::string_view::npos) {
-      xText.clear();
-      OhneBlanks(punkt, yText);
-    } else {
-      OhneBlanks(punkt.substr(0, trenner), xText);
-      OhneBlanks(punkt.substr(trenner + 1), yText);
-    }
-    float x = Speichern(ParseReal(xText));
-    float y = Speichern(ParseReal(yText));
-    // A first point at exactly x = 1 marks a file in fractions of the chord.
-    if (i == 0) skalieren = x == 1.0f;
-    if (skalieren) {
-      x = Speichern(static_cast<Real>(x) * 100);
-      y = Speichern(static_cast<Real>(y) * 100);
-    }
-    daten.ProfilX[i] = x;
-    daten.ProfilY[i] = y;
-    // The leading edge is the last point in the front tenth of the chord that is not below the
-    // chord line. On strongly cambered sections this can be a lower-side point just behind
-    // the geometric nose; results stored from earlier runs depend on that, so it stays.
-    if (x < 10 && y >= 0) daten.NasenIndex = i;
-  }
 }
 
 bool ProfilFehlerhaft(const ProfilDaten& daten) {

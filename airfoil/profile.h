@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,36 +48,30 @@ struct ProfilDaten {
 inline constexpr int kHoechstePunktzahl = 100000;
 inline constexpr std::string_view kZuGross = "Die Profildatei ist zu groß: höchstens 100000 Punkte";
 
-// Reads an 8-bit text file line by line, with the line rules of files/zeilen_leser.h: a line
+// The lines of an 8-bit text file, split with the line rules of files/zeilen_leser.h: a line
 // ends at a carriage return, at a line feed, or at the pair CR LF; character 26 ends the file.
-// A last line without a line end still counts. Reading past the end gives empty lines. The
-// lines point into `bytes`, which must outlive the reader.
+// A last line without a line end still counts. The lines point into `bytes`, which must
+// outlive the reader.
 class TextLeser {
  public:
   explicit TextLeser(std::string_view bytes);
   TextLeser(const TextLeser&) = delete;  // the last line points into the reader itself
   TextLeser& operator=(const TextLeser&) = delete;
-  bool Ende() const { return naechste_ >= zeilen_.size(); }
-  // The next line without its line end.
-  std::string_view Zeile();
-  // The number of lines from here to the end of the file.
-  long long RestlicheZeilen() const;
+  // All lines of the text, each without its line end.
+  std::span<const std::string_view> Zeilen() const { return zeilen_; }
 
  private:
   std::vector<std::string_view> zeilen_;
   std::string letzte_;  // a last line without a line end
-  std::size_t naechste_ = 0;
 };
 
 // The name shown in Edit4: the first n - 4 characters, a point and the last three characters.
 // For a name with a three-letter ending this is the name itself.
 std::string AnzeigeName(std::string_view dateiName);
 
-// Reads the points of a file named `dateiName` (without folder; its last three characters,
-// in any case, give the format) with content `bytes` into `daten`. Throws Fehler for an
-// unknown ending, an unreadable point count, a number beyond the float range or a file that
-// is too large.
-void ProfilLesen(std::string_view dateiName, std::string_view bytes, ProfilDaten& daten);
+// Raw text from a file (Windows-1252) as UTF-8 for the form and for messages: a NUL becomes
+// U+FFFD (it would end a message early), and a text longer than 100 characters is cut with "…".
+std::string AnzeigeText(std::string_view roh);
 
 // True when the points break the file conventions: the last point is the leading-edge point,
 // or there are fewer than two points.

@@ -14,6 +14,12 @@ constexpr std::size_t kHoechsteBytes = 64u << 20;
 
 }  // namespace
 
+KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes,
+                              ProfilDaten& daten) {
+  const TextLeser leser(bytes);
+  return KonturLesen(ProfilArtVon(dateiName), leser.Zeilen(), daten, AnzeigeText);
+}
+
 std::optional<ProfilDaten> Button2MouseDown(Form& form) {
   const auto wahl = form.dialogs().Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
   if (!wahl) return std::nullopt;
@@ -24,13 +30,17 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
   daten.name = AnzeigeName(dateiName);
   form.SetText("Edit4", daten.name);
   Ausfuehren(form, [&] {
-    ProfilLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
-    if (ProfilFehlerhaft(daten)) {
+    const KonturBefund befund =
+        ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
+    if (befund.problem) {
       form.dialogs().Warnung("Problem", std::string(kProfilProblem));
       daten.warnungGezeigt = true;
     }
-    // Fewer than two points leave no contour to interpolate.
-    if (daten.LetzterPunkt < 1) return;
+    if (befund.fehler) {
+      // No numbers from a file that is no airfoil: the view says why instead of drawing it.
+      daten.konturFehler = *befund.fehler;
+      throw Fehler(*befund.fehler);
+    }
     form.SetText("Edit5", FormatFixed(Momentenbeiwert(daten), 6, 4));
     form.SetText("Edit6", FormatFixed(Nullauftriebswinkel(daten), 5, 3));
   });

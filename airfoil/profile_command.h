@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "airfoil/kontur_leser.h"
 #include "airfoil/profile.h"
 #include "core/form.h"
 
@@ -15,13 +16,20 @@ inline constexpr std::string_view kProfilFilter =
 inline constexpr std::string_view kProfilProblem =
     "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.";
 
+// The bytes of a file named `dateiName` (without folder; its ending gives the kind) read into
+// the point table of `daten`, in whichever layout the content has (see kontur_leser.h); texts
+// from the file are decoded from Windows-1252. Never throws for any content.
+KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes,
+                              ProfilDaten& daten);
+
 // Open dialog (the .koo filter preselected); the file is opened, Edit4 := the file's name, then
 // the file is read: the points, the warning "Problem" for points that break the conventions,
 // cm0 into Edit5 and a0 into Edit6. Returns the point table, nothing when the dialog was
-// cancelled. A file that cannot be opened throws Fehler and changes nothing. Once it is open,
-// an error goes to the error report and leaves what was already written; the table is then
-// returned as far as it was read and computed. With fewer than two points Edit5 and Edit6 keep
-// their text.
+// cancelled. A file that cannot be opened throws Fehler and changes nothing. A file that is no
+// usable airfoil goes to the error report with the reason, which is also kept in
+// `konturFehler`; Edit5 and Edit6 then keep their text. Once the file is open, any error goes
+// to the error report and leaves what was already written; the table is returned as far as it
+// was read and computed.
 std::optional<ProfilDaten> Button2MouseDown(Form& form);
 
 }  // namespace tarolin

@@ -1,4 +1,5 @@
-// Windows-1252, the single-byte character set of the model file. The controls whose texts go
+// Windows-1252, the single-byte character set of the model file and the airfoil files, from a
+// table of its 256 bytes (no text codec library to load). The controls whose texts go
 // into a model file accept only characters this set can hold; the window asks these functions
 // as characters are typed or pasted.
 #pragma once

@@ -1,6 +1,8 @@
 // The one line reader of the program's 8-bit text files (model files, airfoil files).
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,19 @@ class ZeilenLeser {
 
 template <typename F>
 bool ZeilenLeser::Weiter(std::string_view bytes, F&& zeile) {
+  // The next CR, LF and character 26 at or after the current position (or the block's end),
+  // each searched again only once the reading has passed it: a few memchr calls per line
+  // instead of testing every byte against all three.
+  const char* const blockEnde = bytes.data() + bytes.size();
+  const char* naechstes[3] = {nullptr, nullptr, nullptr};
+  auto suche = [&](int k, char c) {
+    if (naechstes[k] == nullptr || naechstes[k] < bytes.data()) {
+      const void* p =
+          std::memchr(bytes.data(), c, static_cast<std::size_t>(blockEnde - bytes.data()));
+      naechstes[k] = p ? static_cast<const char*>(p) : blockEnde;
+    }
+    return naechstes[k];
+  };
   while (!ende_ && !bytes.empty()) {
     if (nachCR_) {
       nachCR_ = false;
@@ -36,9 +51,10 @@ bool ZeilenLeser::Weiter(std::string_view bytes, F&& zeile) {
         continue;
       }
     }
-    const auto halt = bytes.find_first_of(std::string_view("\r\n\x1a", 3));
+    const char* naechstesEnde = std::min({suche(0, '\r'), suche(1, '\n'), suche(2, '\x1a')});
+    const auto halt = static_cast<std::size_t>(naechstesEnde - bytes.data());
     const std::string_view text = bytes.substr(0, halt);
-    if (halt == std::string_view::npos) {
+    if (halt == bytes.size()) {
       rest_.append(text);
       begonnen_ = begonnen_ || !text.empty();
       break;

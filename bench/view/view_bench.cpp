@@ -133,11 +133,11 @@ tarolin::testing::ZeichnungEingabe Schlimm(int fall) {
                                        static_cast<std::size_t>(b.size()));
       break;
     }
-    case 1: {  // hang.dat as the reader takes it
-      std::string text = "HANG\r\n";
-      for (int i = 0; i < 250; ++i) text += i % 2 ? "-3.7e-27 -1.9e15\r\n" : "-1.9e15 -3.7e-27\r\n";
+    case 1: {  // the points of hang.dat as the first reading of airfoil files took them
       d = {};
-      tarolin::ProfilLesen("hang.dat", text, d);
+      punkte(250, [](int i) {
+        return i % 2 ? std::pair{-3.7e-27f, -1.9e15f} : std::pair{-1.9e15f, -3.7e-27f};
+      });
       break;
     }
     case 2: {  // the reader's limit of points, scattered over the whole float range

@@ -5,6 +5,7 @@
 
 #include "airfoil/profile.h"
 #include "core/zahlen.h"
+#include "profil_lesen.h"
 
 namespace tarolin {
 namespace {

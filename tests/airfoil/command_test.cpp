@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "airfoil/profile_command.h"
 #include "core/fehlerbericht.h"
 #include "core/zahlen.h"
+#include "files/pfad.h"
 #include "support/memory_form.h"
 #include "support/temp_ordner.h"
 #include "support/testdaten.h"
@@ -124,58 +126,147 @@ TEST(Profildatei, SymmetricSectionGivesZeroTexts) {
   EXPECT_EQ(lauf.form.Text("Edit6"), "0.000");
 }
 
-TEST(Profildatei, FileEndingAtTheLeadingEdgeWarnsBeforeComputing) {
-  // The upper side alone, ending at the nose (0, 0): the lower contour is the line from the
-  // nose through the nose, 0 / 0.
-  ProfilLauf lauf;
-  lauf.Oeffne(Fixture("nase_ende.koo"));
-  ASSERT_EQ(lauf.form.dialoge.eintraege.size(), 3u);
-  const auto& warnung = lauf.form.dialoge.eintraege[1];
-  EXPECT_EQ(warnung.art, Art::Warnung);
-  EXPECT_EQ(warnung.caption, "Problem");
-  EXPECT_EQ(warnung.text,
-            "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.");
-  EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{"Ungültige Gleitkommaoperation."});
-  EXPECT_TRUE(lauf.daten.warnungGezeigt);
-  EXPECT_EQ(lauf.daten.NasenIndex, 30);
-  EXPECT_EQ(lauf.form.Text("Edit4"), "nase_ende.koo");
-  EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
-
-  // Ending at a nose behind x = 0, the lower contour is the line from the nose through it.
+TEST(Profildatei, PointsBreakingTheConventionsWarnThenSayWhyAndKeepTheAirfoilFields) {
+  // Each file gets the "Problem" warning as before (it ends at the nose or has fewer than two
+  // points), then the reason why it is no airfoil, and no numbers.
   TempOrdner ordner;
-  ProfilLauf spitz;
-  spitz.Oeffne(ordner.Datei("spitz.dat", "Spitz\r\n100 0\r\n50 2\r\n0.5 0\r\n"));
-  EXPECT_EQ(spitz.Warnungen().size(), 1u);
-  EXPECT_TRUE(spitz.Fehler().empty());
-  EXPECT_EQ(spitz.form.Text("Edit5"), FormatFixed(spitz.daten.cm0.value(), 6, 4));
-  EXPECT_EQ(spitz.form.Text("Edit6"), FormatFixed(spitz.daten.a0.value(), 5, 3));
+  struct Fall {
+    std::string pfad;
+    std::string_view meldung;
+  };
+  const Fall faelle[] = {
+      // The upper side alone, ending at the nose (0, 0).
+      {Fixture("nase_ende.koo"), kEineSeite},
+      // Ending at a nose behind x = 0.
+      {ordner.Datei("spitz.dat", "Spitz\r\n100 0\r\n50 2\r\n0.5 0\r\n"), kZuWenigePunkte},
+      {ordner.Datei("kurz.dat", "Name\r\n"), kKeinePunkte},
+      {ordner.Datei("ein.dat", "Name\r\n50 1\r\n"), kZuWenigePunkte},
+      {ordner.Datei("null.koo", "0\r\n100 0\r\n"), kZuWenigePunkte},
+      {ordner.Datei("negativ.pro", "-3\r\n"), kKeinePunkte},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    ProfilLauf lauf;
+    lauf.Oeffne(f.pfad);
+    ASSERT_EQ(lauf.form.dialoge.eintraege.size(), 3u);
+    const auto& warnung = lauf.form.dialoge.eintraege[1];
+    EXPECT_EQ(warnung.art, Art::Warnung);
+    EXPECT_EQ(warnung.caption, "Problem");
+    EXPECT_EQ(warnung.text,
+              "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.");
+    EXPECT_EQ(lauf.form.dialoge.eintraege[2].art, Art::Fehler);
+    EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{std::string(f.meldung) + "."});
+    EXPECT_TRUE(lauf.daten.warnungGezeigt);
+    EXPECT_EQ(lauf.daten.konturFehler, f.meldung);
+    EXPECT_EQ(lauf.form.Text("Edit4"), OhneOrdner(f.pfad));
+    EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
+    EXPECT_EQ(lauf.form.Text("Edit6"), "alt6");
+  }
 }
 
-TEST(Profildatei, ReversedFileComputesWithoutWarning) {
+TEST(Profildatei, ReversedFileGivesTheValuesOfTheForwardFile) {
+  ProfilLauf vorwaerts;
+  vorwaerts.Oeffne(Fixture("naca2412.dat"));
   ProfilLauf lauf;
   lauf.Oeffne(Fixture("umgekehrt.dat"));
   EXPECT_TRUE(lauf.Warnungen().empty());
   EXPECT_TRUE(lauf.Fehler().empty());
-  EXPECT_NE(lauf.form.Text("Edit5"), "alt5");
-  EXPECT_NE(lauf.form.Text("Edit6"), "alt6");
+  EXPECT_EQ(lauf.form.Text("Edit5"), vorwaerts.form.Text("Edit5"));
+  EXPECT_EQ(lauf.form.Text("Edit6"), vorwaerts.form.Text("Edit6"));
+  EXPECT_EQ(lauf.form.Text("Edit5"), "-0.0530");
 }
 
-TEST(Profildatei, FewerThanTwoPointsWarnAndKeepTheAirfoilFields) {
-  TempOrdner ordner;
-  for (const auto& [name, inhalt] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"kurz.dat", "Name\r\n"},
-           {"ein.dat", "Name\r\n50 1\r\n"},
-           {"null.koo", "0\r\n100 0\r\n"},
-           {"negativ.pro", "-3\r\n"},
-       }) {
+TEST(Profildatei, NoseInFrontOfTheChordIsNormalisedAndGivesNumbers) {
+  // Leading edge at x = 2 (flat, or the nose point doubled): the chord 2..100 becomes 0..100.
+  for (const char* name : {"flache_nase.dat", "doppelte_nase.dat"}) {
+    SCOPED_TRACE(name);
     ProfilLauf lauf;
-    lauf.Oeffne(ordner.Datei(name, inhalt));
-    EXPECT_EQ(lauf.Warnungen().size(), 1u) << name;
-    EXPECT_TRUE(lauf.Fehler().empty()) << name;
-    EXPECT_EQ(lauf.form.Text("Edit4"), name);
-    EXPECT_EQ(lauf.form.Text("Edit5"), "alt5") << name;
-    EXPECT_EQ(lauf.form.Text("Edit6"), "alt6") << name;
+    lauf.Oeffne(Fixture(name));
+    EXPECT_TRUE(lauf.Fehler().empty());
+    EXPECT_TRUE(lauf.Warnungen().empty());
+    EXPECT_EQ(*std::min_element(lauf.daten.ProfilX.begin(), lauf.daten.ProfilX.end()), 0);
+    ASSERT_TRUE(lauf.daten.cm0 && lauf.daten.a0);
+    // Upper side above, lower side below: positive camber, nose-down moment, negative a0.
+    EXPECT_LT(*lauf.daten.cm0, 0);
+    EXPECT_LT(*lauf.daten.a0, 0);
+    EXPECT_EQ(lauf.form.Text("Edit5"), FormatFixed(*lauf.daten.cm0, 6, 4));
+    EXPECT_EQ(lauf.form.Text("Edit6"), FormatFixed(*lauf.daten.a0, 5, 3));
   }
+}
+
+TEST(Profildatei, ReadsTheLayoutsOfThePublicCollections) {
+  struct Fall {
+    const char* datei;
+    const char* bezeichnung;
+  };
+  const Fall faelle[] = {
+      {"layouts/naca2412_lednicer.dat", "NACA 2412"},
+      {"layouts/naca2412_tabs.dat", "NACA 2412"},
+      {"layouts/naca2412_selig_ohne_name.dat", ""},
+      {"layouts/naca2412_millimeter.dat", "NACA 2412"},
+      {"layouts/naca2412_webadresse.dat", "NACA 2412"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    ProfilLauf lauf;
+    lauf.Oeffne(Fixture(f.datei));
+    EXPECT_TRUE(lauf.Fehler().empty());
+    EXPECT_TRUE(lauf.Warnungen().empty());
+    EXPECT_EQ(lauf.daten.bezeichnung.substr(0, 9), f.bezeichnung);
+    EXPECT_TRUE(lauf.daten.konturFehler.empty());
+    ASSERT_TRUE(lauf.daten.cm0 && lauf.daten.a0);
+    // Thin-airfoil theory for the NACA 2412 camber line: cm0 = -0.053, a0 = -2.08 degrees.
+    EXPECT_NEAR(*lauf.daten.cm0, -0.053, 0.002);
+    EXPECT_NEAR(*lauf.daten.a0, -2.08, 0.05);
+    EXPECT_EQ(lauf.form.Text("Edit5"), FormatFixed(*lauf.daten.cm0, 6, 4));
+    EXPECT_EQ(lauf.form.Text("Edit6"), FormatFixed(*lauf.daten.a0, 5, 3));
+  }
+}
+
+TEST(Profildatei, FileThatIsNoAirfoilSaysWhyAndKeepsTheAirfoilFields) {
+  struct Fall {
+    const char* datei;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      // NACA 2412 with "1e15 0.5" in line 21 and "-2e14 -0.3" in line 31.
+      {"layouts/weit_aussen.dat",
+       "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der "
+       "Profiltiefe."},
+      // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
+      {"layouts/haengt.dat",
+       "Zeile 3 der Profildatei: der Punkt mit y = -100 % der Profiltiefe liegt weit über oder "
+       "unter der Profilsehne."},
+      {"layouts/zurueck.dat",
+       "Zeile 63 der Profildatei: Ober- und Unterseite laufen nicht je von der Endleiste zur "
+       "Nase und zurück."},
+      {"layouts/nur_text.dat", std::string(kKeinePunkte) + "."},
+      {"layouts/nur_oberseite.dat", std::string(kEineSeite) + "."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    ProfilLauf lauf;
+    lauf.Oeffne(Fixture(f.datei));
+    EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(lauf.daten.konturFehler + ".", f.meldung);
+    EXPECT_EQ(lauf.form.Text("Edit4"), OhneOrdner(f.datei));
+    EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
+    EXPECT_EQ(lauf.form.Text("Edit6"), "alt6");
+    EXPECT_FALSE(lauf.daten.cm0.has_value());
+    EXPECT_EQ(lauf.daten.LetzterPunkt, -1);
+  }
+}
+
+TEST(Profildatei, TextsFromTheFileAreReadAsWindows1252) {
+  TempOrdner ordner;
+  ProfilLauf name;
+  name.Oeffne(
+      ordner.Datei("name.dat", "Fl\xfcgel \x80\r\n100 0\r\n50 5\r\n0 0\r\n50 -3\r\n100 0\r\n"));
+  EXPECT_TRUE(name.Fehler().empty());
+  EXPECT_EQ(name.daten.bezeichnung, "Flügel €");
+  ProfilLauf zahl;
+  zahl.Oeffne(ordner.Datei("zahl.koo", "Fl\xfcgel\r\n"));
+  EXPECT_EQ(zahl.Fehler(), std::vector<std::string>{"'Flügel' ist kein gültiger Integerwert."});
 }
 
 TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
@@ -184,25 +275,25 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
     std::string pfad;
     std::string meldung;
     std::string edit4;  // after the command
-    std::string edit5;  // empty: still the old text
   };
   const Fall faelle[] = {
-      {Fixture("fehlt.dat"), "Datei nicht gefunden.", "alt4", ""},
-      {Fixture("fehlt/naca2412.dat"), "Ungültiger Dateiname.", "alt4", ""},
-      {Fixture("naca2412.dat/x.dat"), "Ungültiger Dateiname.", "alt4", ""},
+      {Fixture("fehlt.dat"), "Datei nicht gefunden.", "alt4"},
+      {Fixture("fehlt/naca2412.dat"), "Ungültiger Dateiname.", "alt4"},
+      {Fixture("naca2412.dat/x.dat"), "Ungültiger Dateiname.", "alt4"},
       // A folder chosen as the file: it cannot be opened for reading.
-      {ordner.Wurzel(), "Dateizugriff verweigert.", "alt4", ""},
-      {Fixture("leer.koo"), "'' ist kein gültiger Integerwert.", "leer.koo", ""},
+      {ordner.Wurzel(), "Dateizugriff verweigert.", "alt4"},
+      {Fixture("leer.koo"), "'' ist kein gültiger Integerwert.", "leer.koo"},
       {ordner.Datei("profil.txt", "2\r\n100 0\r\n0 0\r\n100 -1\r\n"),
-       "'' ist kein gültiger Integerwert.", "profil.txt", ""},
+       "'' ist kein gültiger Integerwert.", "profil.txt"},
       {ordner.Datei("zahl.koo", "NACA 2412\r\n"), "'NACA2412' ist kein gültiger Integerwert.",
-       "zahl.koo", ""},
-      {Fixture("flache_nase.dat"), "Gleitkommadivision durch Null.", "flache_nase.dat", ""},
-      {Fixture("doppelte_nase.dat"), "Ungültige Gleitkommaoperation.", "doppelte_nase.dat", ""},
+       "zahl.koo"},
       // A device without end is cut off, not read forever.
-      {"/dev/zero", "Die Profildatei ist zu groß: höchstens 100000 Punkte.", ".ero", ""},
-      // cm0 still fits a float, 114.6 times the a0 sum does not: Edit5 already changed.
-      {Fixture("ueberlauf.dat"), "Gleitkommaüberlauf.", "ueberlauf.dat", "neu"},
+      {"/dev/zero", "Die Profildatei ist zu groß: höchstens 100000 Punkte.", ".ero"},
+      // y of 3e38 % of the chord is no airfoil, long before any sum could overflow.
+      {Fixture("ueberlauf.dat"),
+       "Zeile 2 der Profildatei: der Punkt mit y = 3e+38 % der Profiltiefe liegt weit über oder "
+       "unter der Profilsehne.",
+       "ueberlauf.dat"},
   };
   for (const auto& f : faelle) {
     ProfilLauf lauf;
@@ -210,11 +301,7 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
     EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{f.meldung}) << f.pfad;
     EXPECT_TRUE(lauf.Warnungen().empty()) << f.pfad;
     EXPECT_EQ(lauf.form.Text("Edit4"), f.edit4) << f.pfad;
-    if (f.edit5.empty()) {
-      EXPECT_EQ(lauf.form.Text("Edit5"), "alt5") << f.pfad;
-    } else {
-      EXPECT_EQ(lauf.form.Text("Edit5"), FormatFixed(lauf.daten.cm0.value(), 6, 4)) << f.pfad;
-    }
+    EXPECT_EQ(lauf.form.Text("Edit5"), "alt5") << f.pfad;
     EXPECT_EQ(lauf.form.Text("Edit6"), "alt6") << f.pfad;
   }
 }
@@ -231,14 +318,22 @@ TEST(Profildatei, FileWithoutReadPermissionIsAccessDenied) {
 }
 
 TEST(Profildatei, OutputHoldsWhatWasReadBeforeAFault) {
+  // A sound contour whose leading-edge point (by the old rule, the last one in the front tenth
+  // not below the chord) follows an upper point at the same x: the segment between them has no
+  // length, and the tenth cm0 station (1.7 %) falls into it.
+  TempOrdner ordner;
   ProfilLauf lauf;
-  lauf.Oeffne(Fixture("flache_nase.dat"));
-  EXPECT_EQ(lauf.daten.name, "flache_nase.dat");
-  EXPECT_EQ(lauf.daten.LetzterPunkt, 5);
-  EXPECT_EQ(lauf.daten.ProfilX.size(), 6u);
-  EXPECT_EQ(lauf.daten.NasenIndex, 2);
+  lauf.Oeffne(ordner.Datei(
+      "stufe.dat", "Stufe\r\n100 0\r\n50 3\r\n5 1\r\n5 0.5\r\n0 -0.5\r\n50 -2\r\n100 0\r\n"));
+  EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{"Gleitkommadivision durch Null."});
+  EXPECT_TRUE(lauf.Warnungen().empty());
+  EXPECT_EQ(lauf.daten.name, "stufe.dat");
+  EXPECT_EQ(lauf.daten.LetzterPunkt, 6);
+  EXPECT_EQ(lauf.daten.ProfilX.size(), 7u);
+  EXPECT_EQ(lauf.daten.NasenIndex, 3);
   EXPECT_FALSE(lauf.daten.cm0.has_value());
   EXPECT_EQ(lauf.daten.stuetzwerte.size(), 9u);  // the tenth cm0 station failed
+  EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "airfoil/profile.h"
 #include "core/zahlen.h"
+#include "profil_lesen.h"
 #include "support/testdaten.h"
 
 namespace tarolin {
@@ -32,11 +33,9 @@ struct Lauf {
 };
 
 Lauf Lies(std::string_view name, std::string_view bytes) {
-  TextLeser leser(bytes);
-  std::vector<std::string_view> zeilen;
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  const TextLeser leser(bytes);
   Lauf lauf;
-  lauf.befund = KonturLesen(ProfilArtVon(name), zeilen, lauf.daten);
+  lauf.befund = KonturLesen(ProfilArtVon(name), leser.Zeilen(), lauf.daten);
   return lauf;
 }
 
@@ -238,6 +237,19 @@ TEST(KonturLesen, PointLinesArePairsOfCompleteNumbersAndAllOtherLinesAreSkipped)
   }
 }
 
+TEST(KonturLesen, NumbersHaveTheValueParseRealGivesThemToTheLastBit) {
+  // Short texts take the quick way, long mantissas and large powers of ten the library's.
+  for (const char* y :
+       {"0.1", "2.675", "-0.000012345", "1.5e-1", "15E-2", "3.0000001", "0.12345678901234567890123",
+        "1234567890123456789e-18", "0.000000000000000000000000000015e28", "2e-30", "7.1e-0001"}) {
+    SCOPED_TRACE(y);
+    const Lauf lauf = Lies("p.dat", Schleife(std::string("10 ") + y + "\n"));
+    ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+    ASSERT_EQ(lauf.daten.LetzterPunkt, 5);
+    EXPECT_EQ(lauf.daten.ProfilY[2], Speichern(ParseReal(y)));
+  }
+}
+
 TEST(KonturLesen, LednicerNeedsCountsThatMatchItsPoints) {
   const std::string seiten = "\n0 0\n50 5\n100 0\n\n0 0\n50 -3\n100 0\n";
   const Lauf gut = Lies("p.dat", "L\n3. 3." + seiten);
@@ -296,11 +308,9 @@ TEST(KonturLesen, NumbersBeyondTheFloatRangeAreNamed) {
 }
 
 TEST(KonturLesen, DecoderTurnsTheNameLineIntoDisplayText) {
-  TextLeser leser("Fl\xfcgel\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
-  std::vector<std::string_view> zeilen;
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  const TextLeser leser("Fl\xfcgel\n100 0\n50 5\n0 0\n50 -3\n100 0\n");
   ProfilDaten daten;
-  KonturLesen(ProfilArt::Dat, zeilen, daten,
+  KonturLesen(ProfilArt::Dat, leser.Zeilen(), daten,
               [](std::string_view roh) { return "<" + std::string(roh.size(), 'x') + ">"; });
   EXPECT_EQ(daten.bezeichnung, "<xxxxxx>");
 }

@@ -6,6 +6,7 @@
 #include "airfoil/profile.h"
 #include "core/zahlen.h"
 #include "files/dateifehler.h"
+#include "profil_lesen.h"
 
 namespace tarolin {
 namespace {
@@ -26,10 +27,8 @@ std::string FehlerBeimLesen(std::string_view name, std::string_view bytes) {
 }
 
 std::vector<std::string> Zeilen(std::string_view bytes) {
-  TextLeser leser(bytes);
-  std::vector<std::string> zeilen;
-  while (!leser.Ende()) zeilen.emplace_back(leser.Zeile());
-  return zeilen;
+  const TextLeser leser(bytes);
+  return {leser.Zeilen().begin(), leser.Zeilen().end()};
 }
 
 using V = std::vector<std::string>;
@@ -42,12 +41,6 @@ TEST(TextLeser, EndsLinesAtCrLfOrEitherAloneAndStopsAtCharacter26) {
   EXPECT_EQ(Zeilen("a\n\rb"), (V{"a", "", "b"}));      // LF CR is two line ends
   EXPECT_EQ(Zeilen("a\r\nb\x1a\r\nc\r\n"), (V{"a", "b"}));
   EXPECT_EQ(Zeilen(""), V{});
-
-  TextLeser leser("a\r\n");
-  EXPECT_EQ(leser.RestlicheZeilen(), 1);
-  EXPECT_EQ(leser.Zeile(), "a");
-  EXPECT_EQ(leser.Zeile(), "");  // past the end: empty lines
-  EXPECT_EQ(leser.Zeile(), "");
 }
 
 TEST(ProfilLesen, SplitsPointLinesAtFirstCommaElseFirstBlank) {

@@ -1,13 +1,16 @@
-// Reads arbitrary bytes as an airfoil file and, where there is a contour, computes cm0 and a0.
-// The first byte picks the file name's ending; the rest is the file. Any outcome but a value
-// or a Fehler (crash, other exception, out-of-bounds access, "inf"/"nan" text) is a finding.
+// Reads arbitrary bytes as an airfoil file the way "Profildatei" does (line reader, Windows-1252
+// texts, contour reader) and, when the file is accepted, computes cm0 and a0. The first byte
+// picks the file name's ending; the rest is the file. Any outcome but a value, a refusal or a
+// Fehler (crash, other exception, out-of-bounds access, an accepted table outside the chord,
+// a text that is no UTF-8, "inf"/"nan" text) is a finding.
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "airfoil/profile.h"
+#include "airfoil/profile_command.h"
 #include "core/zahlen.h"
 
 namespace {
@@ -20,6 +23,12 @@ void TextPruefen(const std::string& text) {
   Pruefen(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos);
 }
 
+// Display texts reach message boxes and the form: valid UTF-8 without NUL.
+void AnzeigePruefen(const std::string& text) {
+  Pruefen(text.find('\0') == std::string::npos);
+  Pruefen(QString::fromStdString(text).toStdString() == text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,20 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   tarolin::ProfilDaten daten;
-  try {
-    tarolin::ProfilLesen(name, bytes, daten);
-  } catch (const tarolin::Fehler&) {
+  const tarolin::KonturBefund befund = tarolin::ProfilDateiLesen(name, bytes, daten);
+  AnzeigePruefen(daten.bezeichnung);
+  if (befund.fehler) {
+    AnzeigePruefen(*befund.fehler);
+    Pruefen(!befund.fehler->empty());
+    Pruefen(daten.LetzterPunkt == -1 && daten.ProfilX.empty() && daten.ProfilY.empty());
     return 0;
   }
-  Pruefen(daten.LetzterPunkt + 1 <= tarolin::kHoechstePunktzahl);
-  Pruefen(daten.ProfilX.size() ==
-          static_cast<std::size_t>(daten.LetzterPunkt < 0 ? 0 : daten.LetzterPunkt + 1));
+  const int n = daten.LetzterPunkt;
+  Pruefen(n >= 4 && n < tarolin::kHoechstePunktzahl);
+  Pruefen(daten.ProfilX.size() == static_cast<std::size_t>(n) + 1);
   Pruefen(daten.ProfilY.size() == daten.ProfilX.size());
-  Pruefen(daten.NasenIndex >= 0 &&
-          (daten.LetzterPunkt < 0 || daten.NasenIndex <= daten.LetzterPunkt));
-  if (daten.LetzterPunkt < 1) {
-    Pruefen(tarolin::ProfilFehlerhaft(daten));
-    return 0;
+  Pruefen(daten.NasenIndex >= 0 && daten.NasenIndex <= n);
+  for (int i = 0; i <= n; ++i) {
+    Pruefen(daten.ProfilX[i] >= -0.1f && daten.ProfilX[i] <= 100.1f);
+    Pruefen(daten.ProfilY[i] >= -50 && daten.ProfilY[i] <= 50);
   }
   try {
     TextPruefen(tarolin::FormatFixed(tarolin::Momentenbeiwert(daten), 6, 4));

@@ -29,12 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const tarolin::ProfilArt art =
       data[0] % 2 == 0 ? tarolin::ProfilArt::Dat : tarolin::ProfilArt::KooPro;
-  tarolin::TextLeser leser(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  std::vector<std::string_view> zeilen;
-  while (!leser.Ende()) zeilen.push_back(leser.Zeile());
+  const tarolin::TextLeser leser(
+      std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
   tarolin::ProfilDaten daten;
-  const tarolin::KonturBefund befund = tarolin::KonturLesen(art, zeilen, daten);
+  const tarolin::KonturBefund befund = tarolin::KonturLesen(art, leser.Zeilen(), daten);
   if (befund.fehler) {
     Pruefen(!befund.fehler->empty());
     Pruefen(daten.LetzterPunkt == -1 && daten.ProfilX.empty() && daten.ProfilY.empty());

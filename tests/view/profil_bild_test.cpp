@@ -6,7 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "airfoil/profile_command.h"
 #include "bild_pruefung.h"
+#include "core/fehlerbericht.h"
+#include "support/memory_form.h"
+#include "support/testdaten.h"
 #include "view/farben.h"
 #include "view/profil_zeichnung.h"
 
@@ -220,6 +224,28 @@ TEST(ProfilZeichnung, PointsThatCannotBeAnAirfoilGiveANoteInsteadOfALineOrNumber
     EXPECT_NE(svg.find(f.grund), std::string::npos) << f.name;
     EXPECT_NE(svg.find("Profil probe.dat"), std::string::npos) << f.name;
     EXPECT_EQ(svg.find("Momentenbeiwert"), std::string::npos) << f.name;
+  }
+}
+
+TEST(ProfilZeichnung, FileRefusedByTheReaderShowsItsReasonInsteadOfAContour) {
+  // Through the command, as the window does: the two damaged files found by users and fuzzing.
+  for (const char* datei : {"weit_aussen.dat", "haengt.dat"}) {
+    SCOPED_TRACE(datei);
+    MemoryForm form;
+    form.dialoge.antworten.push_back(
+        DateiWahl{tarolin::testing::Testdaten(std::string("airfoil/layouts/") + datei), 2});
+    std::optional<ProfilDaten> gelesen;
+    Ausfuehren(form, [&] { gelesen = Button2MouseDown(form); });
+    ASSERT_TRUE(gelesen);
+    ASSERT_FALSE(gelesen->konturFehler.empty());
+    const QImage bild = Gerendert(gelesen);
+    EXPECT_TRUE(Bereich(bild, farben::kKontur, 30).isEmpty());
+    EXPECT_TRUE(Bereich(bild, farben::kWoelbung, 30).isEmpty());
+    const std::string svg = Svg(gelesen);
+    EXPECT_NE(svg.find("Die Datei ließ sich nicht als Profil zeichnen."), std::string::npos);
+    // The reason as the reader gave it (the picture may break it into lines: its first words).
+    EXPECT_NE(svg.find("Zeile"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("Momentenbeiwert"), std::string::npos);
   }
 }
 

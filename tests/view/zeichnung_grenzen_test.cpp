@@ -201,12 +201,14 @@ TEST(ZeichnungGrenzen, InputsThatHungThePaintingFinishInAGenerousTime) {
   for (QSize groesse : {QSize(240, 180), QSize(940, 600)})
     EXPECT_LT(Sekunden(eingabe.stand, eingabe.profil, groesse), kGrenze);
 
-  // The damaged airfoil file hang.dat: a name line and 250 alternating huge and tiny points.
-  std::string text = "HANG\r\n";
-  for (int i = 0; i < 250; ++i) text += i % 2 ? "-3.7e-27 -1.9e15\r\n" : "-1.9e15 -3.7e-27\r\n";
+  // The points of the damaged airfoil file hang.dat, 250 alternating huge and tiny ones, as the
+  // first reading of airfoil files took them (the reader now refuses the file).
   ProfilDaten hang;
-  ProfilLesen("hang.dat", text, hang);
-  ASSERT_GE(hang.LetzterPunkt, 1);
+  for (int i = 0; i < 250; ++i) {
+    hang.ProfilX.push_back(i % 2 ? -3.7e-27f : -1.9e15f);
+    hang.ProfilY.push_back(i % 2 ? -1.9e15f : -3.7e-27f);
+  }
+  hang.LetzterPunkt = 249;
   EXPECT_LT(Sekunden(eingabe.stand, hang, QSize(940, 600)), kGrenze);
   EXPECT_FALSE(KonturProblem(hang).empty());
 
