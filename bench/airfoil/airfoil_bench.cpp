@@ -10,6 +10,7 @@
 
 #include "airfoil/profile.h"
 #include "airfoil/profile_command.h"
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 
 namespace {
@@ -73,7 +74,7 @@ void BM_Profildatei10000(benchmark::State& state) {
     form.dialoge.antworten.push_back(tarolin::DateiWahl{pfad, 2});
     tarolin::Button2MouseDown(form);
   }
-  if (form.Text("Edit5").empty()) state.SkipWithError("no cm0 written");
+  if (form.Text(tarolin::kMomentenbeiwert).empty()) state.SkipWithError("no cm0 written");
   ::unlink(pfad);
 }
 BENCHMARK(BM_Profildatei10000)->Unit(benchmark::kMillisecond);
