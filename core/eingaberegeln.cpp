@@ -40,19 +40,19 @@ void Anzahlregel(Form& form, std::string_view edit, int maximum, std::string_vie
 }  // namespace
 
 void Edit1KeyUp(Form& form) {
-  Anzahlregel(form, "Edit1", 4, kFluegelGitter);
+  Anzahlregel(form, kAnzahlFluegel, 4, kFluegelGitter);
 }
 void Edit2KeyUp(Form& form) {
-  Anzahlregel(form, "Edit2", 2, kLeitwerkGitter);
+  Anzahlregel(form, kAnzahlLeitwerk, 2, kLeitwerkGitter);
 }
 void Edit1MouseDown(Form& form) {
-  form.SetText("Edit1", "");
+  form.SetText(kAnzahlFluegel, "");
 }
 void Edit2MouseDown(Form& form) {
-  form.SetText("Edit2", "");
+  form.SetText(kAnzahlLeitwerk, "");
 }
 void Edit3MouseDown(Form& form) {
-  form.SetText("Edit3", "");
+  form.SetText(kAbstand, "");
 }
 
 void StringGridExit(Form& form, std::string_view grid) {

@@ -24,11 +24,11 @@ class Form {
  public:
   virtual ~Form() = default;
 
-  // Edit fields ("Edit1" .. "Edit10") and labels ("Label18" ...).
+  // Edit fields and labels, by the names in core/steuerelemente.h.
   virtual std::string Text(std::string_view control) const = 0;
   virtual void SetText(std::string_view control, std::string_view text) = 0;
 
-  // Grid cells of "StringGrid1" .. "StringGrid4", (column, row).
+  // Grid cells, (column, row), of the grids named in core/steuerelemente.h.
   virtual std::string Zelle(std::string_view grid, int col, int row) const = 0;
   virtual void SetZelle(std::string_view grid, int col, int row, std::string_view text) = 0;
 

@@ -80,7 +80,7 @@ void SpitzeKopieren(Zustand& z) {
 void FluegelLesen(Zustand& z, const Form& form) {
   StationenLeeren(z);
   z.Durchgang = 1;
-  z.AnzahlTrapeze = AnzahlLesen(form, "Edit1");
+  z.AnzahlTrapeze = AnzahlLesen(form, kAnzahlFluegel);
   StationenLesen(z, form, kFluegelGitter, 3);
   z.ergebnis.SpannweiteF = z.Spannweite[4];
   SpitzeKopieren(z);
@@ -88,13 +88,13 @@ void FluegelLesen(Zustand& z, const Form& form) {
 
 void LeitwerkLesen(Zustand& z, const Form& form) {
   StationenLeeren(z);
-  z.Abstand = Speichern(ParseReal(form.Text("Edit3")));
+  z.Abstand = Speichern(ParseReal(form.Text(kAbstand)));
   if (z.Abstand == 0) {
     z.Durchgang = 1;
     return;
   }
   z.Durchgang = 0;
-  z.AnzahlTrapeze = AnzahlLesen(form, "Edit2");
+  z.AnzahlTrapeze = AnzahlLesen(form, kAnzahlLeitwerk);
   StationenLesen(z, form, kLeitwerkGitter, 1);
   z.ergebnis.SpannweiteHLW = z.Spannweite[4];
   SpitzeKopieren(z);
@@ -121,42 +121,44 @@ void LeitwerkSpalteZeigen(const Zustand& z, Form& form) {
     form.SetZelle(kErgebnisGitter, 3, 2, FormatFixed(e.MittlTiefeHLW, 6, 2));
     form.SetZelle(kErgebnisGitter, 3, 3, FormatFixed(e.StreckungHLW, 6, 2));
     form.SetZelle(kErgebnisGitter, 3, 4, FormatFixed(e.NPHLW, 6, 2));
-    form.SetText("Label35", "Relative Fläche HLW = " +
-                                FormatFixed(Div(e.FlaecheHLW, e.FlaecheF) * 100, 4, 1) + "%");
+    form.SetText(
+        kRelativeFlaeche,
+        "Relative Fläche HLW = " + FormatFixed(Div(e.FlaecheHLW, e.FlaecheF) * 100, 4, 1) + "%");
   } else {
     // Flying wing, or a negative distance that gets no tail results of its own.
     for (int row = 1; row <= 4; ++row) form.SetZelle(kErgebnisGitter, 3, row, "");
-    form.SetText("Label35", "");
+    form.SetText(kRelativeFlaeche, "");
   }
 }
 
 void Modellanzeige(const Zustand& z, Form& form) {
   const float t = z.ergebnis.MittlTiefeF;
-  form.SetText("Label36", "");
-  form.SetText("Label18", FormatFixed(z.NPSchenk, 6, 1));
-  form.SetText("Label19", FormatFixed(z.NPAltenkirch, 6, 1));
-  form.SetText("Label20", FormatFixed(z.NPRussow, 6, 1));
-  form.SetText("Label30", "Schwerpkt bei 8%");
-  form.SetText("Label31", "Schwerpkt bei 16%");
-  form.SetText("Label21", FormatFixed(Schwerpunkt(z.NPSchenk, 0.08L, t), 6, 1));
-  form.SetText("Label22", FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.08L, t), 6, 1));
-  form.SetText("Label23", FormatFixed(Schwerpunkt(z.NPRussow, 0.08L, t), 6, 1));
-  form.SetText("Label32", FormatFixed(Schwerpunkt(z.NPSchenk, 0.16L, t), 6, 1));
-  form.SetText("Label33", FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.16L, t), 6, 1));
-  form.SetText("Label34", FormatFixed(Schwerpunkt(z.NPRussow, 0.16L, t), 6, 1));
+  form.SetText(kNurfluegelHinweis, "");
+  form.SetText(kNPSchenk, FormatFixed(z.NPSchenk, 6, 1));
+  form.SetText(kNPAltenkirch, FormatFixed(z.NPAltenkirch, 6, 1));
+  form.SetText(kNPRussow, FormatFixed(z.NPRussow, 6, 1));
+  form.SetText(kSP1Kopf, "Schwerpkt bei 8%");
+  form.SetText(kSP2Kopf, "Schwerpkt bei 16%");
+  form.SetText(kSP1Schenk, FormatFixed(Schwerpunkt(z.NPSchenk, 0.08L, t), 6, 1));
+  form.SetText(kSP1Altenkirch, FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.08L, t), 6, 1));
+  form.SetText(kSP1Russow, FormatFixed(Schwerpunkt(z.NPRussow, 0.08L, t), 6, 1));
+  form.SetText(kSP2Schenk, FormatFixed(Schwerpunkt(z.NPSchenk, 0.16L, t), 6, 1));
+  form.SetText(kSP2Altenkirch, FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.16L, t), 6, 1));
+  form.SetText(kSP2Russow, FormatFixed(Schwerpunkt(z.NPRussow, 0.16L, t), 6, 1));
 }
 
 void NurfluegelAnzeige(const Zustand& z, Form& form) {
   const float npf = z.ergebnis.NPF;
   const float t = z.ergebnis.MittlTiefeF;
-  form.SetText("Label36", "( Nurflügel )");
-  form.SetText("Label18", FormatFixed(npf, 6, 2));
-  for (std::string_view label : {"Label19", "Label20", "Label22", "Label23", "Label33", "Label34"})
+  form.SetText(kNurfluegelHinweis, "( Nurflügel )");
+  form.SetText(kNPSchenk, FormatFixed(npf, 6, 2));
+  for (std::string_view label :
+       {kNPAltenkirch, kNPRussow, kSP1Altenkirch, kSP1Russow, kSP2Altenkirch, kSP2Russow})
     form.SetText(label, " ");
-  form.SetText("Label30", "Schwerpkt bei 4%");
-  form.SetText("Label31", "Schwerpkt bei 8%");
-  form.SetText("Label21", FormatFixed(Schwerpunkt(npf, 0.04L, t), 6, 1));
-  form.SetText("Label32", FormatFixed(Schwerpunkt(npf, 0.08L, t), 6, 1));
+  form.SetText(kSP1Kopf, "Schwerpkt bei 4%");
+  form.SetText(kSP2Kopf, "Schwerpkt bei 8%");
+  form.SetText(kSP1Schenk, FormatFixed(Schwerpunkt(npf, 0.04L, t), 6, 1));
+  form.SetText(kSP2Schenk, FormatFixed(Schwerpunkt(npf, 0.08L, t), 6, 1));
   for (int col = 1; col <= 12; ++col) {
     form.SetMarkierung(kTrimmGitter, std::nullopt);
     for (int row = 1; row <= 3; ++row) form.SetZelle(kTrimmGitter, col, row, "");
@@ -166,7 +168,7 @@ void NurfluegelAnzeige(const Zustand& z, Form& form) {
 }  // namespace
 
 void Button1MouseDown(Zustand& z, Form& form) {
-  if (form.Text("Edit1").empty() || form.Text("Edit2").empty()) {
+  if (form.Text(kAnzahlFluegel).empty() || form.Text(kAnzahlLeitwerk).empty()) {
     form.Meldung(std::string(kAnzahlMin));
     return;
   }

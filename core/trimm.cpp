@@ -46,8 +46,8 @@ Real CaAusEWD(const Zustand& z, float ewd) {
 void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle) {
   Ergebnis& e = z.ergebnis;
   tabelle = TrimmTabelle{};
-  e.Cm0 = Speichern(ParseReal(form.Text("Edit5")));
-  z.A0 = Speichern(ParseReal(form.Text("Edit6")));
+  e.Cm0 = Speichern(ParseReal(form.Text(kMomentenbeiwert)));
+  z.A0 = Speichern(ParseReal(form.Text(kNullauftriebswinkel)));
   z.VorderkanteF = Speichern(Real(e.NPF) - Div(e.MittlTiefeF, 4));
   int letzteUnter7 = 0;
   int letzteUnter17 = 0;
@@ -105,13 +105,13 @@ void Waehlen(Zustand& z, Form& form, int Zustand::*feld, std::string_view edit) 
 }  // namespace
 
 void Edit8MouseDown(Zustand& z, Form& form) {
-  Waehlen(z, form, &Zustand::EingabeSP, "Edit8");
+  Waehlen(z, form, &Zustand::EingabeSP, kEinzelSP);
 }
 void Edit9MouseDown(Zustand& z, Form& form) {
-  Waehlen(z, form, &Zustand::EingabeEWD, "Edit9");
+  Waehlen(z, form, &Zustand::EingabeEWD, kEinzelEWD);
 }
 void Edit10MouseDown(Zustand& z, Form& form) {
-  Waehlen(z, form, &Zustand::EingabeStabi, "Edit10");
+  Waehlen(z, form, &Zustand::EingabeStabi, kEinzelStabi);
 }
 
 void SchwerpunktUebernehmen(Zustand& z, Form& form, float sp) {
@@ -122,43 +122,43 @@ void SchwerpunktUebernehmen(Zustand& z, Form& form, float sp) {
 void Edit8change(Zustand& z, Form& form) {
   if (z.EingabeSP != 1) return;
   EWDFaktorenBerechnen(z);
-  z.EinzelSP = Speichern(ParseReal(form.Text("Edit8")));
+  z.EinzelSP = Speichern(ParseReal(form.Text(kEinzelSP)));
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
   z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
-  form.SetText("Edit9", Einzeltext(z.EinzelEWD));
-  form.SetText("Edit10", Einzeltext(z.EinzelStabi));
+  form.SetText(kEinzelEWD, Einzeltext(z.EinzelEWD));
+  form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }
 
 void Edit9change(Zustand& z, Form& form) {
   if (z.EingabeEWD != 1) return;
   EWDFaktorenBerechnen(z);
-  z.EinzelEWD = Speichern(ParseReal(form.Text("Edit9")));
+  z.EinzelEWD = Speichern(ParseReal(form.Text(kEinzelEWD)));
   z.Ca = Speichern(CaAusEWD(z, z.EinzelEWD));
   z.EinzelSP = Speichern(SchwerpunktBeiCa(z, z.Ca));
   z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
-  form.SetText("Edit8", Einzeltext(z.EinzelSP));
-  form.SetText("Edit10", Einzeltext(z.EinzelStabi));
+  form.SetText(kEinzelSP, Einzeltext(z.EinzelSP));
+  form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }
 
 void Edit10change(Zustand& z, Form& form) {
   if (z.EingabeStabi != 1) return;
   EWDFaktorenBerechnen(z);
   const Ergebnis& e = z.ergebnis;
-  z.EinzelStabi = Speichern(ParseReal(form.Text("Edit10")));
+  z.EinzelStabi = Speichern(ParseReal(form.Text(kEinzelStabi)));
   z.EinzelSP = Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
-  form.SetText("Edit8", Einzeltext(z.EinzelSP));
-  form.SetText("Edit9", Einzeltext(z.EinzelEWD));
+  form.SetText(kEinzelSP, Einzeltext(z.EinzelSP));
+  form.SetText(kEinzelEWD, Einzeltext(z.EinzelEWD));
 }
 
 void TextGeaendert(Zustand& z, Form& form, std::string_view control) {
-  if (control == "Edit8") {
+  if (control == kEinzelSP) {
     Edit8change(z, form);
-  } else if (control == "Edit9") {
+  } else if (control == kEinzelEWD) {
     Edit9change(z, form);
-  } else if (control == "Edit10") {
+  } else if (control == kEinzelStabi) {
     Edit10change(z, form);
   }
 }

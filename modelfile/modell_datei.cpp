@@ -40,8 +40,8 @@ void ZeileLeeren(Form& form, std::string_view grid, int row) {
 }  // namespace
 
 const std::array<ModellZeile, kModellZeilen> kModellZeilenfolge{{
-    {"Edit7", kText, 0, "Modellname"},
-    {"Edit1", kText, 0, "Anzahl der Trapeze Flügel"},
+    {kModellname, kText, 0, "Modellname"},
+    {kAnzahlFluegel, kText, 0, "Anzahl der Trapeze Flügel"},
     {kFluegel, 1, 2, "Flügel Spannweite Endrippe"},
     {kFluegel, 1, 3, "Flügel Spannweite Knick1"},
     {kFluegel, 1, 4, "Flügel Spannweite Knick2"},
@@ -56,7 +56,7 @@ const std::array<ModellZeile, kModellZeilen> kModellZeilenfolge{{
     {kFluegel, 3, 3, "Flügel Pfeilung Knick1"},
     {kFluegel, 3, 4, "Flügel Pfeilung Knick2"},
     {kFluegel, 3, 5, "Flügel Pfeilung Knick3"},
-    {"Edit2", kText, 0, "Anzahl der Trapeze Höhenleitwerk"},
+    {kAnzahlLeitwerk, kText, 0, "Anzahl der Trapeze Höhenleitwerk"},
     {kLeitwerk, 1, 2, "Höhenleitwerk Spannweite Endrippe"},
     {kLeitwerk, 1, 3, "Höhenleitwerk Spannweite Knick1"},
     {kLeitwerk, 2, 1, "Höhenleitwerk Profiltiefe Wurzel"},
@@ -65,10 +65,10 @@ const std::array<ModellZeile, kModellZeilen> kModellZeilenfolge{{
     {kLeitwerk, 3, 1, "Höhenleitwerk Pfeilung Wurzel"},
     {kLeitwerk, 3, 2, "Höhenleitwerk Pfeilung Endrippe"},
     {kLeitwerk, 3, 3, "Höhenleitwerk Pfeilung Knick1"},
-    {"Edit3", kText, 0, "Abstand"},
-    {"Edit4", kText, 0, "Profilname"},
-    {"Edit5", kText, 0, "cm0"},
-    {"Edit6", kText, 0, "a0"},
+    {kAbstand, kText, 0, "Abstand"},
+    {kProfilname, kText, 0, "Profilname"},
+    {kMomentenbeiwert, kText, 0, "cm0"},
+    {kNullauftriebswinkel, kText, 0, "a0"},
 }};
 
 ModellTexte TexteAusFormular(const Form& form) {
@@ -149,11 +149,11 @@ std::optional<ModellTexte> ModellLesen(std::string_view bytes) {
 
 void KnickZeilenNachLaden(Form& form) {
   // Counts beyond the rows' range are clamped before any arithmetic on them.
-  const int n = std::clamp(ParseCount(form.Text("Edit1")), 1, 4);
+  const int n = std::clamp(ParseCount(form.Text(kAnzahlFluegel)), 1, 4);
   for (int row = 3; row <= 5; ++row) form.SetZeileSichtbar(kFluegel, row, true);
   for (int row = n + 2; row <= 5; ++row) ZeileLeeren(form, kFluegel, row);
 
-  const int m = ParseCount(form.Text("Edit2"));
+  const int m = ParseCount(form.Text(kAnzahlLeitwerk));
   form.SetZeileSichtbar(kLeitwerk, 3, true);
   if (m <= 1) ZeileLeeren(form, kLeitwerk, 3);
 }

@@ -17,7 +17,7 @@ inline constexpr int kModellZeilen = 29;
 
 // The control behind one line: an edit field (spalte < 0) or a cell of a station grid.
 struct ModellZeile {
-  std::string_view control;  // "Edit7" or "StringGrid1"
+  std::string_view control;  // an edit field or a station grid
   int spalte;
   int zeile;
   std::string_view bezeichnung;  // the field's German name for messages

@@ -1,5 +1,6 @@
 #include "modelfile/modell_dateien.h"
 
+#include "core/steuerelemente.h"
 #include "files/datei_ersetzen.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
@@ -25,14 +26,15 @@ void ModellSchreiben(const Form& form, const std::string& pfad) {
 }
 
 void ModellDateien::Neu1Click(Form& form) {
-  for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+  for (const char* edit : {kAnzahlFluegel, kAnzahlLeitwerk, kAbstand, kProfilname, kMomentenbeiwert,
+                           kNullauftriebswinkel, kModellname})
     form.SetText(edit, "");
-  Leeren(form, "StringGrid1", 1, 3, 5);  // also the root's "-----" and "0"
-  Leeren(form, "StringGrid2", 1, 3, 3);
-  Leeren(form, "StringGrid3", 2, 3, 4);
-  Leeren(form, "StringGrid4", 1, 12, 3);
-  form.SetMarkierung("StringGrid4", std::nullopt);
-  for (const char* label : {"Label18", "Label19", "Label20"}) form.SetText(label, "");
+  Leeren(form, kFluegelGitter, 1, 3, 5);  // also the root's "-----" and "0"
+  Leeren(form, kLeitwerkGitter, 1, 3, 3);
+  Leeren(form, kErgebnisGitter, 2, 3, 4);
+  Leeren(form, kTrimmGitter, 1, 12, 3);
+  form.SetMarkierung(kTrimmGitter, std::nullopt);
+  for (const char* label : {kNPSchenk, kNPAltenkirch, kNPRussow}) form.SetText(label, "");
 }
 
 void ModellDateien::ffnen1Click(Form& form) {

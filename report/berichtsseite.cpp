@@ -95,11 +95,11 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   Seite s;
 
   s.Text(0, kLinks, kTitel, Schriftstil::FettUnterstrichen,
-         ErsteZeichen(form.Text("Edit7"), kTitelZeichen), kTitelBreite);
+         ErsteZeichen(form.Text(kModellname), kTitelZeichen), kTitelBreite);
 
   // Wing: stations, then its geometry results beside the airfoil data.
   s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, "Flügel");
-  s.Text(4, kLinks, "Anzahl der Trapeze: " + form.Text("Edit1"));
+  s.Text(4, kLinks, "Anzahl der Trapeze: " + form.Text(kAnzahlFluegel));
   Stationskopf(s, 5);
   constexpr std::array<std::string_view, 5> kFluegelStationen{"Wurzel", "Endrippe", "Knick1",
                                                               "Knick2", "Knick3"};
@@ -109,7 +109,8 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   constexpr std::array<std::string_view, 4> kProfilNamen{"Profil", "Momentenbeiwert",
                                                          "Nullauftriebswinkel", "Hebelarm F-->HLW"};
   // Edit3 is the distance as typed now, not the lever arm of the last run.
-  constexpr std::array<std::string_view, 4> kProfilFelder{"Edit4", "Edit5", "Edit6", "Edit3"};
+  constexpr std::array<std::string_view, 4> kProfilFelder{kProfilname, kMomentenbeiwert,
+                                                          kNullauftriebswinkel, kAbstand};
   for (int row = 1; row <= 4; ++row) {
     const int zeile = 11 + row;
     s.Text(zeile, kLinks, std::string(kErgebnisNamen[row - 1]));
@@ -120,7 +121,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
 
   // Tail.
   s.Text(17, kLinks, kUeberschrift, Schriftstil::Fett, "Höhenleitwerk");
-  s.Text(18, kLinks, "Anzahl der Trapeze: " + form.Text("Edit2"));
+  s.Text(18, kLinks, "Anzahl der Trapeze: " + form.Text(kAnzahlLeitwerk));
   Stationskopf(s, 19);
   constexpr std::array<std::string_view, 3> kLeitwerkStationen{"Wurzel", "Endrippe", "Knick1"};
   for (int row = 1; row <= 3; ++row)

@@ -36,7 +36,9 @@ echo "package: lintian without errors${lintian_out:+; warnings:}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp/root"
-version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp" "$tmp/root/usr/bin/tarolin" --version)
+# As in a plain terminal: no display and no platform given.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
+  "$tmp/root/usr/bin/tarolin" --version)
 grep -q '^Tarolin 3\.2' <<<"$version" || {
   echo "package: tarolin --version gave '$version'" >&2
   exit 1

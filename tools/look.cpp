@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "ui/about_box.h"
@@ -23,25 +24,26 @@ int main(int argc, char** argv) {
   // The model's texts as a model file would bring them, then counts typed and a right press.
   MemoryForm modell;
   testing::ZweiTrapezModell(modell);
-  for (const char* grid : {"StringGrid1", "StringGrid2"})
+  for (const char* grid : {kFluegelGitter, kLeitwerkGitter})
     for (int row = 1; row < (grid[10] == '1' ? 6 : 4); ++row)
       for (int col = 1; col < 4; ++col)
         if (!(row == 1 && col != 2))  // the root keeps its "-----" and "0"
           fenster.form().SetZelle(grid, col, row, modell.Zelle(grid, col, row));
-  for (const char* edit : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+  for (const char* edit :
+       {kAbstand, kProfilname, kMomentenbeiwert, kNullauftriebswinkel, kModellname})
     fenster.form().SetText(edit, modell.Text(edit));
-  fenster.form().SetText("Edit4", "Clark Y");
-  fenster.form().SetText("Edit5", "-0.08");
-  fenster.form().SetText("Edit6", "-3.5");
-  fenster.form().SetText("Edit7", "Übungssegler");
-  for (const char* edit : {"Edit1", "Edit2"}) {
+  fenster.form().SetText(kProfilname, "Clark Y");
+  fenster.form().SetText(kMomentenbeiwert, "-0.08");
+  fenster.form().SetText(kNullauftriebswinkel, "-3.5");
+  fenster.form().SetText(kModellname, "Übungssegler");
+  for (const char* edit : {kAnzahlFluegel, kAnzahlLeitwerk}) {
     auto* feld = fenster.findChild<QLineEdit*>(edit);
     feld->setFocus();
     QTest::keyClick(feld, modell.Text(edit)[0]);
   }
-  QTest::mousePress(fenster.findChild<QWidget*>("Button1"), Qt::RightButton);
-  QTest::mouseClick(fenster.findChild<QWidget*>("Edit10"), Qt::LeftButton);
-  QTest::keyClicks(fenster.findChild<QWidget*>("Edit10"), "10");
+  QTest::mousePress(fenster.findChild<QWidget*>(kRechnenKnopf), Qt::RightButton);
+  QTest::mouseClick(fenster.findChild<QWidget*>(kEinzelStabi), Qt::LeftButton);
+  QTest::keyClicks(fenster.findChild<QWidget*>(kEinzelStabi), "10");
   QTest::qWait(100);
   if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc > 2) {

@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "ui/about_box.h"
 #include "ui/befehlszeile.h"
@@ -72,6 +74,26 @@ class Stil : public QProxyStyle {
   }
 };
 
+// Answers --help, --version and a wrong option before any window system is needed, so that they
+// work in a plain terminal without a display. Returns the exit code, or nothing when the window
+// is to start. A command line without options costs nothing here.
+std::optional<int> OhneFensterBeantworten(int argc, char** argv) {
+  bool option = false;
+  for (int i = 1; i < argc; ++i) option = option || argv[i][0] == '-';
+  if (!option) return std::nullopt;
+  // A copy: QCoreApplication may take its own options out, which QApplication must see too.
+  int anzahl = argc;
+  std::vector<char*> kopie(argv, argv + argc + 1);
+  QCoreApplication app(anzahl, kopie.data());
+  const std::optional<QStringList> argumente = OhneQtOptionen(QCoreApplication::arguments());
+  if (!argumente) return std::nullopt;
+  QtUebersetzungLaden(app);
+  const Befehlszeile zeile = BefehlszeileLesen(*argumente);
+  if (zeile.starten) return std::nullopt;
+  std::fputs(zeile.ausgabe.toLocal8Bit().constData(), zeile.rueckgabe ? stderr : stdout);
+  return zeile.rueckgabe;
+}
+
 }  // namespace
 
 QStyle* ProgrammStil() {
@@ -79,6 +101,7 @@ QStyle* ProgrammStil() {
 }
 
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
+  if (const std::optional<int> rueckgabe = OhneFensterBeantworten(argc, argv)) return *rueckgabe;
   // QApplication takes out Qt's own options (-platform, -style, ...); the rest is ours.
   QApplication app(argc, argv);
   QtUebersetzungLaden(app);

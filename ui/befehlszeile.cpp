@@ -1,8 +1,77 @@
 #include "ui/befehlszeile.h"
 
 #include <QCommandLineParser>
+#include <string_view>
 
 namespace tarolin {
+
+namespace {
+
+// Qt's own options as QGuiApplication, QApplication and the xcb platform take them out of the
+// command line, each with one dash or two, and whether the next argument is its value.
+struct QtOption {
+  std::string_view name;
+  bool wert;
+};
+
+constexpr QtOption kQtOptionen[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"qmljsdebugger", false},
+};
+
+}  // namespace
+
+std::optional<QStringList> OhneQtOptionen(const QStringList& argumente) {
+  QStringList rest;
+  for (qsizetype i = 0; i < argumente.size(); ++i) {
+    const QString& arg = argumente[i];
+    if (i == 0 || !arg.startsWith(u'-') || arg.size() < 2) {
+      rest << arg;
+      continue;
+    }
+    if (arg == QStringLiteral("--")) {  // only file names follow
+      rest << argumente.mid(i);
+      break;
+    }
+    const bool zweiStriche = arg.startsWith(QStringLiteral("--"));
+    const QString wort = arg.mid(zweiStriche ? 2 : 1);
+    const qsizetype gleich = wort.indexOf(u'=');
+    const QString name = gleich < 0 ? wort : wort.left(gleich);
+    const QtOption* qt = nullptr;
+    for (const QtOption& o : kQtOptionen)
+      if (name == QLatin1String(o.name.data(), static_cast<qsizetype>(o.name.size()))) qt = &o;
+    if (qt) {
+      if (qt->wert && gleich < 0) ++i;  // its value is the next argument
+      continue;
+    }
+    // A word after one dash is no option of ours (ours are -h, -v and their long forms): maybe
+    // one of Qt's that the list above lacks.
+    if (!zweiStriche && name.size() > 1) return std::nullopt;
+    rest << arg;
+  }
+  return rest;
+}
 
 Befehlszeile BefehlszeileLesen(const QStringList& argumente) {
   QCommandLineParser parser;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <stdexcept>
 
 namespace tarolin {
@@ -241,6 +242,60 @@ QWidget* ZellenDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
   connect(editor, &QLineEdit::textEdited, selbst,
           [selbst, editor] { emit selbst->commitData(editor); });
   return editor;
+}
+
+const ZellenDelegate::Gesetzt& ZellenDelegate::Setzen(const QModelIndex& index,
+                                                      const QStyleOptionViewItem& option) const {
+  const std::size_t zellen = static_cast<std::size_t>(gitter_->rowCount()) *
+                             static_cast<std::size_t>(gitter_->columnCount());
+  if (gesetzt_.size() != zellen) gesetzt_.assign(zellen, {});
+  Gesetzt& g =
+      gesetzt_[static_cast<std::size_t>(index.row() * gitter_->columnCount() + index.column())];
+  if (g.text == option.text && g.schrift == option.font && !g.text.isNull()) return g;
+  g.text = option.text;
+  g.schrift = option.font;
+  // Laid out as the style lays out one line: its natural width and the line's height.
+  g.statisch = QStaticText(option.text);
+  g.statisch.setTextFormat(Qt::PlainText);
+  g.statisch.prepare(QTransform(), option.font);
+  g.breite = g.statisch.size().width();
+  g.hoehe = g.statisch.size().height();
+  return g;
+}
+
+void ZellenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const QWidget* widget = opt.widget;
+  const QStyle* stil = widget ? widget->style() : QApplication::style();
+  const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect = opt.rect.adjusted(rand, 0, -rand, 0);
+  const bool einfach = !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+                       opt.features == QStyleOptionViewItem::HasDisplay &&
+                       (opt.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+                       (opt.displayAlignment & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
+                       opt.direction == Qt::LeftToRight;
+  const Gesetzt* g = einfach ? &Setzen(index, opt) : nullptr;
+  if (!g || g->breite > textRect.width()) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+  if (opt.text.isEmpty()) return;
+  QPalette::ColorGroup gruppe =
+      opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  if (gruppe == QPalette::Normal && !(opt.state & QStyle::State_Active))
+    gruppe = QPalette::Inactive;
+  painter->save();
+  painter->setClipRect(opt.rect);
+  painter->setPen(opt.palette.color(
+      gruppe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setFont(opt.font);
+  // Centred as the style centres a line (between top and bottom pixel rows, not sub-rounded).
+  const qreal y = (textRect.top() + textRect.bottom() - g->hoehe) / 2.0;
+  painter->drawStaticText(QPointF(textRect.x(), y), g->statisch);
+  painter->restore();
 }
 
 bool ZellenDelegate::eventFilter(QObject* editor, QEvent* event) {

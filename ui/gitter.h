@@ -3,9 +3,11 @@
 // selection that is one rectangle of cells or nothing.
 #pragma once
 
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <optional>
+#include <vector>
 
 #include "core/form.h"
 #include "ui/text_pruefer.h"
@@ -80,12 +82,29 @@ class ZellenDelegate : public QStyledItemDelegate {
   explicit ZellenDelegate(Gitter* gitter);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  // Paints a cell as the style does, but lays out its text only when the text changed: the
+  // style would shape it three times on every paint (to measure, to elide, to draw). The
+  // current cell with focus, the cell being edited and a text too wide for its cell are left
+  // to the style.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
+  // A cell's text as last laid out: what it was laid out from, and its line's height.
+  struct Gesetzt {
+    QString text;
+    QFont schrift;
+    QStaticText statisch;
+    qreal breite = 0;
+    qreal hoehe = 0;
+  };
+  const Gesetzt& Setzen(const QModelIndex& index, const QStyleOptionViewItem& option) const;
+
   Gitter* gitter_;
+  mutable std::vector<Gesetzt> gesetzt_;  // per cell, row by row
 };
 
 }  // namespace tarolin

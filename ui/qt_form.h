@@ -1,5 +1,5 @@
-// The form model on the real window: each control by its object name ("Edit1", "Label18",
-// "StringGrid3"), looked up in a table built once after the window made its controls.
+// The form model on the real window: each control by its object name (the names in
+// core/steuerelemente.h), looked up in a table built once after the window made its controls.
 #pragma once
 
 #include <QString>

@@ -66,38 +66,40 @@ const Beschriftung kBeschriftungen[] = {
     {"Label42", 792, 507, "°", Aussehen::Standard},
     {"Label40", 832, 507, "Stabilitätsmass", Aussehen::Standard},
     {"Label43", 960, 507, "%", Aussehen::Standard},
-    {"Label18", 570, 248, "", Aussehen::Standard},
-    {"Label19", 570, 264, "", Aussehen::Standard},
-    {"Label20", 570, 280, "", Aussehen::Standard},
-    {"Label21", 650, 248, "", Aussehen::Standard},
-    {"Label22", 650, 264, "", Aussehen::Standard},
-    {"Label23", 650, 280, "", Aussehen::Standard},
-    {"Label32", 745, 248, "", Aussehen::Standard},
-    {"Label33", 745, 264, "", Aussehen::Standard},
-    {"Label34", 745, 280, "", Aussehen::Standard},
-    {"Label30", 633, 224, "", Aussehen::Standard},
-    {"Label31", 730, 224, "", Aussehen::Standard},
-    {"Label35", 832, 100, "", Aussehen::Standard},
-    {"Label36", 728, 185, "", Aussehen::Blau15},
+    {kNPSchenk, 570, 248, "", Aussehen::Standard},
+    {kNPAltenkirch, 570, 264, "", Aussehen::Standard},
+    {kNPRussow, 570, 280, "", Aussehen::Standard},
+    {kSP1Schenk, 650, 248, "", Aussehen::Standard},
+    {kSP1Altenkirch, 650, 264, "", Aussehen::Standard},
+    {kSP1Russow, 650, 280, "", Aussehen::Standard},
+    {kSP2Schenk, 745, 248, "", Aussehen::Standard},
+    {kSP2Altenkirch, 745, 264, "", Aussehen::Standard},
+    {kSP2Russow, 745, 280, "", Aussehen::Standard},
+    {kSP1Kopf, 633, 224, "", Aussehen::Standard},
+    {kSP2Kopf, 730, 224, "", Aussehen::Standard},
+    {kRelativeFlaeche, 832, 100, "", Aussehen::Standard},
+    {kNurfluegelHinweis, 728, 185, "", Aussehen::Blau15},
 };
 
 struct Eingabefeld {
-  int nummer;
+  const char* name;
+  int nummer;  // the field's place in the window's table of edits
   int x, y, breite, hoehe;
   const char* beschreibung;  // accessible name
 };
 
 const Eingabefeld kEingabefelder[] = {
-    {7, 104, -1, 163, 28, "Modellname"},
-    {1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},
-    {2, 387, 208, 12, 21, "Anzahl der Trapeze des Höhenleitwerks"},
-    {3, 286, 328, 45, 21, "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter"},
-    {4, 124, 403, 91, 21, "Profilname"},
-    {5, 124, 431, 91, 21, "Momentenbeiwert cm0"},
-    {6, 124, 458, 91, 21, "Nullauftriebswinkel a0 in Grad"},
-    {8, 536, 504, 41, 21, "Einzelwert Schwerpunkt in Millimeter"},
-    {9, 744, 504, 41, 21, "Einzelwert Einstellwinkeldifferenz in Grad"},
-    {10, 912, 504, 41, 21, "Einzelwert Stabilitätsmass in Prozent"},
+    {kModellname, 7, 104, -1, 163, 28, "Modellname"},
+    {kAnzahlFluegel, 1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},
+    {kAnzahlLeitwerk, 2, 387, 208, 12, 21, "Anzahl der Trapeze des Höhenleitwerks"},
+    {kAbstand, 3, 286, 328, 45, 21,
+     "Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter"},
+    {kProfilname, 4, 124, 403, 91, 21, "Profilname"},
+    {kMomentenbeiwert, 5, 124, 431, 91, 21, "Momentenbeiwert cm0"},
+    {kNullauftriebswinkel, 6, 124, 458, 91, 21, "Nullauftriebswinkel a0 in Grad"},
+    {kEinzelSP, 8, 536, 504, 41, 21, "Einzelwert Schwerpunkt in Millimeter"},
+    {kEinzelEWD, 9, 744, 504, 41, 21, "Einzelwert Einstellwinkeldifferenz in Grad"},
+    {kEinzelStabi, 10, 912, 504, 41, 21, "Einzelwert Stabilitätsmass in Prozent"},
 };
 
 struct GitterAnlage {
@@ -109,7 +111,7 @@ struct GitterAnlage {
 };
 
 const GitterAnlage kGitterAnlagen[] = {
-    {"StringGrid1",
+    {kFluegelGitter,
      0,
      71,
      409,
@@ -119,7 +121,7 @@ const GitterAnlage kGitterAnlagen[] = {
      1,
      {100, 100, 100, 100},
      "Flügel: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid2",
+    {kLeitwerkGitter,
      0,
      231,
      409,
@@ -129,7 +131,7 @@ const GitterAnlage kGitterAnlagen[] = {
      1,
      {100, 100, 100, 100},
      "Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station"},
-    {"StringGrid3",
+    {kErgebnisGitter,
      465,
      71,
      360,
@@ -139,7 +141,7 @@ const GitterAnlage kGitterAnlagen[] = {
      2,
      {120, 30, 110, 110},
      "Geometrische Werte von Flügel und Höhenleitwerk"},
-    {"StringGrid4",
+    {kTrimmGitter,
      465,
      343,
      536,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "airfoil/profile_command.h"
+#include "core/steuerelemente.h"
 #include "naca_datei.h"
 #include "support/memory_form.h"
 
@@ -45,7 +46,7 @@ void BM_Profildatei10000(benchmark::State& state) {
     form.dialoge.antworten.push_back(tarolin::DateiWahl{pfad, 2});
     tarolin::Button2MouseDown(form);
   }
-  if (form.Text("Edit5").empty()) state.SkipWithError("no cm0 written");
+  if (form.Text(tarolin::kMomentenbeiwert).empty()) state.SkipWithError("no cm0 written");
   ::unlink(pfad);
 }
 BENCHMARK(BM_Profildatei10000)->Unit(benchmark::kMillisecond);

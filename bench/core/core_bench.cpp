@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
@@ -12,8 +13,8 @@ namespace {
 void BM_Rechnen(benchmark::State& state) {
   tarolin::MemoryApp app;
   tarolin::testing::ZweiTrapezModell(app.form);
-  app.form.SetText("Edit5", "-0.05");
-  app.form.SetText("Edit6", "-2");
+  app.form.SetText(tarolin::kMomentenbeiwert, "-0.05");
+  app.form.SetText(tarolin::kNullauftriebswinkel, "-2");
   for (auto _ : state) {
     tarolin::Button1MouseDown(app.zustand, app.form);
     benchmark::DoNotOptimize(app.zustand.NPRussow);

@@ -9,6 +9,7 @@
 
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "report/berichtsseite.h"
 #include "report/druckauftrag.h"
 #include "support/memory_form.h"
@@ -19,7 +20,7 @@ namespace {
 struct Modell {
   Modell() {
     tarolin::testing::ZweiTrapezModell(app.form);
-    app.form.SetText("Edit7", "Testmodell Übermut");
+    app.form.SetText(tarolin::kModellname, "Testmodell Übermut");
     app.Ausfuehren(tarolin::Button1MouseDown);
   }
   tarolin::MemoryApp app;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "ui/main_window.h"
@@ -29,16 +30,16 @@ void Rechnen(benchmark::State& state, Bild bild) {
     return;
   }
   tarolin::testing::ZweiTrapezModell(fenster.form());
-  auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("Button1"));
+  auto* knopf = fenster.findChild<QPushButton*>(QString::fromLatin1(tarolin::kRechnenKnopf));
   if (knopf == nullptr) {
-    state.SkipWithError("no button Button1");
+    state.SkipWithError("no button Rechnen");
     return;
   }
   bool weit = false;
   for (auto _ : state) {
     state.PauseTiming();
     weit = !weit;
-    fenster.form().SetText("Edit3", weit ? "950" : "900");
+    fenster.form().SetText(tarolin::kAbstand, weit ? "950" : "900");
     QApplication::processEvents();
     state.ResumeTiming();
     QTest::mousePress(knopf, Qt::LeftButton);
@@ -47,7 +48,7 @@ void Rechnen(benchmark::State& state, Bild bild) {
     if (bild == Bild::Geaendert) QApplication::processEvents();
   }
   if (!dialoge.eintraege.empty()) state.SkipWithError("the run showed a box");
-  if (fenster.form().Text("Label20").empty()) state.SkipWithError("no results shown");
+  if (fenster.form().Text(tarolin::kNPRussow).empty()) state.SkipWithError("no results shown");
 }
 void BM_RechnenImFenster(benchmark::State& state) {
   Rechnen(state, Bild::Ganz);

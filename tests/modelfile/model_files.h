@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "modelfile/modell_datei.h"
@@ -47,15 +45,6 @@ inline const ModellTexte kVoll = {"Möwe € Ärger ß",
 
 inline std::string Fixture(const std::string& name) {
   return Testdaten("modelfile/" + name);
-}
-
-inline std::string Bytes(const std::string& pfad) {
-  std::ifstream f(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-inline void Schreiben(const std::string& pfad, const std::string& bytes) {
-  std::ofstream(pfad, std::ios::binary) << bytes;
 }
 
 // The bytes of a model file with these texts (no characters outside ASCII and Windows-1252).

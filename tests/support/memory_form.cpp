@@ -77,7 +77,7 @@ int TextIndex(std::string_view control) {
 
 MemoryForm::MemoryForm() {
   for (auto name : steuerelemente::kEdits) texte_[static_cast<std::size_t>(TextIndex(name))] = "";
-  texte_[static_cast<std::size_t>(TextIndex("Edit10"))] = " ";
+  texte_[static_cast<std::size_t>(TextIndex(kEinzelStabi))] = " ";
   for (auto name : steuerelemente::kErgebnisLabels)
     texte_[static_cast<std::size_t>(TextIndex(name))] = "";
   for (const auto& g : steuerelemente::kGitter) {

@@ -4,37 +4,38 @@
 #include <string>
 
 #include "core/form.h"
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 
 namespace tarolin::testing {
 
 // Wing of two trapezoids and a one-trapezoid tail at 900 mm: the worked model with tail.
 inline void ZweiTrapezModell(Form& f) {
-  f.SetText("Edit1", "2");
-  f.SetText("Edit2", "1");
-  f.SetText("Edit3", "900");
-  f.SetZelle("StringGrid1", 2, 1, "250");
-  f.SetZelle("StringGrid1", 1, 2, "2400");
-  f.SetZelle("StringGrid1", 2, 2, "150");
-  f.SetZelle("StringGrid1", 3, 2, "60");
-  f.SetZelle("StringGrid1", 1, 3, "1200");
-  f.SetZelle("StringGrid1", 2, 3, "230");
-  f.SetZelle("StringGrid1", 3, 3, "10");
-  f.SetZelle("StringGrid2", 2, 1, "150");
-  f.SetZelle("StringGrid2", 1, 2, "600");
-  f.SetZelle("StringGrid2", 2, 2, "110");
-  f.SetZelle("StringGrid2", 3, 2, "20");
+  f.SetText(kAnzahlFluegel, "2");
+  f.SetText(kAnzahlLeitwerk, "1");
+  f.SetText(kAbstand, "900");
+  f.SetZelle(kFluegelGitter, 2, 1, "250");
+  f.SetZelle(kFluegelGitter, 1, 2, "2400");
+  f.SetZelle(kFluegelGitter, 2, 2, "150");
+  f.SetZelle(kFluegelGitter, 3, 2, "60");
+  f.SetZelle(kFluegelGitter, 1, 3, "1200");
+  f.SetZelle(kFluegelGitter, 2, 3, "230");
+  f.SetZelle(kFluegelGitter, 3, 3, "10");
+  f.SetZelle(kLeitwerkGitter, 2, 1, "150");
+  f.SetZelle(kLeitwerkGitter, 1, 2, "600");
+  f.SetZelle(kLeitwerkGitter, 2, 2, "110");
+  f.SetZelle(kLeitwerkGitter, 3, 2, "20");
 }
 
 // One-trapezoid tapered wing (200 to 150 mm chord, 1000 mm span), no tail.
 inline void TrapezNurfluegel(Form& f) {
-  f.SetText("Edit1", "1");
-  f.SetText("Edit2", "1");
-  f.SetText("Edit3", "0");
-  f.SetZelle("StringGrid1", 2, 1, "200");
-  f.SetZelle("StringGrid1", 1, 2, "1000");
-  f.SetZelle("StringGrid1", 2, 2, "150");
-  f.SetZelle("StringGrid1", 3, 2, "0");
+  f.SetText(kAnzahlFluegel, "1");
+  f.SetText(kAnzahlLeitwerk, "1");
+  f.SetText(kAbstand, "0");
+  f.SetZelle(kFluegelGitter, 2, 1, "200");
+  f.SetZelle(kFluegelGitter, 1, 2, "1000");
+  f.SetZelle(kFluegelGitter, 2, 2, "150");
+  f.SetZelle(kFluegelGitter, 3, 2, "0");
 }
 
 // The same for the in-memory form, where a function of that type is wanted.

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tarolin::testing {
@@ -25,5 +26,15 @@ class TempOrdner {
  private:
   QTemporaryDir dir_;
 };
+
+// All bytes of the file at `pfad` (empty if it cannot be read).
+inline std::string Bytes(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void Schreiben(const std::string& pfad, const std::string& bytes) {
+  std::ofstream(pfad, std::ios::binary) << bytes;
+}
 
 }  // namespace tarolin::testing

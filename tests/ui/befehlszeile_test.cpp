@@ -7,10 +7,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 #include "support/testdaten.h"
 #include "ui/befehlszeile.h"
@@ -72,6 +74,24 @@ TEST(Befehlszeile, ReadsAtMostOneModelAndTheTwoOptions) {
   }
 }
 
+TEST(Befehlszeile, QtsOwnOptionsAreTakenOutBeforeTheWindowExists) {
+  const std::pair<QStringList, std::optional<QStringList>> faelle[] = {
+      {{"-platform", "offscreen", "--version"}, QStringList{"--version"}},
+      {{"--platform", "xcb", "a.dam", "-style=fusion", "-reverse"}, QStringList{"a.dam"}},
+      {{"-style", "fusion", "-stylesheet", "s.qss", "-h"}, QStringList{"-h"}},
+      {{"--nein", "-v"}, QStringList{"--nein", "-v"}},
+      {{"--", "-platform"}, QStringList{"--", "-platform"}},
+      // A word after one dash that is not in Qt's list: left to QApplication.
+      {{"-qdevicepixelratio", "2", "--version"}, std::nullopt},
+  };
+  for (const auto& [argumente, rest] : faelle) {
+    const auto ergebnis = OhneQtOptionen(QStringList{"tarolin"} + argumente);
+    const auto wo = argumente.join(' ').toStdString();
+    ASSERT_EQ(ergebnis.has_value(), rest.has_value()) << wo;
+    if (rest) EXPECT_EQ(*ergebnis, QStringList{"tarolin"} + *rest) << wo;
+  }
+}
+
 TEST_F(MitQtUebersetzung, HelpTextIsGermanThroughout) {
   const QString hilfe = BefehlszeileLesen({"tarolin", "--help"}).ausgabe;
   for (const char* englisch : {"Usage:", "Options:", "Arguments:", "Displays"})
@@ -99,6 +119,36 @@ TEST(Programm, HonoursQtOptionsAndPrintsVersionAndHelp) {
                                                                : programm.readAllStandardOutput());
     EXPECT_EQ(programm.exitCode(), f.rueckgabe) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(f.ausgabeEnthaelt)) << ausgabe.toStdString();
+  }
+}
+
+// In a plain terminal: no display, no platform chosen. The help, the version and a wrong option
+// need no window system.
+TEST(Programm, AnswersHelpAndVersionWithoutADisplay) {
+  struct Fall {
+    QStringList argumente;
+    int rueckgabe;
+    QString ausgabe;
+  };
+  const Fall faelle[] = {
+      {{"--version"}, 0, "Tarolin 3.2"},
+      {{"-v"}, 0, "Tarolin 3.2"},
+      {{"--help"}, 0, "Zeigt diese Hilfe"},
+      {{"--nein"}, 1, "nein"},
+  };
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(name);
+  for (const auto& f : faelle) {
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(TAROLIN_PROGRAMM), f.argumente);
+    ASSERT_TRUE(programm.waitForFinished(20000)) << f.argumente.join(' ').toStdString();
+    const QString aus = QString::fromLocal8Bit(programm.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(programm.readAllStandardError());
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(programm.exitCode(), f.rueckgabe) << err.toStdString();
+    EXPECT_TRUE((f.rueckgabe ? err : aus).contains(f.ausgabe)) << (aus + err).toStdString();
+    if (f.rueckgabe == 0) EXPECT_EQ(err, "");
   }
 }
 

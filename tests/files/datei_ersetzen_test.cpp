@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "files/datei_ersetzen.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -11,20 +12,15 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "core/zahlen.h"
-#include "files/datei_ersetzen.h"
-#include "files/dateifehler.h"
-#include "files/offene_datei.h"
-#include "model_files.h"
-#include "modelfile/modell_dateien.h"
-#include "support/memory_form.h"
+#include "support/temp_ordner.h"
 
 namespace tarolin {
 namespace {
 
 using testing::Bytes;
-using testing::Fixture;
 using testing::Schreiben;
 using testing::TempOrdner;
 
@@ -64,41 +60,18 @@ bool TmpfsEinhaengen(const std::string& ordner, const char* optionen) {
   return ::mount("tarolin-test", ordner.c_str(), "tmpfs", 0, optionen) == 0;
 }
 
-TEST(DateiLesen, ReportsTooManyOpenFiles) {
-  rlimit alt{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &alt), 0);
-  rlimit eng = alt;
-  eng.rlim_cur = 3;  // stdin, stdout, stderr: no descriptor left
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &eng), 0);
-  std::string text;
-  try {
-    DateiLesen(Fixture("voll.dam"), [](std::string_view) { return true; });
-  } catch (const Fehler& e) {
-    ::setrlimit(RLIMIT_NOFILE, &alt);  // first: the sanitizers' type checks open files
-    text = e.what();
-  }
-  ::setrlimit(RLIMIT_NOFILE, &alt);
-  EXPECT_EQ(text, "Zu viele geöffnete Dateien");
-}
-
 // Saving into a read-only folder (a read-only mount: root ignores permission bits).
 TEST(DateiErsetzen, ReadOnlyFolderKeepsTheOldFile) {
   TempOrdner ordner;
   if (!TmpfsEinhaengen(ordner.Wurzel(), "size=64k"))
     GTEST_SKIP() << "no mount namespace for a read-only folder here";
-  const std::string alt = ordner.Pfad("alt.dam");
-  Schreiben(alt, Bytes(Fixture("voll.dam")));
+  const std::string alt = ordner.Datei("alt.dam", "alt\r\n");
   ASSERT_EQ(
       ::mount("tarolin-test", ordner.Wurzel().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
       0);
-  MemoryApp app;
-  app.form.SetText("Edit7", "neu");
-  app.form.dialoge.antworten.push_back(DateiWahl{alt, 1});
-  ModellDateien dateien;
-  app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichernunter1Click(f); });
-  EXPECT_EQ(app.form.dialoge.Texte(RecordingDialogs::Art::Fehler),
-            std::vector<std::string>{"Dateizugriff verweigert."});
-  EXPECT_EQ(Bytes(alt), Bytes(Fixture("voll.dam")));
+  const std::string text = Fehlertext([&] { DateiErsetzen(alt, "neu\r\n"); });
+  EXPECT_EQ(text, "Dateizugriff verweigert");
+  EXPECT_EQ(Bytes(alt), "alt\r\n");
   ::umount2(ordner.Wurzel().c_str(), MNT_DETACH);
 }
 
@@ -107,8 +80,7 @@ TEST(DateiErsetzen, FullDiskKeepsTheOldFileAndRemovesTheTemporaryFile) {
   TempOrdner ordner;
   if (!TmpfsEinhaengen(ordner.Wurzel(), "size=64k"))
     GTEST_SKIP() << "no mount namespace for a small file system here";
-  const std::string alt = ordner.Pfad("alt.dam");
-  Schreiben(alt, Bytes(Fixture("voll.dam")));
+  const std::string alt = ordner.Datei("alt.dam", "alt\r\n");
   {
     // Fill every remaining block.
     const int fd = ::open(ordner.Pfad("fuellung").c_str(), O_WRONLY | O_CREAT, 0644);
@@ -118,14 +90,9 @@ TEST(DateiErsetzen, FullDiskKeepsTheOldFileAndRemovesTheTemporaryFile) {
     }
     ::close(fd);
   }
-  MemoryApp app;
-  app.form.SetText("Edit7", "neu");
-  app.form.dialoge.antworten.push_back(DateiWahl{alt, 1});
-  ModellDateien dateien;
-  app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichernunter1Click(f); });
-  EXPECT_EQ(app.form.dialoge.Texte(RecordingDialogs::Art::Fehler),
-            std::vector<std::string>{"Zu wenig Speicherplatz."});
-  EXPECT_EQ(Bytes(alt), Bytes(Fixture("voll.dam")));
+  const std::string text = Fehlertext([&] { DateiErsetzen(alt, std::string(8192, 'n')); });
+  EXPECT_EQ(text, "Zu wenig Speicherplatz");
+  EXPECT_EQ(Bytes(alt), "alt\r\n");
   EXPECT_EQ(Inhalt(ordner.Wurzel()), QStringList({"alt.dam", "fuellung"}));
   ::umount2(ordner.Wurzel().c_str(), MNT_DETACH);
 }
