@@ -1,6 +1,7 @@
 #include "airfoil/profile_command.h"
 
 #include "core/fehlerbericht.h"
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
@@ -21,19 +22,19 @@ KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes
 }
 
 std::optional<ProfilDaten> Button2MouseDown(Form& form) {
-  const auto wahl = form.dialogs().Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
+  const auto wahl = form.Dialoge().Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
   if (!wahl) return std::nullopt;
 
   OffeneDatei datei(wahl->pfad);
   const std::string dateiName = OhneOrdner(wahl->pfad);
   ProfilDaten daten;
   daten.name = AnzeigeName(dateiName);
-  form.SetText("Edit4", daten.name);
+  form.SetText(kProfilname, daten.name);
   Ausfuehren(form, [&] {
     const KonturBefund befund =
         ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
     if (befund.problem) {
-      form.dialogs().Warnung("Problem", std::string(kProfilProblem));
+      form.Dialoge().Warnung("Problem", std::string(kProfilProblem));
       daten.warnungGezeigt = true;
     }
     if (befund.fehler) {
@@ -41,8 +42,8 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
       daten.konturFehler = *befund.fehler;
       throw Fehler(*befund.fehler);
     }
-    form.SetText("Edit5", FormatFixed(Momentenbeiwert(daten), 6, 4));
-    form.SetText("Edit6", FormatFixed(Nullauftriebswinkel(daten), 5, 3));
+    form.SetText(kMomentenbeiwert, FormatFixed(Momentenbeiwert(daten), 6, 4));
+    form.SetText(kNullauftriebswinkel, FormatFixed(Nullauftriebswinkel(daten), 5, 3));
   });
   return daten;
 }

@@ -18,7 +18,7 @@ void Ausfuehren(Dialogs& dialoge, const std::function<void()>& handler) {
 }
 
 void Ausfuehren(Form& form, const std::function<void()>& handler) {
-  Ausfuehren(form.dialogs(), handler);
+  Ausfuehren(form.Dialoge(), handler);
 }
 
 }  // namespace tarolin

@@ -41,9 +41,9 @@ class Form {
   virtual void SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) = 0;
 
   // Every modal box and dialog goes through this seam.
-  virtual Dialogs& dialogs() = 0;
+  virtual Dialogs& Dialoge() = 0;
 
-  void Meldung(const std::string& text) { dialogs().Meldung(text); }
+  void Meldung(const std::string& text) { Dialoge().Meldung(text); }
 };
 
 }  // namespace tarolin

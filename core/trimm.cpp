@@ -116,7 +116,7 @@ void Edit10MouseDown(Zustand& z, Form& form) {
 
 void SchwerpunktUebernehmen(Zustand& z, Form& form, float sp) {
   Edit8MouseDown(z, form);
-  form.SetText("Edit8", Einzeltext(sp));
+  form.SetText(kEinzelSP, Einzeltext(sp));
 }
 
 void Edit8change(Zustand& z, Form& form) {

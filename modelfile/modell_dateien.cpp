@@ -39,7 +39,7 @@ void ModellDateien::Neu1Click(Form& form) {
 
 void ModellDateien::ffnen1Click(Form& form) {
   const auto wahl =
-      form.dialogs().Oeffnen(DateiDialog{kOeffnenFilter, filterIndex_, "", oeffnenName_});
+      form.Dialoge().Oeffnen(DateiDialog{kOeffnenFilter, filterIndex_, "", oeffnenName_});
   if (!wahl) return;
   filterIndex_ = wahl->filterIndex;
   Laden(form, wahl->pfad);
@@ -62,7 +62,7 @@ void ModellDateien::Speichern1Click(Form& form) {
 
 void ModellDateien::Speichernunter1Click(Form& form) {
   const auto wahl =
-      form.dialogs().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", speichernName_});
+      form.Dialoge().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", speichernName_});
   if (!wahl) return;
   // A name typed without extension gets ".dam", whatever the dialog did about it.
   speichernName_ = MitEndung(wahl->pfad, ".dam");

@@ -28,14 +28,14 @@ int main(int argc, char** argv) {
     for (int row = 1; row < (grid[10] == '1' ? 6 : 4); ++row)
       for (int col = 1; col < 4; ++col)
         if (!(row == 1 && col != 2))  // the root keeps its "-----" and "0"
-          fenster.form().SetZelle(grid, col, row, modell.Zelle(grid, col, row));
+          fenster.Formular().SetZelle(grid, col, row, modell.Zelle(grid, col, row));
   for (const char* edit :
        {kAbstand, kProfilname, kMomentenbeiwert, kNullauftriebswinkel, kModellname})
-    fenster.form().SetText(edit, modell.Text(edit));
-  fenster.form().SetText(kProfilname, "Clark Y");
-  fenster.form().SetText(kMomentenbeiwert, "-0.08");
-  fenster.form().SetText(kNullauftriebswinkel, "-3.5");
-  fenster.form().SetText(kModellname, "Übungssegler");
+    fenster.Formular().SetText(edit, modell.Text(edit));
+  fenster.Formular().SetText(kProfilname, "Clark Y");
+  fenster.Formular().SetText(kMomentenbeiwert, "-0.08");
+  fenster.Formular().SetText(kNullauftriebswinkel, "-3.5");
+  fenster.Formular().SetText(kModellname, "Übungssegler");
   for (const char* edit : {kAnzahlFluegel, kAnzahlLeitwerk}) {
     auto* feld = fenster.findChild<QLineEdit*>(edit);
     feld->setFocus();
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
   QTest::qWait(100);
   if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc > 2) {
-    fenster.aboutBox().Zeigen();
+    fenster.InfoBox().Zeigen();
     QTest::qWait(100);
-    if (!fenster.aboutBox().grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+    if (!fenster.InfoBox().grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
   }
   return dialoge.eintraege.empty() ? 0 : 3;
 }

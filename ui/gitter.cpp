@@ -65,27 +65,27 @@ Gitter::Gitter(const QString& name, int spalten, int zeilen, int festeSpalten, Q
   }
 }
 
-QTableWidgetItem& Gitter::item(int col, int row) const {
+QTableWidgetItem& Gitter::Eintrag(int col, int row) const {
   if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount())
     throw std::out_of_range("Zelle außerhalb des Gitters " + objectName().toStdString());
   return *QTableWidget::item(row, col);
 }
 
 QString Gitter::Zelle(int col, int row) const {
-  return item(col, row).text();
+  return Eintrag(col, row).text();
 }
 
 void Gitter::SetZelle(int col, int row, const QString& text) {
-  item(col, row).setText(text);
+  Eintrag(col, row).setText(text);
 }
 
 bool Gitter::ZeileSichtbar(int row) const {
-  item(0, row);
+  Eintrag(0, row);
   return !isRowHidden(row);
 }
 
 void Gitter::SetZeileSichtbar(int row, bool sichtbar) {
-  item(0, row);
+  Eintrag(0, row);
   setRowHidden(row, !sichtbar);
   if (sichtbar) setRowHeight(row, kZeilenHoehe);
 }
@@ -111,15 +111,15 @@ void Gitter::SetMarkierung(std::optional<Auswahl> auswahl) {
     return;
   }
   const Auswahl a = *auswahl;
-  item(a.links, a.oben);
-  item(a.rechts, a.unten);
+  Eintrag(a.links, a.oben);
+  Eintrag(a.rechts, a.unten);
   const QModelIndex oben = model()->index(std::min(a.oben, a.unten), std::min(a.links, a.rechts));
   const QModelIndex unten = model()->index(std::max(a.oben, a.unten), std::max(a.links, a.rechts));
   selectionModel()->select(QItemSelection(oben, unten), QItemSelectionModel::ClearAndSelect);
 }
 
 void Gitter::SetGesperrt(int col, int row) {
-  QTableWidgetItem& zelle = item(col, row);
+  QTableWidgetItem& zelle = Eintrag(col, row);
   zelle.setFlags(zelle.flags() & ~Qt::ItemIsEditable);
 }
 
@@ -157,7 +157,7 @@ QModelIndex Gitter::RandZelle(bool erste) const {
     const int n = erste ? i : zellen - 1 - i;
     const int row = n / columnCount();
     const int col = n % columnCount();
-    if (!isRowHidden(row) && (item(col, row).flags() & Qt::ItemIsEnabled))
+    if (!isRowHidden(row) && (Eintrag(col, row).flags() & Qt::ItemIsEnabled))
       return model()->index(row, col);
   }
   return {};

@@ -60,7 +60,7 @@ class Gitter : public QTableWidget {
   QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifiers) override;
 
  private:
-  QTableWidgetItem& item(int col, int row) const;
+  QTableWidgetItem& Eintrag(int col, int row) const;
   int SpaltenRandBei(const QPoint& pos) const;
   QModelIndex RandZelle(bool erste) const;
   void ZeileVerschieben(int von, int nach);

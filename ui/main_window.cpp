@@ -139,7 +139,7 @@ void MainWindow::MenueAnlegen() {
          [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_); });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
-         [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.drucker()); });
+         [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
   connect(eintrag("N1", QStringLiteral("Drucker einstellen")), &QAction::triggered, this,
           &MainWindow::N1Click);
   datei->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -213,7 +213,7 @@ void MainWindow::SteuerelementeAnlegen() {
 
   for (const auto& e : kEingabefelder) {
     auto* edit = new QLineEdit(client);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(e.nummer));
+    edit->setObjectName(QString::fromLatin1(e.name));
     edit->setGeometry(Ort(e.x, e.y, e.breite, e.hoehe));
     edit->setAccessibleName(QString::fromUtf8(e.beschreibung));
     edit_[e.nummer] = edit;
@@ -233,19 +233,19 @@ void MainWindow::SteuerelementeAnlegen() {
   Farbe(edit_[7], QPalette::Base, kSilber);
   edit_[10]->setText(QStringLiteral(" "));
   for (int n : {8, 9, 10}) {
-    const std::string name = "Edit" + std::to_string(n);
+    const std::string name = edit_[n]->objectName().toStdString();
     // Fires for the program's own writes too, and only when the text really changes.
     connect(edit_[n], &QLineEdit::textChanged, this,
             [this, name] { Ausfuehren([&] { TextGeaendert(zustand_, form_, name); }); });
   }
 
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
-  rechnen->setObjectName(QStringLiteral("Button1"));
+  rechnen->setObjectName(QString::fromLatin1(kRechnenKnopf));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
   connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::Button1MouseDown);
 
   auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
-  profil->setObjectName(QStringLiteral("Button2"));
+  profil->setObjectName(QString::fromLatin1(kProfilKnopf));
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
   connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::Button2MouseDown);
@@ -307,7 +307,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::N1Click() {
-  Ausfuehren([&] { form_.dialogs().DruckerEinstellen(); });
+  Ausfuehren([&] { form_.Dialoge().DruckerEinstellen(); });
 }
 
 void MainWindow::Ende2Click() {
@@ -315,10 +315,10 @@ void MainWindow::Ende2Click() {
 }
 
 void MainWindow::Info1Click() {
-  aboutBox().Zeigen();
+  InfoBox().Zeigen();
 }
 
-AboutBox& MainWindow::aboutBox() {
+AboutBox& MainWindow::InfoBox() {
   // Made when first asked for, then kept (shown or hidden) until the program ends.
   if (!aboutBox_) aboutBox_ = new AboutBox(this);
   return *aboutBox_;
@@ -344,9 +344,9 @@ void MainWindow::Button2MouseDown() {
   if (ansicht_) ansicht_->ZeigeProfil(*profil_);
 }
 
-AnsichtFenster& MainWindow::ansicht() {
+AnsichtFenster& MainWindow::Ansicht() {
   if (!ansicht_) {
-    ansicht_ = new AnsichtFenster(form_.dialogs(), this);
+    ansicht_ = new AnsichtFenster(form_.Dialoge(), this);
     ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
     ansicht_->ZeigeGrundriss(zustand_.grundriss);
     if (profil_) ansicht_->ZeigeProfil(*profil_);
@@ -356,7 +356,7 @@ AnsichtFenster& MainWindow::ansicht() {
 }
 
 void MainWindow::GrundrissUndProfil1Click() {
-  Ausfuehren([&] { ansicht().Zeigen(); });
+  Ausfuehren([&] { Ansicht().Zeigen(); });
 }
 
 AuswiegeFenster& MainWindow::Auswiegen() {

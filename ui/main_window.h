@@ -30,11 +30,11 @@ class MainWindow : public QMainWindow {
   MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const Zustand& zustand() const { return zustand_; }
-  Form& form() { return form_; }
-  AboutBox& aboutBox();
+  const Zustand& Kernzustand() const { return zustand_; }
+  Form& Formular() { return form_; }
+  AboutBox& InfoBox();
   // The window "Grundriss und Profil", made on first use.
-  AnsichtFenster& ansicht();
+  AnsichtFenster& Ansicht();
   // The window "Schwerpunkt auswiegen", made on first use with the last run.
   AuswiegeFenster& Auswiegen();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same

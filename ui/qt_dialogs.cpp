@@ -17,7 +17,7 @@ namespace tarolin {
 AktuellerDrucker::AktuellerDrucker() = default;
 AktuellerDrucker::~AktuellerDrucker() = default;
 
-QPrinter& AktuellerDrucker::drucker() {
+QPrinter& AktuellerDrucker::Drucker() {
   if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *drucker_;
 }
@@ -105,7 +105,7 @@ void QtDialogs::DruckerEinstellen() {
   // Qt has no printer set-up dialog of its own: its print dialog chooses the printer (or a PDF
   // file) and sets paper and orientation, but calls its accept button "Drucken". Here that
   // button only takes the settings, so it says "OK"; printing is "Drucken" in the menu.
-  QPrintDialog dialog(&drucker_.drucker(), Eltern());
+  QPrintDialog dialog(&drucker_.Drucker(), Eltern());
   dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())

@@ -16,7 +16,7 @@ class AktuellerDrucker {
  public:
   AktuellerDrucker();
   ~AktuellerDrucker();
-  QPrinter& drucker();
+  QPrinter& Drucker();
 
  private:
   std::unique_ptr<QPrinter> drucker_;

@@ -28,7 +28,7 @@ class QtForm : public Form {
   void SetZeileSichtbar(std::string_view grid, int row, bool sichtbar) override;
   std::optional<Auswahl> Markierung(std::string_view grid) const override;
   void SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) override;
-  Dialogs& dialogs() override { return dialoge_; }
+  Dialogs& Dialoge() override { return dialoge_; }
 
   // Notes every edit field, label and grid of the window by object name; called once the
   // window has made them.

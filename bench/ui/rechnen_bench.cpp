@@ -29,7 +29,7 @@ void Rechnen(benchmark::State& state, Bild bild) {
     state.SkipWithError("the window was not shown");
     return;
   }
-  tarolin::testing::ZweiTrapezModell(fenster.form());
+  tarolin::testing::ZweiTrapezModell(fenster.Formular());
   auto* knopf = fenster.findChild<QPushButton*>(QString::fromLatin1(tarolin::kRechnenKnopf));
   if (knopf == nullptr) {
     state.SkipWithError("no button Rechnen");
@@ -39,7 +39,7 @@ void Rechnen(benchmark::State& state, Bild bild) {
   for (auto _ : state) {
     state.PauseTiming();
     weit = !weit;
-    fenster.form().SetText(tarolin::kAbstand, weit ? "950" : "900");
+    fenster.Formular().SetText(tarolin::kAbstand, weit ? "950" : "900");
     QApplication::processEvents();
     state.ResumeTiming();
     QTest::mousePress(knopf, Qt::LeftButton);
@@ -48,7 +48,7 @@ void Rechnen(benchmark::State& state, Bild bild) {
     if (bild == Bild::Geaendert) QApplication::processEvents();
   }
   if (!dialoge.eintraege.empty()) state.SkipWithError("the run showed a box");
-  if (fenster.form().Text(tarolin::kNPRussow).empty()) state.SkipWithError("no results shown");
+  if (fenster.Formular().Text(tarolin::kNPRussow).empty()) state.SkipWithError("no results shown");
 }
 void BM_RechnenImFenster(benchmark::State& state) {
   Rechnen(state, Bild::Ganz);

@@ -40,7 +40,7 @@ class KleineForm : public tarolin::Form {
   void SetZeileSichtbar(std::string_view, int, bool) override {}
   std::optional<tarolin::Auswahl> Markierung(std::string_view) const override { return {}; }
   void SetMarkierung(std::string_view, std::optional<tarolin::Auswahl>) override {}
-  tarolin::Dialogs& dialogs() override { return dialoge; }
+  tarolin::Dialogs& Dialoge() override { return dialoge; }
 
   std::map<std::string, std::string> texte;
   std::map<std::tuple<std::string, int, int>, std::string> zellen;

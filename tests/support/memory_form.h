@@ -53,7 +53,7 @@ class MemoryForm : public Form {
   void SetZeileSichtbar(std::string_view grid, int row, bool sichtbar) override;
   std::optional<Auswahl> Markierung(std::string_view grid) const override;
   void SetMarkierung(std::string_view grid, std::optional<Auswahl> auswahl) override;
-  Dialogs& dialogs() override { return dialoge; }
+  Dialogs& Dialoge() override { return dialoge; }
 
   // Called after every change of an edit field's text, as the window's change events are.
   std::function<void(std::string_view control)> textGeaendert;

@@ -73,7 +73,7 @@ class AuswiegenTest : public FensterTest {
   }
 
   void ModellRechnen() {
-    ZweiTrapezModell(fenster.form());
+    ZweiTrapezModell(fenster.Formular());
     inFeld("Edit5", "-0.05");
     inFeld("Edit6", "-2");
     QTest::mousePress(w("Button1"), Qt::LeftButton);
@@ -154,7 +154,7 @@ TEST_F(AuswiegenTest, WithoutARunTheCalculatorReportsWhatATypedValueWould) {
 TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
   ModellRechnen();
   Menue("GrundrissUndProfil1");
-  AnsichtFenster& ansicht = fenster.ansicht();
+  AnsichtFenster& ansicht = fenster.Ansicht();
   const auto hatFarbe = [&](QRgb farbe) { return HatFarbe(ansicht.Bild(), farbe); };
   const QImage ohne = ansicht.Bild();
 
@@ -180,7 +180,7 @@ TEST_F(AuswiegenTest, WindowsOpenedLaterShowTheRunAndTheWeighingAlready) {
             "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
   Wiegen();
   Menue("GrundrissUndProfil1");
-  EXPECT_TRUE(HatFarbe(fenster.ansicht().Bild(), farben::kGewogen));
+  EXPECT_TRUE(HatFarbe(fenster.Ansicht().Bild(), farben::kGewogen));
 }
 
 }  // namespace

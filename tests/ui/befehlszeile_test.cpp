@@ -88,7 +88,9 @@ TEST(Befehlszeile, QtsOwnOptionsAreTakenOutBeforeTheWindowExists) {
     const auto ergebnis = OhneQtOptionen(QStringList{"tarolin"} + argumente);
     const auto wo = argumente.join(' ').toStdString();
     ASSERT_EQ(ergebnis.has_value(), rest.has_value()) << wo;
-    if (rest) EXPECT_EQ(*ergebnis, QStringList{"tarolin"} + *rest) << wo;
+    if (rest) {
+      EXPECT_EQ(*ergebnis, QStringList{"tarolin"} + *rest) << wo;
+    }
   }
 }
 
@@ -148,7 +150,9 @@ TEST(Programm, AnswersHelpAndVersionWithoutADisplay) {
     EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << err.toStdString();
     EXPECT_EQ(programm.exitCode(), f.rueckgabe) << err.toStdString();
     EXPECT_TRUE((f.rueckgabe ? err : aus).contains(f.ausgabe)) << (aus + err).toStdString();
-    if (f.rueckgabe == 0) EXPECT_EQ(err, "");
+    if (f.rueckgabe == 0) {
+      EXPECT_EQ(err, "");
+    }
   }
 }
 

@@ -66,7 +66,7 @@ TEST(EchteBoxen, PlainBoxAndErrorReportLookAsTheProgramShowsThem) {
   EXPECT_EQ(fehler.icon, QMessageBox::Critical);
   EXPECT_EQ(fehler.knoepfe, QStringList{"OK"});
   const GezeigteBox ausruf =
-      BoxAblesen([&] { Ausfuehren(fenster.form(), [] { throw Fehler("Achtung!"); }); });
+      BoxAblesen([&] { Ausfuehren(fenster.Formular(), [] { throw Fehler("Achtung!"); }); });
   EXPECT_EQ(ausruf.text, "Achtung!");
 
   // The airfoil warning: its own caption, the warning icon, lines broken at the CRs.

@@ -45,7 +45,7 @@ class HauptfensterTest : public FensterTest {
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 13; ++col)
         EXPECT_EQ(Zelle("StringGrid4", col, row), referenz.Zelle("StringGrid4", col, row));
-    EXPECT_EQ(fenster.form().Markierung("StringGrid4"), referenz.Markierung("StringGrid4"));
+    EXPECT_EQ(fenster.Formular().Markierung("StringGrid4"), referenz.Markierung("StringGrid4"));
   }
 
   QAction* menue(const char* name) { return w<QAction>(name); }
@@ -75,7 +75,7 @@ TEST_F(HauptfensterTest, StartsWithCaptionsEmptyCountsAllRowsAndNoSelection) {
   }
   EXPECT_EQ(w<QLabel>("Label42")->text(), "°");
   EXPECT_EQ(QApplication::focusWidget(), gitter("StringGrid1"));
-  EXPECT_FALSE(fenster.aboutBox().isVisible());
+  EXPECT_FALSE(fenster.InfoBox().isVisible());
   // Every input control says what it holds.
   for (auto name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                     "Edit10", "StringGrid1", "StringGrid2"})
@@ -175,13 +175,13 @@ TEST_F(HauptfensterTest, LeavingTheTrimTableDropsItsHighlight) {
   zweiTrapezModellTippen();
   inFeld("Edit5", "-0.05");
   QTest::mousePress(w("Button1"), Qt::RightButton);
-  ASSERT_TRUE(fenster.form().Markierung("StringGrid4").has_value());
+  ASSERT_TRUE(fenster.Formular().Markierung("StringGrid4").has_value());
   // Editing a cell keeps the focus inside the grid: the highlight stays.
   klicken("StringGrid4", 3, 2);
   tippen("x");
-  EXPECT_EQ(fenster.form().Markierung("StringGrid4"), (Auswahl{3, 2, 3, 2}));
+  EXPECT_EQ(fenster.Formular().Markierung("StringGrid4"), (Auswahl{3, 2, 3, 2}));
   QTest::mouseClick(edit("Edit8"), Qt::LeftButton);
-  EXPECT_EQ(fenster.form().Markierung("StringGrid4"), std::nullopt);
+  EXPECT_EQ(fenster.Formular().Markierung("StringGrid4"), std::nullopt);
   EXPECT_EQ(Zelle("StringGrid4", 3, 2), "x");
 }
 
@@ -213,7 +213,7 @@ TEST_F(HauptfensterTest, InfoShowsOneNonModalBoxThatOkHides) {
   menue("Info1")->trigger();
   menue("Info1")->trigger();
   EXPECT_EQ(fenster.findChildren<AboutBox*>().size(), 1);
-  AboutBox& box = fenster.aboutBox();
+  AboutBox& box = fenster.InfoBox();
   EXPECT_TRUE(box.isVisible());
   EXPECT_FALSE(box.isModal());
   EXPECT_EQ(box.windowTitle(), "Info");

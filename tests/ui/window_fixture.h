@@ -35,9 +35,9 @@ class TestFenster {
   }
   QLineEdit* edit(const char* name) { return w<QLineEdit>(name); }
   Gitter* gitter(const char* name) { return w<Gitter>(name); }
-  std::string text(const char* name) { return fenster.form().Text(name); }
+  std::string text(const char* name) { return fenster.Formular().Text(name); }
   std::string Zelle(const char* grid, int col, int row) {
-    return fenster.form().Zelle(grid, col, row);
+    return fenster.Formular().Zelle(grid, col, row);
   }
 
   // A left click in the middle of a cell, as the user makes it.

@@ -41,8 +41,8 @@ TEST_F(FensterTest, PrintGoesToTheCurrentPrinter) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
   const QString pdf = ordner.path() + "/bericht.pdf";
-  drucker.drucker().setOutputFormat(QPrinter::PdfFormat);
-  drucker.drucker().setOutputFileName(pdf);
+  drucker.Drucker().setOutputFormat(QPrinter::PdfFormat);
+  drucker.Drucker().setOutputFileName(pdf);
   inFeld("Edit1", "1");
   inFeld("Edit2", "1");
   inZelle("StringGrid1", 2, 1, "200");
@@ -92,7 +92,7 @@ TEST_F(FensterTest, ProfileFileButtonReadsTheChosenFileOnAnyMouseButton) {
 
 TEST_F(FensterTest, ViewWindowOpensBesideTheMainWindowAndFollowsEachRun) {
   w<QAction>("GrundrissUndProfil1")->trigger();
-  AnsichtFenster& ansicht = fenster.ansicht();
+  AnsichtFenster& ansicht = fenster.Ansicht();
   EXPECT_TRUE(ansicht.isVisible());
   EXPECT_TRUE(ansicht.isWindow());
   EXPECT_FALSE(ansicht.isModal());
@@ -124,7 +124,7 @@ TEST_F(FensterTest, ProfileViewShowsTheLastFileEvenWhenItsWarningCame) {
   QTest::mousePress(w("Button2"), Qt::LeftButton);
   EXPECT_EQ(dialoge.Texte(Art::Warnung).size(), 1u);
   w<QAction>("GrundrissUndProfil1")->trigger();
-  AnsichtFenster& ansicht = fenster.ansicht();
+  AnsichtFenster& ansicht = fenster.Ansicht();
   ansicht.ZeigeSeite(AnsichtFenster::Seite::Profil);
   const QImage mitProfil = ansicht.Bild();
   AnsichtFenster ohne(dialoge);
