@@ -51,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int anzahlFluegel = l.Byte() % 8;   // 0 .. 7 stations
   const int anzahlLeitwerk = l.Byte() % 5;  // 0 .. 4, 0 = flying wing
   const std::uint8_t schalter = l.Byte();
-  // Small divisions keep one input fast; 0 and the limits are inside the range on purpose.
-  m.gitter = {l.Byte() % 33, l.Byte() % 5};
+  // Small divisions keep one input well under the fuzzer's second in its instrumented build
+  // (the refined lattice doubles both, the full solve doubles the unknowns again: 16 x 2 gives
+  // at most about 600); 0 is inside the range on purpose. The solver's own limit of 1600
+  // unknowns is held by the table tests.
+  m.gitter = {l.Byte() % 17, l.Byte() % 3};
   m.gleichverteilt = schalter & 1;
   m.ohneSymmetrie = schalter & 2;
   m.abstand = l.Zahl();
