@@ -13,8 +13,10 @@ ZIEL = os.path.join("tests", "data", "airfoil", "layouts")
 JE_SEITE = 30  # 61 points per section
 
 
-def naca(ziffern):
-    m, p, t = int(ziffern[0]) / 100, int(ziffern[1]) / 10, int(ziffern[2:]) / 100
+def naca_seiten(m, p, t, je_seite):
+    """Upper side from the trailing edge to the nose and lower side from the nose back, as
+    fractions of the chord: closed-form thickness added vertically to the camber line, so the
+    mean of upper and lower y is exactly the camber at every x; cosine spacing."""
 
     def dicke(x):
         return 5 * t * (0.2969 * math.sqrt(x) - 0.1260 * x - 0.3516 * x**2 + 0.2843 * x**3
@@ -27,10 +29,15 @@ def naca(ziffern):
             return m / p**2 * (2 * p * x - x * x)
         return m / (1 - p)**2 * ((1 - 2 * p) + 2 * p * x - x * x)
 
-    xs = [0.5 * (1 - math.cos(math.pi * k / JE_SEITE)) for k in range(JE_SEITE + 1)]
+    xs = [0.5 * (1 - math.cos(math.pi * k / je_seite)) for k in range(je_seite + 1)]
     oben = [(x, woelbung(x) + dicke(x)) for x in reversed(xs)]  # trailing edge to nose
     unten = [(x, woelbung(x) - dicke(x)) for x in xs]  # nose to trailing edge
     return oben, unten
+
+
+def naca(ziffern):
+    m, p, t = int(ziffern[0]) / 100, int(ziffern[1]) / 10, int(ziffern[2:]) / 100
+    return naca_seiten(m, p, t, JE_SEITE)
 
 
 def schreiben(name, zeilen, ende="\r\n"):
@@ -83,4 +90,5 @@ def main():
                                "Siehe www.beispiel.invalid"])
 
 
-main()
+if __name__ == "__main__":
+    main()

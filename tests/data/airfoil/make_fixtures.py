@@ -2,25 +2,16 @@
 """Writes the airfoil fixtures of tests/airfoil: NACA four-digit sections from their closed-form
 thickness and camber (thickness added vertically, so the mean of upper and lower y is exactly
 the camber line at every x), with cosine spacing. Run from this folder."""
-import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+from naca_dateien import naca_seiten  # noqa: E402
 
 
 def naca(m, p, t, je_seite):
-    def dicke(x):
-        return 5 * t * (0.2969 * math.sqrt(x) - 0.1260 * x - 0.3516 * x**2 + 0.2843 * x**3
-                        - 0.1015 * x**4)
-
-    def woelbung(x):
-        if m == 0:
-            return 0.0
-        if x < p:
-            return m / p**2 * (2 * p * x - x * x)
-        return m / (1 - p)**2 * ((1 - 2 * p) + 2 * p * x - x * x)
-
-    xs = [0.5 * (1 - math.cos(math.pi * k / je_seite)) for k in range(je_seite + 1)]
-    oben = [(x, woelbung(x) + dicke(x)) for x in reversed(xs)]
-    unten = [(x, woelbung(x) - dicke(x)) for x in xs[1:]]
-    return oben + unten  # trailing edge, upper side, nose, lower side, trailing edge
+    oben, unten = naca_seiten(m, p, t, je_seite)
+    return oben + unten[1:]  # trailing edge, upper side, nose, lower side, trailing edge
 
 
 def prozent(punkte):
