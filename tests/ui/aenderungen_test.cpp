@@ -165,5 +165,18 @@ TEST(Aenderungen, AModelNeverOpenedIsSavedUnderANameAskedFor) {
   }
 }
 
+TEST(Aenderungen, ResultsAndTheCalculatorAreNoChangeOfTheModel) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath("m.dam");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(Testdaten("modelfile/voll.dam")), pfad));
+  TestFenster t;
+  t.fenster.ModellOeffnen(pfad);
+  QTest::mousePress(t.w("Button1"), Qt::LeftButton);  // "Rechnen" fills results and labels
+  t.inFeld("Edit8", "120");
+  t.w<QAction>("Ende2")->trigger();
+  EXPECT_TRUE(t.dialoge.Texte(Art::Speichernfrage).empty());
+  EXPECT_FALSE(t.fenster.isVisible());
+}
+
 }  // namespace
 }  // namespace tarolin::testing
