@@ -24,13 +24,14 @@
 #include "files/windows1252.h"
 #include "report/druckauftrag.h"
 #include "ui/about_box.h"
+#include "ui/anwendungs_titel.h"
 #include "ui/drueck_knopf.h"
 #include "ui/gitter.h"
 #include "ui/qt_dialogs.h"
-#include "ui/schrift.h"
 #include "ui/steuerelement_tabellen.h"
 #include "view/ansicht_fenster.h"
 #include "weighing/auswiege_fenster.h"
+#include "widgets/aussehen.h"
 
 namespace tarolin {
 
@@ -42,12 +43,6 @@ QRect Ort(int x, int y, int breite, int hoehe) {
   return QRect(kRand + x, kRand + y, breite, hoehe);
 }
 
-void Farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(rolle, farbe);
-  w->setPalette(p);
-}
-
 void Gestalten(QLabel* label, Aussehen aussehen) {
   QFont schrift = label->font();
   switch (aussehen) {
@@ -56,12 +51,12 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
     case Aussehen::Ueberschrift:
       schrift.setPixelSize(15);
       schrift.setUnderline(true);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
     case Aussehen::Titel:
       schrift.setPixelSize(15);
       schrift.setBold(true);
-      Farbe(label, QPalette::WindowText, kGruen);
+      Farbe(label, QPalette::WindowText, QColor(kGruen));
       break;
     case Aussehen::Fett16:
       schrift.setPixelSize(16);
@@ -73,11 +68,11 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
     case Aussehen::Blau13:
       schrift.setPixelSize(13);
       schrift.setUnderline(true);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
     case Aussehen::Blau15:
       schrift.setPixelSize(15);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
   }
   label->setFont(schrift);
@@ -103,7 +98,11 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   findChild<Gitter*>(Q(kFluegelGitter))->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The windows read the run until they go: before it, not with the main window's children.
+  delete ansicht_;
+  delete auswiegen_;
+}
 
 void MainWindow::ModellOeffnen(const QString& pfad) {
   // The open dialog hands over absolute paths; so does the command line.
@@ -118,7 +117,7 @@ void MainWindow::Ausfuehren(const std::function<void()>& handler) {
 void MainWindow::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setObjectName(QStringLiteral("MainMenu1"));
-  leiste->setFont(Schrift(12));
+  leiste->setFont(Fensterschrift(12));
   QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
   datei->setObjectName(QStringLiteral("Datei1"));
   auto eintrag = [&](const char* name, const QString& text) {
@@ -166,9 +165,9 @@ void MainWindow::MenueAnlegen() {
 void MainWindow::SteuerelementeAnlegen() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
-  client->setFont(Schrift(10));
+  client->setFont(Fensterschrift(10));
   client->setAutoFillBackground(true);
-  Farbe(client, QPalette::Window, kSilber);
+  Farbe(client, QPalette::Window, QColor(kSilber));
   setCentralWidget(client);
 
   auto* modellname = new QLabel(QStringLiteral("Modellname:"), client);
@@ -180,7 +179,7 @@ void MainWindow::SteuerelementeAnlegen() {
   balken->setObjectName(QStringLiteral("Shape1"));
   balken->setGeometry(Ort(432, 32, 5, 500));
   balken->setAutoFillBackground(true);
-  Farbe(balken, QPalette::Window, kGrau);
+  Farbe(balken, QPalette::Window, QColor(kGrau));
 
   for (const auto& b : kBeschriftungen) {
     auto* label = new QLabel(QString::fromUtf8(b.text), client);
@@ -190,6 +189,11 @@ void MainWindow::SteuerelementeAnlegen() {
     Gestalten(label, b.aussehen);
     label->adjustSize();
   }
+  // "( Nurflügel )" follows its heading on the same line: after the heading's width in this
+  // platform's font, never over it.
+  if (auto* ueberschrift = client->findChild<QLabel*>(QString::fromLatin1(kNPUeberschrift)))
+    if (auto* hinweis = client->findChild<QLabel*>(QString::fromLatin1(kNurfluegelHinweis)))
+      hinweis->move(std::max(hinweis->x(), ueberschrift->geometry().right() + 1 + 8), hinweis->y());
 
   std::map<int, Gitter*> gitter;
   for (const auto& g : kGitterAnlagen) {
@@ -230,7 +234,7 @@ void MainWindow::SteuerelementeAnlegen() {
   QFont gross = edit_[7]->font();
   gross.setPixelSize(16);
   edit_[7]->setFont(gross);
-  Farbe(edit_[7], QPalette::Base, kSilber);
+  Farbe(edit_[7], QPalette::Base, QColor(kSilber));
   edit_[10]->setText(QStringLiteral(" "));
   for (int n : {8, 9, 10}) {
     const std::string name = edit_[n]->objectName().toStdString();
@@ -242,13 +246,13 @@ void MainWindow::SteuerelementeAnlegen() {
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
   rechnen->setObjectName(QString::fromLatin1(kRechnenKnopf));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
-  connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::Button1MouseDown);
+  connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::RechnenKnopfGedrueckt);
 
   auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
   profil->setObjectName(QString::fromLatin1(kProfilKnopf));
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
-  connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::Button2MouseDown);
+  connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::ProfilKnopfGedrueckt);
 
   QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
                             edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
@@ -328,15 +332,14 @@ void MainWindow::Hilfe1Click() {
   Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
 }
 
-void MainWindow::Button1MouseDown() {
-  Ausfuehren([&] { tarolin::Button1MouseDown(zustand_, form_); });
-  if (ansicht_) ansicht_->ZeigeGrundriss(zustand_.grundriss);
-  if (auswiegen_) auswiegen_->SetzeLauf(zustand_.grundriss);
+void MainWindow::RechnenKnopfGedrueckt() {
+  Ausfuehren([&] { Button1MouseDown(zustand_, form_); });
+  lauf_.Veroeffentlichen(zustand_.grundriss);  // also after a failed run: it says so
 }
 
-void MainWindow::Button2MouseDown() {
+void MainWindow::ProfilKnopfGedrueckt() {
   std::optional<ProfilDaten> daten;
-  Ausfuehren([&] { daten = tarolin::Button2MouseDown(form_); });
+  Ausfuehren([&] { daten = Button2MouseDown(form_); });
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
   if (!daten) return;
@@ -346,13 +349,19 @@ void MainWindow::Button2MouseDown() {
 
 AnsichtFenster& MainWindow::Ansicht() {
   if (!ansicht_) {
-    ansicht_ = new AnsichtFenster(form_.Dialoge(), this);
+    ansicht_ = new AnsichtFenster(form_.Dialoge(), lauf_, this);
     ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
-    ansicht_->ZeigeGrundriss(zustand_.grundriss);
+    ansicht_->Freihalten(Eingabeseite());
     if (profil_) ansicht_->ZeigeProfil(*profil_);
     if (auswiegen_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
   }
   return *ansicht_;
+}
+
+QRect MainWindow::Eingabeseite() const {
+  // Up to the bar between inputs and results; "Rechnen" stands left of it.
+  const QWidget* client = centralWidget();
+  return QRect(client->mapTo(this, QPoint(0, 0)), QSize(kRand + 437, client->height()));
 }
 
 void MainWindow::GrundrissUndProfil1Click() {
@@ -362,8 +371,8 @@ void MainWindow::GrundrissUndProfil1Click() {
 AuswiegeFenster& MainWindow::Auswiegen() {
   if (!auswiegen_) {
     // The support positions are kept in the user's settings.
-    auswiegen_ = new AuswiegeFenster({}, this);
-    auswiegen_->SetzeLauf(zustand_.grundriss);
+    auswiegen_ = new AuswiegeFenster(lauf_, {}, this);
+    auswiegen_->Freihalten(Eingabeseite());
     // The measured CG goes into the calculator as if the user had pressed on Edit8 and typed
     // it there: the calculator's own handlers compute, and report what they cannot.
     connect(auswiegen_, &AuswiegeFenster::schwerpunktUebernehmen, this,
