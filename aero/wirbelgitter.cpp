@@ -155,7 +155,8 @@ struct MittlereTiefe {
   double tiefe = 0;
   double vorderkante = 0;
 };
-// Exact span integrals over the trapezoids: chord-weighted mean chord and leading edge.
+// Exact span integrals over the trapezoids: chord-weighted mean chord and leading edge. The
+// solver stands alone, so it computes its own; the tests pin it to the calculation run's.
 MittlereTiefe MittlereTiefeVon(const WirbelFlaeche& f) {
   double flaeche = 0, tiefe2 = 0, moment = 0;
   for (std::size_t i = 1; i < f.stationen.size(); ++i) {

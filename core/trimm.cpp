@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
 
 namespace tarolin {
@@ -11,9 +12,14 @@ Real SchwerpunktBeiCa(const Zustand& z, Real ca) {
   return (0.25L - Div(z.ergebnis.Cm0, ca)) * z.ergebnis.MittlTiefeF + z.VorderkanteF;
 }
 
-Real StabilitaetBeiSchwerpunkt(const Zustand& z, float sp) {
-  return Div(Real(z.NPRussow) - sp, z.ergebnis.MittlTiefeF) * 100;
+namespace {
+
+// The static margin of a centre of gravity sp against the Russow neutral point.
+Real StabilitaetBei(const Zustand& z, float sp) {
+  return Stabilitaetsmass(z.NPRussow, sp, z.ergebnis.MittlTiefeF);
 }
+
+}  // namespace
 
 Real EWDBeiCa(const Zustand& z, Real ca) {
   const Ergebnis& e = z.ergebnis;
@@ -55,7 +61,7 @@ void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle) 
     z.Ca = Speichern(c * 0.1L);
     z.SP = Speichern(SchwerpunktBeiCa(z, z.Ca));
     z.EWD = Speichern(EWDBeiCa(z, z.Ca));
-    z.Stabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.SP));
+    z.Stabi = Speichern(StabilitaetBei(z, z.SP));
     if (z.Stabi < 7) letzteUnter7 = c;
     if (z.Stabi < 17) letzteUnter17 = c;
     tabelle.spalten[static_cast<std::size_t>(c - 1)] = {z.SP, z.EWD, z.Stabi};
@@ -125,7 +131,7 @@ void Edit8change(Zustand& z, Form& form) {
   z.EinzelSP = Speichern(ParseReal(form.Text(kEinzelSP)));
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
-  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  z.EinzelStabi = Speichern(StabilitaetBei(z, z.EinzelSP));
   form.SetText(kEinzelEWD, Einzeltext(z.EinzelEWD));
   form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }
@@ -136,7 +142,7 @@ void Edit9change(Zustand& z, Form& form) {
   z.EinzelEWD = Speichern(ParseReal(form.Text(kEinzelEWD)));
   z.Ca = Speichern(CaAusEWD(z, z.EinzelEWD));
   z.EinzelSP = Speichern(SchwerpunktBeiCa(z, z.Ca));
-  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  z.EinzelStabi = Speichern(StabilitaetBei(z, z.EinzelSP));
   form.SetText(kEinzelSP, Einzeltext(z.EinzelSP));
   form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }

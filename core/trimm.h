@@ -16,10 +16,6 @@ namespace tarolin {
 // Centre of gravity (mm, wing axis) at which the model trims at lift coefficient ca.
 Real SchwerpunktBeiCa(const Zustand& z, Real ca);
 
-// Static margin in percent of the wing's mean chord for a centre of gravity sp, measured from
-// the Russow neutral point.
-Real StabilitaetBeiSchwerpunkt(const Zustand& z, float sp);
-
 // Decalage (degrees) that trims the model at ca, as the trim table computes it.
 Real EWDBeiCa(const Zustand& z, Real ca);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stabilitaetsmass.h"
 #include "view/ausschnitt.h"
 
 namespace tarolin {
@@ -16,8 +17,8 @@ std::optional<WirbelgitterMarke> WirbelgitterMarkeVon(const Grundriss& g,
   m.neutralpunkt = e.werte.neutralpunkt;
   m.vornProzent = empfohlen.vornProzent;
   m.hintenProzent = empfohlen.hintenProzent;
-  m.vorn = m.neutralpunkt - m.vornProzent / 100.0L * g.mittlTiefeF;
-  m.hinten = m.neutralpunkt - m.hintenProzent / 100.0L * g.mittlTiefeF;
+  m.vorn = SchwerpunktBeiMass(m.neutralpunkt, m.vornProzent, g.mittlTiefeF);
+  m.hinten = SchwerpunktBeiMass(m.neutralpunkt, m.hintenProzent, g.mittlTiefeF);
   return m;
 }
 
