@@ -21,6 +21,17 @@ Real StabilitaetBei(const Zustand& z, float sp) {
 
 }  // namespace
 
+// The decalage that trims the model at ca, in degrees: the wing's angle of attack for ca, plus
+// its zero-lift angle A0, minus the downwash the wing sends onto the tail. With the centre of
+// gravity at the wing's centre of pressure (SchwerpunktBeiCa) the tail carries no lift, so its
+// incidence is that downwash.
+// - 9.119 is 180 / (2 pi^2): the degrees of angle of attack per unit of lift coefficient of a wing
+//   with the slope 2 pi per radian of thin-airfoil theory; (1 + 2 / A) corrects it for the
+//   aspect ratio A.
+// - 20.53 is the downwash at the tail in degrees per unit of ca / A, before the factor
+//   (b / l)^2 / 16 + 2 (span b, lever arm l) that makes it larger the nearer the tail sits. Far
+//   behind the wing that gives 41 ca / A degrees, a little more than the 36.5 ca / A
+//   (2 ca / (pi A) radians) of an elliptically loaded wing.
 Real EWDBeiCa(const Zustand& z, Real ca) {
   const Ergebnis& e = z.ergebnis;
   return 9.119L * ca * (1 + Div(2, e.StreckungF)) + z.A0 -
@@ -85,17 +96,6 @@ void TrimmtabelleZeigen(Form& form, const TrimmTabelle& tabelle) {
   if (tabelle.fertig) form.SetMarkierung(kTrimmGitter, tabelle.bereich);
 }
 
-void Trimmtabelle(Zustand& z, Form& form) {
-  TrimmTabelle tabelle;
-  try {
-    TrimmtabelleBerechnen(z, form, tabelle);
-  } catch (const Fehler&) {
-    TrimmtabelleZeigen(form, tabelle);
-    throw;
-  }
-  TrimmtabelleZeigen(form, tabelle);
-}
-
 namespace {
 
 std::string Einzeltext(float wert) {
@@ -152,6 +152,9 @@ void Edit10change(Zustand& z, Form& form) {
   EWDFaktorenBerechnen(z);
   const Ergebnis& e = z.ergebnis;
   z.EinzelStabi = Speichern(ParseReal(form.Text(kEinzelStabi)));
+  // 0.00001 nudges the typed margin by a hundred-thousandth of a percent, which moves the centre
+  // of gravity forward by a ten-millionth of the mean chord: far below the two decimals the
+  // fields show. It stays so that the calculator's figures stay exactly what they have been.
   z.EinzelSP = Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));

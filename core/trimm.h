@@ -48,8 +48,6 @@ struct TrimmTabelle {
 void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle);
 // Writes the computed columns into StringGrid4 and, when complete, its highlighted range.
 void TrimmtabelleZeigen(Form& form, const TrimmTabelle& tabelle);
-// Both: the last stage of a run with a tail. On an error the columns before it are shown.
-void Trimmtabelle(Zustand& z, Form& form);
 
 // Single-value calculator.
 void Edit8MouseDown(Zustand& z, Form& form);

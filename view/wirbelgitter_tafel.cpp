@@ -17,12 +17,12 @@ namespace tarolin {
 
 namespace {
 
-QString Zahl(Real wert, int dezimalen) {
+QString Dezimaltext(Real wert, int dezimalen) {
   return QString::fromStdString(FormatFixed(wert, 0, dezimalen));
 }
 
 QString Mm(Real wert) {
-  return Zahl(wert, 1) + QString::fromUtf8(" mm");
+  return Dezimaltext(wert, 1) + QString::fromUtf8(" mm");
 }
 
 // The number rule of the main window's fields, for typed and pasted text alike: only the
@@ -66,16 +66,17 @@ QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
   const WirbelgitterWerte& w = e.werte;
   z << QString::fromUtf8("  Wirbelgitter: ") + Mm(w.neutralpunkt) +
            QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
-               .arg(Zahl(w.neutralpunktProzent, 1));
+               .arg(Dezimaltext(w.neutralpunktProzent, 1));
   z << QString::fromUtf8("Auftriebsanstieg des Modells: %1 je rad (%2 je Grad)")
-           .arg(Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4));
+           .arg(Dezimaltext(w.anstiegModell, 3),
+                Dezimaltext(w.anstiegModell * std::numbers::pi / 180, 4));
   if (w.abwindGradient)
-    z << QString::fromUtf8("Abwindgradient am Leitwerk: ") + Zahl(*w.abwindGradient, 3);
+    z << QString::fromUtf8("Abwindgradient am Leitwerk: ") + Dezimaltext(*w.abwindGradient, 3);
   if (const auto m = WirbelgitterMarkeVon(g, e))
     z << QString::fromUtf8(
              "Schwerpunkt nach dem Wirbelgitter (Umriss): %1 bis %2 mm (%3 bis "
              "%4 % vor seinem NP)")
-             .arg(Zahl(m->vorn, 1), Zahl(m->hinten, 1))
+             .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
              .arg(m->vornProzent)
              .arg(m->hintenProzent);
   z << QString::fromUtf8(

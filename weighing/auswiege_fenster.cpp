@@ -67,7 +67,7 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString Zahl(Real wert, const char* einheit) {
+QString MitEinheit(Real wert, const char* einheit) {
   return Text(FormatFixed(wert, 0, 1)) + QChar(' ') + QString::fromUtf8(einheit);
 }
 
@@ -83,9 +83,9 @@ void Melden(QLabel* label, const QString& text, bool fehler) {
 QString LageText(const LageZumBereich& l) {
   switch (l.lage) {
     case Bereichslage::Davor:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
+      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
     case Bereichslage::Dahinter:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
+      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
     case Bereichslage::Innerhalb:
       break;
   }
@@ -98,9 +98,9 @@ QString BereichText(const GrundrissStand& stand) {
   const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
   QString text =
       Text(FormatFixed(std::min(b.vorn, b.hinten), 0, 1)) + QString::fromUtf8(" bis ") +
-      Zahl(std::max(b.vorn, b.hinten), "mm") +
+      MitEinheit(std::max(b.vorn, b.hinten), "mm") +
       QString::fromUtf8(g.mitLeitwerk ? ", NP nach Russow bei " : ", NP des Flügels bei ") +
-      Zahl(b.neutralpunkt, "mm");
+      MitEinheit(b.neutralpunkt, "mm");
   if (stand.spaeterFehler)
     text += QString::fromUtf8(
         "\n(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)");
@@ -313,13 +313,13 @@ void AuswiegeFenster::Neuberechnen() {
       const Schwerpunktmessung m = Auswerten({Gelesen(auflageVorn_), Gelesen(auflageHinten_),
                                               Gelesen(waageVorn_), Gelesen(waageHinten_)});
       neu.messung = m;
-      gesamtmasse_->setText(Zahl(m.masse, "g"));
-      schwerpunkt_->setText(Zahl(m.schwerpunkt, "mm"));
+      gesamtmasse_->setText(MitEinheit(m.masse, "g"));
+      schwerpunkt_->setText(MitEinheit(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
         lage_->setText(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
         try {
-          stabilitaet_->setText(Zahl(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
+          stabilitaet_->setText(MitEinheit(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
           Melden(meldungWiegen_, QString::fromUtf8(e.what()), true);
         }
@@ -346,8 +346,8 @@ void AuswiegeFenster::Neuberechnen() {
     try {
       const Ballast b = BallastFuer(*neu.messung, Gelesen(ziel_), Gelesen(ballastOrt_));
       neu.ballast = b;
-      ballastMasse_->setText(Zahl(b.masse, "g"));
-      neueMasse_->setText(Zahl(b.neueMasse, "g"));
+      ballastMasse_->setText(MitEinheit(b.masse, "g"));
+      neueMasse_->setText(MitEinheit(b.neueMasse, "g"));
       Melden(meldungBallast_,
              b.masse == 0
                  ? QString::fromUtf8("Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig.")
