@@ -29,7 +29,7 @@ struct Vektor {
 Vektor operator-(const Vektor& a, const Vektor& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-double Punkt(const Vektor& a, const Vektor& b) {
+double Skalarprodukt(const Vektor& a, const Vektor& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 Vektor Kreuz(const Vektor& a, const Vektor& b) {
@@ -41,11 +41,12 @@ Vektor Kreuz(const Vektor& a, const Vektor& b) {
 double AufwaertsSegment(const Vektor& p, const Vektor& a, const Vektor& b, double kern2) {
   const Vektor r1 = p - a, r2 = p - b, r0 = b - a;
   const Vektor c = Kreuz(r1, r2);
-  const double c2 = Punkt(c, c);
-  const double l2 = Punkt(r0, r0);
-  const double n1 = std::sqrt(Punkt(r1, r1)), n2 = std::sqrt(Punkt(r2, r2));
+  const double c2 = Skalarprodukt(c, c);
+  const double l2 = Skalarprodukt(r0, r0);
+  const double n1 = std::sqrt(Skalarprodukt(r1, r1)), n2 = std::sqrt(Skalarprodukt(r2, r2));
   if (c2 <= kern2 * l2 || n1 == 0 || n2 == 0) return 0;
-  const double k = (Punkt(r0, r1) / n1 - Punkt(r0, r2) / n2) / (4 * std::numbers::pi * c2);
+  const double k =
+      (Skalarprodukt(r0, r1) / n1 - Skalarprodukt(r0, r2) / n2) / (4 * std::numbers::pi * c2);
   return c.z * k;
 }
 
@@ -54,7 +55,7 @@ double AufwaertsHalbgerade(const Vektor& p, const Vektor& a, double kern2) {
   const Vektor r = p - a;
   const double c2 = r.y * r.y + r.z * r.z;  // |x cross r|^2
   if (c2 <= kern2) return 0;
-  const double n = std::sqrt(Punkt(r, r));
+  const double n = std::sqrt(Skalarprodukt(r, r));
   return r.y * (1 + r.x / n) / (4 * std::numbers::pi * c2);
 }
 
@@ -95,7 +96,8 @@ double HalbeSpannweite(const WirbelFlaeche& f) {
   return f.stationen.back().spannweite / 2;
 }
 
-bool Zahl(double v) {
+// A value the lattice can take: finite and within a kilometre.
+bool Zulaessig(double v) {
   return std::isfinite(v) && std::abs(v) <= kGroessterWert;
 }
 
@@ -106,7 +108,7 @@ std::string FlaechePruefen(const WirbelFlaeche& f, const std::string& name) {
     return name + ": Zu viele Stationen (höchstens " + std::to_string(kGroessteStationenzahl) +
            ").";
   for (const auto& st : s) {
-    if (!Zahl(st.spannweite) || !Zahl(st.tiefe) || !Zahl(st.versatz))
+    if (!Zulaessig(st.spannweite) || !Zulaessig(st.tiefe) || !Zulaessig(st.versatz))
       return name + ": Ein Eingabewert ist zu groß oder keine Zahl.";
   }
   if (s.front().spannweite != 0) return name + ": Die Wurzel muss bei Spannweite 0 liegen.";
@@ -155,7 +157,8 @@ struct MittlereTiefe {
   double tiefe = 0;
   double vorderkante = 0;
 };
-// Exact span integrals over the trapezoids: chord-weighted mean chord and leading edge.
+// Exact span integrals over the trapezoids: chord-weighted mean chord and leading edge. The
+// solver stands alone, so it computes its own; the tests pin it to the calculation run's.
 MittlereTiefe MittlereTiefeVon(const WirbelFlaeche& f) {
   double flaeche = 0, tiefe2 = 0, moment = 0;
   for (std::size_t i = 1; i < f.stationen.size(); ++i) {
@@ -375,8 +378,8 @@ std::string Vorbereiten(const WirbelgitterModell& m, WirbelgitterErgebnis& e,
   if (auto f = FlaechePruefen(m.fluegel, "Flügel"); !f.empty()) return f;
   if (m.leitwerk) {
     if (auto f = FlaechePruefen(*m.leitwerk, "Höhenleitwerk"); !f.empty()) return f;
-    if (!Zahl(m.abstand)) return "Der Abstand ist zu groß oder keine Zahl.";
-    if (!Zahl(m.leitwerksHoehe)) return "Die Leitwerkshöhe ist zu groß oder keine Zahl.";
+    if (!Zulaessig(m.abstand)) return "Der Abstand ist zu groß oder keine Zahl.";
+    if (!Zulaessig(m.leitwerksHoehe)) return "Die Leitwerkshöhe ist zu groß oder keine Zahl.";
   }
   if (m.gitter.spannweise < 1 || m.gitter.spannweise > kGroessteTeilungSpannweise ||
       m.gitter.tiefe < 1 || m.gitter.tiefe > kGroessteTeilungTiefe)

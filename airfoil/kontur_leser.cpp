@@ -13,7 +13,7 @@ namespace tarolin {
 namespace {
 
 // A point as read, with the file line (counted from 1) it came from, for the messages.
-struct Punkt {
+struct Dateipunkt {
   float x;
   float y;
   int zeile;
@@ -21,7 +21,7 @@ struct Punkt {
 
 // Outcome of reading the points: either points or a message.
 struct Gelesen {
-  std::vector<Punkt> punkte;
+  std::vector<Dateipunkt> punkte;
   KonturFormat format = KonturFormat::Keins;
   std::optional<std::string> fehler;
 };
@@ -196,7 +196,7 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
       ergebnis.fehler = std::string(kZuGross);
       return ergebnis;
     }
-    Punkt p{0, 0, nummer};
+    Dateipunkt p{0, 0, nummer};
     if (auto f = AlsKoordinate(paar->x, paar->textX, nummer, p.x)) {
       ergebnis.fehler = f;
       return ergebnis;
@@ -210,7 +210,7 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
   if (ergebnis.punkte.empty()) return ergebnis;
 
   // Lednicer: a counts line before the two sides.
-  const Punkt kopf = ergebnis.punkte.front();
+  const Dateipunkt kopf = ergebnis.punkte.front();
   if (!IstGanzeZahlAbZwei(kopf.x) || !IstGanzeZahlAbZwei(kopf.y)) {
     if (ergebnis.punkte.size() > static_cast<std::size_t>(kHoechstePunktzahl)) {
       ergebnis.fehler = std::string(kZuGross);
@@ -239,7 +239,7 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
     return ergebnis;
   }
   ergebnis.format = KonturFormat::Lednicer;
-  std::vector<Punkt> schleife;
+  std::vector<Dateipunkt> schleife;
   schleife.reserve(folgende);
   const auto anfangOben = ergebnis.punkte.begin() + 1;
   const auto anfangUnten = anfangOben + static_cast<std::ptrdiff_t>(oben);
@@ -292,7 +292,7 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
       xText = OhneBlanks(punkt.substr(0, trenner));
       yText = OhneBlanks(punkt.substr(trenner + 1));
     }
-    Punkt p{0, 0, nummer};
+    Dateipunkt p{0, 0, nummer};
     if (auto f = AlsKoordinate(xText, nummer, p.x)) {
       ergebnis.fehler = f;
       return ergebnis;
@@ -311,12 +311,12 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
 // least two), and the gap is more than three times the extent of the larger part and more
 // than fifty times the height of the whole contour: no airfoil is that thin, while a sparse
 // but genuine contour (a few points per side) has wide gaps only compared to its x extent.
-std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
+std::optional<Dateipunkt> WeitAusserhalb(const std::vector<Dateipunkt>& punkte) {
   const std::size_t n = punkte.size();
   const std::size_t klein = std::max<std::size_t>(2, n / 10);
   float xMin = punkte[0].x, xMax = punkte[0].x;
   float yMin = punkte[0].y, yMax = punkte[0].y;
-  for (const Punkt& p : punkte) {
+  for (const Dateipunkt& p : punkte) {
     xMin = std::min(xMin, p.x);
     xMax = std::max(xMax, p.x);
     yMin = std::min(yMin, p.y);
@@ -342,7 +342,8 @@ std::optional<Punkt> WeitAusserhalb(const std::vector<Punkt>& punkte) {
   const Real hoehe = static_cast<Real>(yMax) - yMin;
   auto weit = [&](Real luecke, Real rest) { return luecke > 3 * rest && luecke > 50 * hoehe; };
   auto punktBei = [&](float x) {
-    return *std::find_if(punkte.begin(), punkte.end(), [x](const Punkt& p) { return p.x == x; });
+    return *std::find_if(punkte.begin(), punkte.end(),
+                         [x](const Dateipunkt& p) { return p.x == x; });
   };
   for (std::size_t j = 1; j <= klein; ++j) {
     const std::size_t r = n - j;  // the top j points lie far above the rest?
@@ -368,19 +369,19 @@ int NasenIndexVon(const std::vector<float>& x, const std::vector<float>& y) {
 
 // Twice the signed area of the loop; positive when it runs counter-clockwise (upper side
 // first, with y up).
-Real Umlaufflaeche(const std::vector<Punkt>& p) {
+Real Umlaufflaeche(const std::vector<Dateipunkt>& p) {
   Real summe = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    const Punkt& a = p[i];
-    const Punkt& b = p[(i + 1) % p.size()];
+    const Dateipunkt& a = p[i];
+    const Dateipunkt& b = p[(i + 1) % p.size()];
     summe += static_cast<Real>(a.x) * b.y - static_cast<Real>(b.x) * a.y;
   }
   return summe;
 }
 
-std::optional<std::string> KonturPruefen(const std::vector<Punkt>& p) {
+std::optional<std::string> KonturPruefen(const std::vector<Dateipunkt>& p) {
   const std::size_t letzter = p.size() - 1;
-  for (const Punkt& q : p) {
+  for (const Dateipunkt& q : p) {
     if (std::fabs(q.y) > kHoechstesY) {
       return MitZeile(q.zeile, "der Punkt mit y = " + Zahltext(q.y) +
                                    " % der Profiltiefe liegt weit über oder unter der Profilsehne");
@@ -435,7 +436,7 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
   Gelesen gelesen = art == ProfilArt::Dat ? DatLesen(zeilen, daten, dekoder)
                                           : KooProLesen(zeilen, daten, dekoder);
   befund.format = gelesen.format;
-  std::vector<Punkt>& punkte = gelesen.punkte;
+  std::vector<Dateipunkt>& punkte = gelesen.punkte;
 
   // Fills the table from `punkte` and judges it by the old rules; with a message the table is
   // emptied again so that nothing is computed from it.
@@ -473,9 +474,9 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
 
   try {
     float groesstesX = punkte.front().x;
-    for (const Punkt& p : punkte) groesstesX = std::max(groesstesX, p.x);
+    for (const Dateipunkt& p : punkte) groesstesX = std::max(groesstesX, p.x);
     if (groesstesX <= kBruchGrenze) {
-      for (Punkt& p : punkte) {
+      for (Dateipunkt& p : punkte) {
         p.x = Speichern(static_cast<Real>(p.x) * 100);
         p.y = Speichern(static_cast<Real>(p.y) * 100);
       }
@@ -484,14 +485,14 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
 
     float vorn = punkte.front().x;
     float hinten = punkte.front().x;
-    for (const Punkt& p : punkte) {
+    for (const Dateipunkt& p : punkte) {
       vorn = std::min(vorn, p.x);
       hinten = std::max(hinten, p.x);
     }
     if (!(hinten > vorn)) return abschliessen(std::string(kKeineTiefe));
     if (std::fabs(vorn) > kRandToleranz || std::fabs(hinten - 100) > kRandToleranz) {
       const Real tiefe = static_cast<Real>(hinten) - vorn;
-      for (Punkt& p : punkte) {
+      for (Dateipunkt& p : punkte) {
         p.x = Speichern((static_cast<Real>(p.x) - vorn) * 100 / tiefe);
         p.y = Speichern(static_cast<Real>(p.y) * 100 / tiefe);
       }

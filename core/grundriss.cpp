@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stabilitaetsmass.h"
+
 namespace tarolin {
 
 std::optional<MittlereTiefeLage> LageMittlereTiefe(const Flaeche& f) {
@@ -53,18 +55,12 @@ std::vector<Punkt> Umriss(const Flaeche& f, Real versatz) {
 
 SchwerpunktBereich EmpfohlenerSchwerpunkt(const Grundriss& g) {
   SchwerpunktBereich b;
-  const Real tiefe = g.mittlTiefeF;
-  if (g.mitLeitwerk) {
-    b.neutralpunkt = g.npRussow;
-    b.vornProzent = 16;
-    b.hintenProzent = 8;
-  } else {
-    b.neutralpunkt = g.npF;
-    b.vornProzent = 8;
-    b.hintenProzent = 4;
-  }
-  b.vorn = b.neutralpunkt - b.vornProzent / 100.0L * tiefe;
-  b.hinten = b.neutralpunkt - b.hintenProzent / 100.0L * tiefe;
+  const Stabilitaetsmasse masse = EmpfohleneMasse(g.mitLeitwerk);
+  b.neutralpunkt = g.mitLeitwerk ? g.npRussow : g.npF;
+  b.vornProzent = masse.vorn;
+  b.hintenProzent = masse.hinten;
+  b.vorn = SchwerpunktBeiMass(b.neutralpunkt, b.vornProzent, g.mittlTiefeF);
+  b.hinten = SchwerpunktBeiMass(b.neutralpunkt, b.hintenProzent, g.mittlTiefeF);
   return b;
 }
 

@@ -37,7 +37,8 @@ struct GrundrissStand {
 
 // Spanwise position y (half-span coordinate, mm from the axis) and leading edge x (mm on the
 // surface's axis) of the mean aerodynamic chord, as chord-weighted means over the half span;
-// none for a surface without area. Consistent with the neutral point: x + chord / 4 = NP.
+// none for a surface without area. Only where the chord lies: its length is the run's
+// (core/geometrie.h). Consistent with the neutral point: x + chord / 4 = NP.
 struct MittlereTiefeLage {
   Real y = 0;
   Real vorderkante = 0;
@@ -57,10 +58,9 @@ struct Punkt {
 std::vector<Punkt> Umriss(const Flaeche& f, Real versatz);
 
 // The recommended centre-of-gravity range on the axis: from the CG for the larger static margin
-// (vorn) to the CG for the smaller one (hinten). For a model with a tail the margins are 16 %
-// and 8 % of the wing's mean chord in front of the Russow neutral point, the one the trim table
-// and the calculator work with; for a flying wing 8 % and 4 % in front of the wing's own
-// neutral point.
+// (vorn) to the CG for the smaller one (hinten), the margins of core/stabilitaetsmass.h. For a
+// model with a tail they lie in front of the Russow neutral point, the one the trim table and
+// the calculator work with; for a flying wing in front of the wing's own neutral point.
 struct SchwerpunktBereich {
   Real neutralpunkt = 0;
   Real vorn = 0;

@@ -15,10 +15,4 @@ void Russow(Zustand& z);
 // Downwash factor of Schenk's method as a function of lever arm / half span.
 Real AbwindBeiwert(float hebelVerh);
 
-// Centre of gravity for static margin m (fraction of the mean chord) in front of the neutral
-// point np; shown or printed, never stored.
-inline Real Schwerpunkt(float np, Real m, float mittlTiefe) {
-  return np - m * mittlTiefe;
-}
-
 }  // namespace tarolin

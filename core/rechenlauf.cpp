@@ -4,6 +4,7 @@
 
 #include "core/geometrie.h"
 #include "core/neutralpunkt.h"
+#include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
 #include "core/trimm.h"
 #include "core/zahlen.h"
@@ -131,34 +132,47 @@ void LeitwerkSpalteZeigen(const Zustand& z, Form& form) {
   }
 }
 
+std::string SchwerpunktKopf(int prozent) {
+  return "Schwerpkt bei " + std::to_string(prozent) + "%";
+}
+
+// The centre of gravity at a margin in front of the neutral point np, as the window shows it.
+std::string SchwerpunktText(float np, int prozent, float mittlTiefe) {
+  return FormatFixed(SchwerpunktBeiMass(np, prozent, mittlTiefe), 6, 1);
+}
+
+// The first column pair shows the smaller margin (the rear end of the range), the second the
+// larger.
 void Modellanzeige(const Zustand& z, Form& form) {
   const float t = z.ergebnis.MittlTiefeF;
+  const Stabilitaetsmasse m = kMasseMitLeitwerk;
   form.SetText(kNurfluegelHinweis, "");
   form.SetText(kNPSchenk, FormatFixed(z.NPSchenk, 6, 1));
   form.SetText(kNPAltenkirch, FormatFixed(z.NPAltenkirch, 6, 1));
   form.SetText(kNPRussow, FormatFixed(z.NPRussow, 6, 1));
-  form.SetText(kSP1Kopf, "Schwerpkt bei 8%");
-  form.SetText(kSP2Kopf, "Schwerpkt bei 16%");
-  form.SetText(kSP1Schenk, FormatFixed(Schwerpunkt(z.NPSchenk, 0.08L, t), 6, 1));
-  form.SetText(kSP1Altenkirch, FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.08L, t), 6, 1));
-  form.SetText(kSP1Russow, FormatFixed(Schwerpunkt(z.NPRussow, 0.08L, t), 6, 1));
-  form.SetText(kSP2Schenk, FormatFixed(Schwerpunkt(z.NPSchenk, 0.16L, t), 6, 1));
-  form.SetText(kSP2Altenkirch, FormatFixed(Schwerpunkt(z.NPAltenkirch, 0.16L, t), 6, 1));
-  form.SetText(kSP2Russow, FormatFixed(Schwerpunkt(z.NPRussow, 0.16L, t), 6, 1));
+  form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));
+  form.SetText(kSP2Kopf, SchwerpunktKopf(m.vorn));
+  form.SetText(kSP1Schenk, SchwerpunktText(z.NPSchenk, m.hinten, t));
+  form.SetText(kSP1Altenkirch, SchwerpunktText(z.NPAltenkirch, m.hinten, t));
+  form.SetText(kSP1Russow, SchwerpunktText(z.NPRussow, m.hinten, t));
+  form.SetText(kSP2Schenk, SchwerpunktText(z.NPSchenk, m.vorn, t));
+  form.SetText(kSP2Altenkirch, SchwerpunktText(z.NPAltenkirch, m.vorn, t));
+  form.SetText(kSP2Russow, SchwerpunktText(z.NPRussow, m.vorn, t));
 }
 
 void NurfluegelAnzeige(const Zustand& z, Form& form) {
   const float npf = z.ergebnis.NPF;
   const float t = z.ergebnis.MittlTiefeF;
+  const Stabilitaetsmasse m = kMasseNurfluegel;
   form.SetText(kNurfluegelHinweis, "( Nurflügel )");
   form.SetText(kNPSchenk, FormatFixed(npf, 6, 2));
   for (std::string_view label :
        {kNPAltenkirch, kNPRussow, kSP1Altenkirch, kSP1Russow, kSP2Altenkirch, kSP2Russow})
     form.SetText(label, " ");
-  form.SetText(kSP1Kopf, "Schwerpkt bei 4%");
-  form.SetText(kSP2Kopf, "Schwerpkt bei 8%");
-  form.SetText(kSP1Schenk, FormatFixed(Schwerpunkt(npf, 0.04L, t), 6, 1));
-  form.SetText(kSP2Schenk, FormatFixed(Schwerpunkt(npf, 0.08L, t), 6, 1));
+  form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));
+  form.SetText(kSP2Kopf, SchwerpunktKopf(m.vorn));
+  form.SetText(kSP1Schenk, SchwerpunktText(npf, m.hinten, t));
+  form.SetText(kSP2Schenk, SchwerpunktText(npf, m.vorn, t));
   for (int col = 1; col <= 12; ++col) {
     form.SetMarkierung(kTrimmGitter, std::nullopt);
     for (int row = 1; row <= 3; ++row) form.SetZelle(kTrimmGitter, col, row, "");

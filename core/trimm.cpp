@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
 
 namespace tarolin {
@@ -11,10 +12,26 @@ Real SchwerpunktBeiCa(const Zustand& z, Real ca) {
   return (0.25L - Div(z.ergebnis.Cm0, ca)) * z.ergebnis.MittlTiefeF + z.VorderkanteF;
 }
 
-Real StabilitaetBeiSchwerpunkt(const Zustand& z, float sp) {
-  return Div(Real(z.NPRussow) - sp, z.ergebnis.MittlTiefeF) * 100;
+namespace {
+
+// The static margin of a centre of gravity sp against the Russow neutral point.
+Real StabilitaetBei(const Zustand& z, float sp) {
+  return Stabilitaetsmass(z.NPRussow, sp, z.ergebnis.MittlTiefeF);
 }
 
+}  // namespace
+
+// The decalage that trims the model at ca, in degrees: the wing's angle of attack for ca, plus
+// its zero-lift angle A0, minus the downwash the wing sends onto the tail. With the centre of
+// gravity at the wing's centre of pressure (SchwerpunktBeiCa) the tail carries no lift, so its
+// incidence is that downwash.
+// - 9.119 is 180 / (2 pi^2): the degrees of angle of attack per unit of lift coefficient of a wing
+//   with the slope 2 pi per radian of thin-airfoil theory; (1 + 2 / A) corrects it for the
+//   aspect ratio A.
+// - 20.53 is the downwash at the tail in degrees per unit of ca / A, before the factor
+//   (b / l)^2 / 16 + 2 (span b, lever arm l) that makes it larger the nearer the tail sits. Far
+//   behind the wing that gives 41 ca / A degrees, a little more than the 36.5 ca / A
+//   (2 ca / (pi A) radians) of an elliptically loaded wing.
 Real EWDBeiCa(const Zustand& z, Real ca) {
   const Ergebnis& e = z.ergebnis;
   return 9.119L * ca * (1 + Div(2, e.StreckungF)) + z.A0 -
@@ -55,7 +72,7 @@ void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle) 
     z.Ca = Speichern(c * 0.1L);
     z.SP = Speichern(SchwerpunktBeiCa(z, z.Ca));
     z.EWD = Speichern(EWDBeiCa(z, z.Ca));
-    z.Stabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.SP));
+    z.Stabi = Speichern(StabilitaetBei(z, z.SP));
     if (z.Stabi < 7) letzteUnter7 = c;
     if (z.Stabi < 17) letzteUnter17 = c;
     tabelle.spalten[static_cast<std::size_t>(c - 1)] = {z.SP, z.EWD, z.Stabi};
@@ -77,17 +94,6 @@ void TrimmtabelleZeigen(Form& form, const TrimmTabelle& tabelle) {
     form.SetZelle(kTrimmGitter, c, 3, FormatFixed(s.Stabi, 6, 2));
   }
   if (tabelle.fertig) form.SetMarkierung(kTrimmGitter, tabelle.bereich);
-}
-
-void Trimmtabelle(Zustand& z, Form& form) {
-  TrimmTabelle tabelle;
-  try {
-    TrimmtabelleBerechnen(z, form, tabelle);
-  } catch (const Fehler&) {
-    TrimmtabelleZeigen(form, tabelle);
-    throw;
-  }
-  TrimmtabelleZeigen(form, tabelle);
 }
 
 namespace {
@@ -125,7 +131,7 @@ void Edit8change(Zustand& z, Form& form) {
   z.EinzelSP = Speichern(ParseReal(form.Text(kEinzelSP)));
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));
-  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  z.EinzelStabi = Speichern(StabilitaetBei(z, z.EinzelSP));
   form.SetText(kEinzelEWD, Einzeltext(z.EinzelEWD));
   form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }
@@ -136,7 +142,7 @@ void Edit9change(Zustand& z, Form& form) {
   z.EinzelEWD = Speichern(ParseReal(form.Text(kEinzelEWD)));
   z.Ca = Speichern(CaAusEWD(z, z.EinzelEWD));
   z.EinzelSP = Speichern(SchwerpunktBeiCa(z, z.Ca));
-  z.EinzelStabi = Speichern(StabilitaetBeiSchwerpunkt(z, z.EinzelSP));
+  z.EinzelStabi = Speichern(StabilitaetBei(z, z.EinzelSP));
   form.SetText(kEinzelSP, Einzeltext(z.EinzelSP));
   form.SetText(kEinzelStabi, Einzeltext(z.EinzelStabi));
 }
@@ -146,6 +152,9 @@ void Edit10change(Zustand& z, Form& form) {
   EWDFaktorenBerechnen(z);
   const Ergebnis& e = z.ergebnis;
   z.EinzelStabi = Speichern(ParseReal(form.Text(kEinzelStabi)));
+  // 0.00001 nudges the typed margin by a hundred-thousandth of a percent, which moves the centre
+  // of gravity forward by a ten-millionth of the mean chord: far below the two decimals the
+  // fields show. It stays so that the calculator's figures stay exactly what they have been.
   z.EinzelSP = Speichern(z.NPRussow - (Real(z.EinzelStabi) + 0.00001L) * e.MittlTiefeF / 100);
   z.Ca = Speichern(CaAusSchwerpunkt(z, z.EinzelSP));
   z.EinzelEWD = Speichern(EWDAusFaktoren(z, z.Ca));

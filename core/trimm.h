@@ -16,10 +16,6 @@ namespace tarolin {
 // Centre of gravity (mm, wing axis) at which the model trims at lift coefficient ca.
 Real SchwerpunktBeiCa(const Zustand& z, Real ca);
 
-// Static margin in percent of the wing's mean chord for a centre of gravity sp, measured from
-// the Russow neutral point.
-Real StabilitaetBeiSchwerpunkt(const Zustand& z, float sp);
-
 // Decalage (degrees) that trims the model at ca, as the trim table computes it.
 Real EWDBeiCa(const Zustand& z, Real ca);
 
@@ -52,8 +48,6 @@ struct TrimmTabelle {
 void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle);
 // Writes the computed columns into StringGrid4 and, when complete, its highlighted range.
 void TrimmtabelleZeigen(Form& form, const TrimmTabelle& tabelle);
-// Both: the last stage of a run with a tail. On an error the columns before it are shown.
-void Trimmtabelle(Zustand& z, Form& form);
 
 // Single-value calculator.
 void Edit8MouseDown(Zustand& z, Form& form);

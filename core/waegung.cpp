@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/stabilitaetsmass.h"
+
 namespace tarolin {
 
 namespace {
@@ -51,8 +53,8 @@ LageZumBereich LageGegen(Real schwerpunkt, const SchwerpunktBereich& bereich) {
 Real Stabilitaetsmass(Real schwerpunkt, const Grundriss& g) {
   if (g.mittlTiefeF == 0)
     throw Fehler("Die mittlere Flügeltiefe des letzten Laufs ist 0: kein Stabilitätsmaß.");
-  const Real np = EmpfohlenerSchwerpunkt(g).neutralpunkt;
-  const Real mass = (np - schwerpunkt) / g.mittlTiefeF * 100;
+  const Real mass =
+      Stabilitaetsmass(EmpfohlenerSchwerpunkt(g).neutralpunkt, schwerpunkt, g.mittlTiefeF);
   if (!std::isfinite(static_cast<double>(mass)))
     throw Fehler("Stabilitätsmaß: die Zahl ist zu groß.");
   return mass;

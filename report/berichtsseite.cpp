@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/neutralpunkt.h"
+#include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
 #include "core/zahlen.h"
 
@@ -77,6 +77,16 @@ void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int e
   }
 }
 
+// The advice under the results, in two lines: the smaller margin of the recommended range (slope
+// soaring) closes the first, the larger (thermal flying) opens the second.
+std::string Rat(int hangflug, const std::string& anfang) {
+  return anfang + " das Stabilitätsmass zwischen " + std::to_string(hangflug) + "% (Hangflug) und";
+}
+std::string RatEnde(int thermikflug) {
+  return std::to_string(thermikflug) +
+         "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.";
+}
+
 }  // namespace
 
 std::string ErsteZeichen(const std::string& text, std::size_t n) {
@@ -132,10 +142,16 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   }
 
   // Neutral points and centre-of-gravity positions, computed from the stored results. With a
-  // tail both positions derive from the neutral point by Russow (margins 8 % and 16 %), for a
-  // flying wing from the wing's own (4 % and 8 %); the other pair of columns stays blank.
+  // tail both positions derive from the neutral point by Russow, for a flying wing from the
+  // wing's own, each at the smaller and the larger margin of the recommended range; the other
+  // pair of columns stays blank.
   const auto np = [](float x) { return FormatFixed(x, 6, 2); };
-  const auto sp = [&](float x, Real m) { return FormatFixed(Schwerpunkt(x, m, mittlTiefe), 6, 1); };
+  const auto sp = [&](float x, int prozent) {
+    return FormatFixed(SchwerpunktBeiMass(x, prozent, mittlTiefe), 6, 1);
+  };
+  const auto spText = [](int prozent) { return "SP(" + std::to_string(prozent) + "%)"; };
+  const Stabilitaetsmasse normal = kMasseMitLeitwerk;
+  const Stabilitaetsmasse nurfluegel = kMasseNurfluegel;
   const float npf = z.ergebnis.NPF;
   s.Text(29, kLinks, kUeberschrift, Schriftstil::Fett, "Neutralpunkt des Modells");
   s.Text(29, kNormalTextX, kUeberschrift, Schriftstil::Fett, "Vordere und hintere Schwerpunktlage");
@@ -146,21 +162,21 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   s.Text(31, kNurfluegelTextX, "Nurflügel");
   s.Text(32, kLinks, "nach Altenkirch");
   s.Text(32, kNeutralpunktX, np(mitLeitwerk ? z.NPAltenkirch : npf));
-  s.Text(32, kNormalTextX, "SP(8%)");
-  s.Text(32, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, 0.08L) : "");
-  s.Text(32, kNurfluegelTextX, "SP(4%)");
-  s.Text(32, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, 0.04L));
+  s.Text(32, kNormalTextX, spText(normal.hinten));
+  s.Text(32, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, normal.hinten) : "");
+  s.Text(32, kNurfluegelTextX, spText(nurfluegel.hinten));
+  s.Text(32, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, nurfluegel.hinten));
   s.Text(33, kLinks, "nach Rußow");
   s.Text(33, kNeutralpunktX, np(mitLeitwerk ? z.NPRussow : npf));
-  s.Text(33, kNormalTextX, "SP(16%)");
-  s.Text(33, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, 0.16L) : "");
-  s.Text(33, kNurfluegelTextX, "SP(8%)");
-  s.Text(33, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, 0.08L));
+  s.Text(33, kNormalTextX, spText(normal.vorn));
+  s.Text(33, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, normal.vorn) : "");
+  s.Text(33, kNurfluegelTextX, spText(nurfluegel.vorn));
+  s.Text(33, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, nurfluegel.vorn));
 
   if (!mitLeitwerk) {
     s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
-    s.Text(36, kLinks, "so dass das Stabilitätsmass zwischen 4% (Hangflug) und");
-    s.Text(37, kLinks, "8% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+    s.Text(36, kLinks, Rat(nurfluegel.hinten, "so dass"));
+    s.Text(37, kLinks, RatEnde(nurfluegel.vorn));
     return std::move(s).Fertig();
   }
 
@@ -171,8 +187,8 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   Trimmhaelfte(s, form, 38, "ca            0,1     0,2     0,3     0,4     0,5     0,6", 1);
   Trimmhaelfte(s, form, 43, "ca            0,7     0,8     0,9     1,0     1,1     1,2", 7);
   s.Text(48, kLinks, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
-  s.Text(49, kLinks, "werden, so dass das Stabilitätsmass zwischen 8% (Hangflug) und");
-  s.Text(50, kLinks, "16% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.");
+  s.Text(49, kLinks, Rat(normal.hinten, "werden, so dass"));
+  s.Text(50, kLinks, RatEnde(normal.vorn));
   return std::move(s).Fertig();
 }
 

@@ -1,5 +1,5 @@
 // The printed report as data: the ordered list of texts that make up its one page. Drawing the
-// list on a printer is the job of printing.h; this part needs no windowing toolkit.
+// list on a printer is the job of druckauftrag.h; this part needs no windowing toolkit.
 #pragma once
 
 #include <string>

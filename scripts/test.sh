@@ -10,8 +10,10 @@ tarolin_ensure_packages $TAROLIN_BUILD_PACKAGES $TAROLIN_TEST_PACKAGES
 
 jobs=$(nproc)
 
-# Every C++ file follows .clang-format.
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# Every C++ file follows .clang-format: the sources as they lie here, so that the check needs
+# neither git nor a checkout (an unpacked source archive will do); build output is skipped.
+find . \( -path ./build -o -path './.*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) \
+  -print0 | xargs -0 clang-format --dry-run --Werror
 
 # The core alone, through add_subdirectory from a tiny outside project, without Qt.
 cmake -S tests/standalone_core -B build/kern -G Ninja -DTAROLIN_KERN="$PWD/core" >/dev/null

@@ -15,53 +15,21 @@ namespace {
 constexpr qreal kUeberstand = 14;      // px the CG band reaches beyond the larger half span
 constexpr qreal kSpaltenAbstand = 16;  // px between a label column and the drawing
 
-// Maps model coordinates (x backwards along the axis, y spanwise) to the picture: nose up.
-// Computed in long double and clamped, so no model value gives a non-finite coordinate.
-struct Abbildung {
-  Real mitte = 0;  // picture x of the axis
-  Real oben = 0;   // picture y of xMin
-  Real xMin = 0;
-  Real massstab = 1;  // px per mm
-  QPointF operator()(Real x, Real y) const {
-    return {Bildkoordinate(mitte + y * massstab), Bildkoordinate(oben + (x - xMin) * massstab)};
-  }
-};
-
-// --- The weighing -------------------------------------------------------------------------
-
-// A ballast of no mass is no ballast: it gets no mark.
-bool MitBallast(const AuswiegeErgebnis& auswiegung) {
-  return auswiegung.ballast && auswiegung.ballast->masse != 0;
-}
-
-// The extent with the measured CG and the ballast on the axis, so that their marks are in the
-// picture however far from the model they lie (the values are finite floats).
-Ausdehnung MitAuswiegung(Ausdehnung aus, const AuswiegeErgebnis& auswiegung) {
-  const auto umfassen = [&aus](Real x) {
-    aus.xMin = std::min(aus.xMin, x);
-    aus.xMax = std::max(aus.xMax, x);
-  };
-  if (auswiegung.messung) umfassen(auswiegung.messung->schwerpunkt);
-  if (MitBallast(auswiegung)) umfassen(auswiegung.ballast->ort);
-  return aus;
-}
-
-QString GewogenText(const Schwerpunktmessung& m) {
-  return QString::fromUtf8("Schwerpunkt gewogen: ") + Q(Millimeter(m.schwerpunkt, 1));
-}
-
-QString BallastText(const Ballast& b) {
-  return QString::fromUtf8("Ballast ") + Q(FormatFixed(b.masse, 0, 1)) +
-         QString::fromUtf8(" g bei ") + Q(Millimeter(b.ort, 1));
-}
-
-// --------------------------------------------------------------------------------------------
-
 }  // namespace
 
+QPointF Abbildung::operator()(Real x, Real y) const {
+  return {Bildkoordinate(mitte + y * massstab), Bildkoordinate(oben + (x - xMin) * massstab)};
+}
+
+std::optional<QPointF> GrundrissSzene::AufAchseImBild(Real x) const {
+  const QPointF punkt = AufAchse(x);
+  if (Ausschnitt(rahmen).Enthaelt(punkt)) return punkt;
+  return std::nullopt;
+}
+
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung,
-                                 const std::optional<WirbelgitterMarke>& wirbelgitter) {
+                                 const QFont& grundschrift,
+                                 const std::vector<AchsenBeitrag>& beitraege) {
   GrundrissSzene s;
   s.rahmen = rahmen;
   if (!stand.letzter) {
@@ -145,20 +113,11 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   for (const auto& z : links) s.links.push_back({z.text, {}, QColor(z.farbe)});
   for (const auto& z : rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
-  // --- vortex lattice: its label, placed with the others; its target is set below.
-  const std::size_t wirbelgitterText = s.links.size();
-  if (wirbelgitter)
-    s.links.push_back(
-        {QString::fromUtf8("Wirbelgitter: ") + Q(Millimeter(wirbelgitter->neutralpunkt, 1)),
-         {},
-         QColor(farben::kWirbelgitter)});
-  // --- end vortex lattice
-  // The weighing's labels: the measured CG beside the range's, the ballast on the other side.
-  // They follow the others; their targets are set with the marks below.
-  if (auswiegung.messung)
-    s.links.push_back({GewogenText(*auswiegung.messung), {}, QColor(farben::kGewogen)});
-  if (MitBallast(auswiegung))
-    s.rechts.push_back({BallastText(*auswiegung.ballast), {}, QColor(farben::kBallast)});
+  // The layers' labels follow the planform's, in the layers' order; each points at its
+  // position on the axis (set with the scale below).
+  for (const AchsenBeitrag& b : beitraege)
+    for (const AchsenText& t : b.texte)
+      (t.rechts ? s.rechts : s.links).push_back({t.text, {}, QColor(t.farbe)});
   // Each column takes at most a third of the width; a longer label runs under the drawing's
   // edge rather than pushing the drawing out of the picture.
   const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
@@ -169,14 +128,15 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   // One scale for both directions, so the drawing is true to shape. The extent is at least a
   // millimetre each way, which caps the scale; everything the view marks lies within the
   // extent, so however large the model, its picture coordinates stay inside the drawing.
-  Ausdehnung aus = MitAuswiegung(AusdehnungVon(g), auswiegung);
-  // --- vortex lattice: its neutral point and CG outline lie within the extent, too.
-  if (wirbelgitter)
-    for (Real x : {wirbelgitter->neutralpunkt, wirbelgitter->vorn, wirbelgitter->hinten}) {
-      aus.xMin = std::min(aus.xMin, x);
-      aus.xMax = std::max(aus.xMax, x);
-    }
-  // --- end vortex lattice
+  Ausdehnung aus = AusdehnungVon(g);
+  const auto umfassen = [&aus](Real x) {
+    aus.xMin = std::min(aus.xMin, x);
+    aus.xMax = std::max(aus.xMax, x);
+  };
+  for (const AchsenBeitrag& b : beitraege) {
+    for (const AchsenText& t : b.texte) umfassen(t.x);
+    for (Real x : b.lagen) umfassen(x);
+  }
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});
   const qreal nutzbarBreite = std::max<qreal>(zeichnung.width() - 2 * kUeberstand, 10);
@@ -188,6 +148,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   a.xMin = aus.xMin;
   a.mitte = zeichnung.center().x();
   a.oben = zeichnung.center().y() - laenge * a.massstab / 2;
+  s.abbildung = a;
 
   const auto flaeche = [&](const Flaeche& f, Real versatz, QRgb fuellung, QRgb rand) {
     QPolygonF umriss;
@@ -205,6 +166,8 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   // The recommended CG range across the whole span, reaching a little beyond the tips.
   const qreal bandRand = Bildkoordinate(halb * a.massstab) + kUeberstand;
   const qreal mitte = Bildkoordinate(a.mitte);
+  s.achsenSpalte = mitte;
+  s.bandHalbeBreite = bandRand;
   const QPointF bandVorn = a(sp.vorn, 0), bandHinten = a(sp.hinten, 0);
   {
     const QRectF& r = ausschnitt.Grenze();
@@ -226,6 +189,10 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
                                                    : a(links[i].x, links[i].y));
   for (std::size_t i = 0; i < rechts.size(); ++i)
     s.rechts[i].ziel = begrenzt(a(rechts[i].x, rechts[i].y));
+  std::size_t zusatzLinks = links.size(), zusatzRechts = rechts.size();
+  for (const AchsenBeitrag& b : beitraege)
+    for (const AchsenText& t : b.texte)
+      (t.rechts ? s.rechts[zusatzRechts++] : s.links[zusatzLinks++]).ziel = begrenzt(a(t.x, 0));
   s.kanteLinks = zeichnung.left() - kSpaltenAbstand / 2;
   s.kanteRechts = zeichnung.right() + kSpaltenAbstand / 2;
 
@@ -255,31 +222,6 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     if (const auto marke = ausschnitt.Strecke(punkt + QPointF(-10, 0), punkt + QPointF(10, 0)))
       s.npMarken.push_back(*marke);
   }
-
-  // The weighing's marks on the axis, and the targets of their labels (the last of each
-  // column).
-  const auto aufAchse = [&](Real x) -> std::optional<QPointF> {
-    const QPointF punkt = a(x, 0);
-    if (ausschnitt.Enthaelt(punkt)) return punkt;
-    return std::nullopt;
-  };
-  if (auswiegung.messung) {
-    s.gewogen = aufAchse(auswiegung.messung->schwerpunkt);
-    s.links.back().ziel = begrenzt(a(auswiegung.messung->schwerpunkt, 0));
-  }
-  if (MitBallast(auswiegung)) {
-    s.ballast = aufAchse(auswiegung.ballast->ort);
-    s.rechts.back().ziel = begrenzt(a(auswiegung.ballast->ort, 0));
-  }
-
-  // --- vortex lattice: the mark on the axis and the CG outline, a little wider than the band
-  // so that both stay visible where they overlap.
-  if (wirbelgitter) {
-    s.wirbelgitter = WirbelgitterSzeneVon(
-        *wirbelgitter, [&](Real x) { return a(x, 0); }, ausschnitt, mitte, bandRand + 6);
-    s.links[wirbelgitterText].ziel = begrenzt(a(wirbelgitter->neutralpunkt, 0));
-  }
-  // --- end vortex lattice
 
   // The scale bar: a round length of at most a third of the drawing's width or 240 px.
   const qreal hoechstens = std::min<qreal>(zeichnung.width() / 3, 240);

@@ -1,8 +1,11 @@
-// What the top view shows, computed for one picture frame without painting: outlines, marks
-// and label targets in picture coordinates, already cut to the picture's surroundings, the
-// texts, and the scale.
+// The planform in the top view, computed for one picture frame without painting: outlines,
+// marks and label targets in picture coordinates, already cut to the picture's surroundings,
+// the texts, and the scale. Layers over it (the weighing, the lattice) hand in their labels and
+// positions on the axis and take their marks' places from the scale it sets; they are put
+// together in view/draufsicht.h.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QPointF>
@@ -14,12 +17,35 @@
 #include <vector>
 
 #include "core/grundriss.h"
-#include "core/waegung.h"
 #include "core/zahlen.h"
-#include "view/wirbelgitter_szene.h"
 #include "view/zeichen_werkzeug.h"
 
 namespace tarolin {
+
+// What a layer adds to the planform: labels that point at a position x on the model's axis (mm
+// behind the wing's root leading edge), each in the left or the right column after the
+// planform's own, and further positions on the axis that the picture must include. Every
+// labelled position is included, too.
+struct AchsenText {
+  QString text;
+  Real x = 0;
+  QRgb farbe{};
+  bool rechts = false;
+};
+struct AchsenBeitrag {
+  std::vector<AchsenText> texte;
+  std::vector<Real> lagen;
+};
+
+// Maps model coordinates (x backwards along the axis, y spanwise) to the picture: nose up.
+// Computed in long double and clamped, so no model value gives a non-finite coordinate.
+struct Abbildung {
+  Real mitte = 0;  // picture x of the axis
+  Real oben = 0;   // picture y of xMin
+  Real xMin = 0;
+  Real massstab = 1;  // px per mm
+  QPointF operator()(Real x, Real y) const;
+};
 
 struct GrundrissSzene {
   QRectF rahmen;
@@ -33,6 +59,9 @@ struct GrundrissSzene {
   // One scale for both directions, px per mm; finite and positive, at most the drawing's
   // width per mm.
   Real massstab = 1;
+  Abbildung abbildung;
+  qreal achsenSpalte = 0;     // picture x of the model's axis
+  qreal bandHalbeBreite = 0;  // px the CG band reaches to either side of the axis
 
   struct Flaechenbild {
     QPolygonF umriss;  // closed outline, cut to the picture's surroundings
@@ -58,21 +87,15 @@ struct GrundrissSzene {
   qreal massstabPixel = 0;  // its length; 0 for none
   QString massstabText;
 
-  // The weighing: the measured centre of gravity and the ballast as marks on the axis; their
-  // labels are in the columns. None where the weighing gave none or the mark is off the picture.
-  std::optional<QPointF> gewogen;
-  std::optional<QPointF> ballast;
-
-  // The vortex lattice's neutral point and CG outline; none without lattice figures. Its
-  // label ("Wirbelgitter: … mm") is one of the left column's.
-  std::optional<WirbelgitterSzene> wirbelgitter;
+  // The picture point of x on the axis; the same, but none where it lies off the picture.
+  QPointF AufAchse(Real x) const { return abbildung(x, 0); }
+  std::optional<QPointF> AufAchseImBild(Real x) const;
 };
 
-// The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
-// with the marks of `auswiegung` where it has a measured CG or a ballast, and the vortex
-// lattice's marks when `wirbelgitter` is given.
+// The planform of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use), with
+// the layers' labels and positions.
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
-                                 const QFont& grundschrift, const AuswiegeErgebnis& auswiegung = {},
-                                 const std::optional<WirbelgitterMarke>& wirbelgitter = {});
+                                 const QFont& grundschrift,
+                                 const std::vector<AchsenBeitrag>& beitraege = {});
 
 }  // namespace tarolin

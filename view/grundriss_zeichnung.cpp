@@ -2,69 +2,16 @@
 
 #include <QPainter>
 
+#include "view/draufsicht.h"
 #include "view/farben.h"
-#include "view/grundriss_szene.h"
 
 namespace tarolin {
-
-namespace {
-
-// --- The weighing -------------------------------------------------------------------------
-
-// The measured CG: the builder's CG symbol (a circle with two opposite quarters filled) with
-// short ticks across the axis; the ballast: a lead block on the axis.
-void ZeichneAuswiegung(QPainter& p, const GrundrissSzene& s) {
-  p.save();
-  if (s.ballast) {
-    const QColor farbe(farben::kBallast);
-    p.setPen(QPen(farbe, 1));
-    p.setBrush(farbe);
-    p.drawRect(QRectF(*s.ballast - QPointF(8, 4.5), QSizeF(16, 9)));
-  }
-  if (s.gewogen) {
-    const QColor farbe(farben::kGewogen);
-    constexpr qreal r = 7;
-    const QPointF m = *s.gewogen;
-    const QRectF kreis(m - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(kreis);
-    p.setBrush(farbe);
-    p.drawPie(kreis, 0, 90 * 16);
-    p.drawPie(kreis, 180 * 16, 90 * 16);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(farbe, 1.5, Qt::SolidLine, Qt::FlatCap));
-    p.drawEllipse(kreis);
-    p.drawLine(m - QPointF(r + 7, 0), m - QPointF(r, 0));
-    p.drawLine(m + QPointF(r, 0), m + QPointF(r + 7, 0));
-  }
-  p.restore();
-}
-
-// --------------------------------------------------------------------------------------------
-
-// --- vortex lattice: the CG outline dashed, the neutral point solid, both in its own colour.
-void ZeichneWirbelgitter(QPainter& p, const WirbelgitterSzene& w) {
-  p.save();
-  p.setBrush(Qt::NoBrush);
-  if (w.bereich) {
-    p.setPen(QPen(QColor(farben::kWirbelgitter), 1.5, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawRect(*w.bereich);
-  }
-  if (w.marke) {
-    p.setPen(QPen(QColor(farben::kWirbelgitter), 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(*w.marke);
-  }
-  p.restore();
-}
-// --- end vortex lattice
-
-}  // namespace
 
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
                       const AuswiegeErgebnis& auswiegung,
                       const std::optional<WirbelgitterMarke>& wirbelgitter) {
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung, wirbelgitter);
+  const Draufsicht d = DraufsichtVon(stand, rahmen, p.font(), auswiegung, wirbelgitter);
+  const GrundrissSzene& s = d.grundriss;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -118,8 +65,9 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   }
   p.setPen(QPen(QColor(farben::kNeutralpunkt), 2, Qt::SolidLine, Qt::FlatCap));
   for (const QLineF& marke : s.npMarken) p.drawLine(marke);
-  if (s.wirbelgitter) ZeichneWirbelgitter(p, *s.wirbelgitter);
-  ZeichneAuswiegung(p, s);
+  // The layers over the planform's marks.
+  if (d.wirbelgitter) ZeichneWirbelgitter(p, *d.wirbelgitter);
+  ZeichneAuswiegung(p, d.auswiegung);
 
   if (s.massstabPixel > 0) {
     const QPointF links = s.massstabAnfang;

@@ -14,12 +14,12 @@ class QPainter;
 
 namespace tarolin {
 
-// Top view of the last good run within `rahmen`: wing and tail to scale with the nose up, the
-// mean chords and neutral points of both surfaces, the model's neutral points on the axis,
-// the recommended CG range as a band, labels with values in mm, a scale bar, and a notice when
-// a later run failed. A measured CG and a ballast of `auswiegung` are marked on the axis, each
-// with its label; with `wirbelgitter` also the lattice's neutral point and its CG range as an
-// outline.
+// Top view of the last good run within `rahmen`, as composed in view/draufsicht.h: wing and tail to
+// scale with the nose up, the mean chords and neutral points of both surfaces, the model's neutral
+// points on the axis, the recommended CG range as a band, labels with values in mm, a scale bar,
+// and a notice when a later run failed. A measured CG and a ballast of `auswiegung` are marked on
+// the axis, each with its label; with `wirbelgitter` also the lattice's neutral point and its CG
+// range as an outline.
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
                       const AuswiegeErgebnis& auswiegung = {},
                       const std::optional<WirbelgitterMarke>& wirbelgitter = {});

@@ -18,12 +18,12 @@ namespace tarolin {
 
 namespace {
 
-QString Zahl(Real wert, int dezimalen) {
+QString Dezimaltext(Real wert, int dezimalen) {
   return QString::fromStdString(FormatFixed(wert, 0, dezimalen));
 }
 
 QString Mm(Real wert) {
-  return Zahl(wert, 1) + QString::fromUtf8(" mm");
+  return Dezimaltext(wert, 1) + QString::fromUtf8(" mm");
 }
 
 QString Gitter(const GitterGroesse& g, bool mitLeitwerk) {
@@ -60,15 +60,16 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
   const WirbelgitterWerte& w = e.werte;
   zeile("Wirbelgitter",
         Mm(w.neutralpunkt) + QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
-                                 .arg(Zahl(w.neutralpunktProzent, 1)));
+                                 .arg(Dezimaltext(w.neutralpunktProzent, 1)));
   zeile("Auftriebsanstieg des Modells",
         QString::fromUtf8("%1 je rad (%2 je Grad)")
-            .arg(Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4)));
-  if (w.abwindGradient) zeile("Abwindgradient am Leitwerk", Zahl(*w.abwindGradient, 3));
+            .arg(Dezimaltext(w.anstiegModell, 3),
+                 Dezimaltext(w.anstiegModell * std::numbers::pi / 180, 4)));
+  if (w.abwindGradient) zeile("Abwindgradient am Leitwerk", Dezimaltext(*w.abwindGradient, 3));
   if (const auto m = WirbelgitterMarkeVon(g, e))
     zeile("Schwerpunkt nach dem Wirbelgitter (Umriss)",
           QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor seinem NP)")
-              .arg(Zahl(m->vorn, 1), Zahl(m->hinten, 1))
+              .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
               .arg(m->vornProzent)
               .arg(m->hintenProzent));
   zeile("Gitter je Hälfte (Streifen × Felder in der Tiefe)",

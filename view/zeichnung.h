@@ -1,6 +1,6 @@
 // The two drawings of the view window, the texts they share and the length format of their
-// labels. Each drawing computes its scene (view/grundriss_szene.h, view/profil_szene.h) and
-// paints it (view/grundriss_zeichnung.h, view/profil_zeichnung.h).
+// labels. Each drawing computes its scene (view/draufsicht.h, view/profil_szene.h) and paints
+// it (view/grundriss_zeichnung.h, view/profil_zeichnung.h).
 #pragma once
 
 #include <string>

@@ -30,7 +30,7 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString Zahl(Real wert, const char* einheit) {
+QString MitEinheit(Real wert, const char* einheit) {
   return Text(FormatFixed(wert, 0, 1)) + QChar(' ') + QString::fromUtf8(einheit);
 }
 
@@ -44,9 +44,9 @@ void Melden(QLabel* label, const QString& text, bool fehler) {
 QString LageText(const LageZumBereich& l) {
   switch (l.lage) {
     case Bereichslage::Davor:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
+      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
     case Bereichslage::Dahinter:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
+      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
     case Bereichslage::Innerhalb:
       break;
   }
@@ -59,9 +59,9 @@ QString BereichText(const GrundrissStand& stand) {
   const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
   QString text =
       Text(FormatFixed(std::min(b.vorn, b.hinten), 0, 1)) + QString::fromUtf8(" bis ") +
-      Zahl(std::max(b.vorn, b.hinten), "mm") +
+      MitEinheit(std::max(b.vorn, b.hinten), "mm") +
       QString::fromUtf8(g.mitLeitwerk ? ", NP nach Russow bei " : ", NP des Flügels bei ") +
-      Zahl(b.neutralpunkt, "mm");
+      MitEinheit(b.neutralpunkt, "mm");
   if (stand.spaeterFehler)
     text += QString::fromUtf8(
         "\n(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)");
@@ -230,13 +230,13 @@ void AuswiegeFenster::Neuberechnen() {
       const Schwerpunktmessung m = Auswerten(
           {auflageVorn_->Wert(), auflageHinten_->Wert(), waageVorn_->Wert(), waageHinten_->Wert()});
       neu.messung = m;
-      gesamtmasse_->SetzeWert(Zahl(m.masse, "g"));
-      schwerpunkt_->SetzeWert(Zahl(m.schwerpunkt, "mm"));
+      gesamtmasse_->SetzeWert(MitEinheit(m.masse, "g"));
+      schwerpunkt_->SetzeWert(MitEinheit(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
         lage_->SetzeWert(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
         try {
-          stabilitaet_->SetzeWert(Zahl(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
+          stabilitaet_->SetzeWert(MitEinheit(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
           Melden(meldungWiegen_, QString::fromUtf8(e.what()), true);
         }
@@ -263,8 +263,8 @@ void AuswiegeFenster::Neuberechnen() {
     try {
       const Ballast b = BallastFuer(*neu.messung, ziel_->Wert(), ballastOrt_->Wert());
       neu.ballast = b;
-      ballastMasse_->SetzeWert(Zahl(b.masse, "g"));
-      neueMasse_->SetzeWert(Zahl(b.neueMasse, "g"));
+      ballastMasse_->SetzeWert(MitEinheit(b.masse, "g"));
+      neueMasse_->SetzeWert(MitEinheit(b.neueMasse, "g"));
       Melden(meldungBallast_,
              b.masse == 0
                  ? QString::fromUtf8("Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig.")

@@ -8,6 +8,7 @@
 
 #include "core/grundriss.h"
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 
@@ -167,6 +168,42 @@ TEST(Wirbelgitter, WorkedModelLiesAmongTheThreeMethods) {
   // Model slope = wing slope + tail slope weighted by the area ratio.
   EXPECT_NEAR(e.werte.anstiegModell, e.werte.anstiegFluegel + *e.werte.anstiegLeitwerk * 7.8 / 51.6,
               1e-3);
+}
+
+// A swept wing of four trapezoids with kinks, no tail.
+void VierTrapezPfeilfluegel(MemoryForm& f) {
+  f.SetText(kAnzahlFluegel, "4");
+  f.SetText(kAnzahlLeitwerk, "1");
+  f.SetText(kAbstand, "0");
+  f.SetZelle(kFluegelGitter, 2, 1, "320");
+  const char* stationen[][3] = {
+      {"3000", "90", "700"}, {"800", "300", "40"}, {"1700", "240", "190"}, {"2500", "160", "420"}};
+  for (int zeile = 2; zeile <= 5; ++zeile)
+    for (int spalte = 1; spalte <= 3; ++spalte)
+      f.SetZelle(kFluegelGitter, spalte, zeile, stationen[zeile - 2][spalte - 1]);
+}
+
+// The mean chord of the calculation run (core/geometrie.cpp) is the one every figure refers to;
+// the solver, which stands alone, computes its own and must agree with it, as must the place of
+// that chord with the top view's (core/grundriss.h).
+TEST(Wirbelgitter, MeanChordAndItsLeadingEdgeAreThoseOfTheRun) {
+  const struct {
+    const char* name;
+    void (*eingabe)(MemoryForm&);
+  } faelle[] = {{"worked model with tail", testing::ZweiTrapezModell},
+                {"tapered flying wing", testing::TrapezNurfluegel},
+                {"swept wing of four trapezoids", VierTrapezPfeilfluegel}};
+  for (const auto& f : faelle) {
+    const GerechnetesModell g = Rechnen(f.eingabe);
+    const WirbelgitterErgebnis e = Ok(g.modell);
+    const double tiefe = g.grundriss.mittlTiefeF;
+    // The run keeps its chord as a float: agreement to the float's own precision.
+    EXPECT_NEAR(e.mittlTiefe, tiefe, 1e-6 * tiefe) << f.name;
+    const auto lage = LageMittlereTiefe(g.grundriss.fluegel);
+    ASSERT_TRUE(lage) << f.name;
+    EXPECT_NEAR(e.mittlTiefeVorderkante, static_cast<double>(lage->vorderkante), 1e-9 * tiefe)
+        << f.name;
+  }
 }
 
 TEST(Wirbelgitter, InvariantsOfSymmetryAndScale) {

@@ -25,6 +25,14 @@ class TrimTest : public ::testing::Test {
     app.form.SetText("Edit6", "-2");
   }
   std::string Zelle(int c, int r) const { return app.form.Zelle("StringGrid4", c, r); }
+  // The trim-table stage as the run ends with it: compute the table, then show it.
+  void TabelleRechnen() {
+    app.Ausfuehren([](Zustand& z, Form& form) {
+      TrimmTabelle tabelle;
+      TrimmtabelleBerechnen(z, form, tabelle);
+      TrimmtabelleZeigen(form, tabelle);
+    });
+  }
   void Druecken(void (*handler)(Zustand&, Form&)) { app.Ausfuehren(handler); }
   void Tippen(const char* edit, const std::string& text) {
     // As typed: one change per character.
@@ -35,7 +43,7 @@ class TrimTest : public ::testing::Test {
 };
 
 TEST_F(TrimTest, WorkedTableAndItsPreferredRange) {
-  app.Ausfuehren(Trimmtabelle);
+  TabelleRechnen();
   EXPECT_FLOAT_EQ(app.zustand.VorderkanteF, 50);
   EXPECT_EQ(Zelle(1, 1), "200.00");
   EXPECT_EQ(Zelle(1, 2), " -1.44");
@@ -64,14 +72,14 @@ TEST_F(TrimTest, RangeWhenNoColumnIsBelowAThreshold) {
     app.form.SetText("Edit5", f.cm0);
     app.zustand.NPRussow = std::stof(f.npRussow);
     app.form.SetMarkierung("StringGrid4", Auswahl{2, 2, 2, 2});
-    app.Ausfuehren(Trimmtabelle);
+    TabelleRechnen();
     EXPECT_EQ(app.form.Markierung("StringGrid4"), f.erwartet) << f.npRussow;
     EXPECT_EQ(Zelle(1, 1), Zelle(12, 1));
   }
 }
 
 TEST_F(TrimTest, CalculatorConvertsBetweenSpEwdAndStabi) {
-  app.Ausfuehren(Trimmtabelle);
+  TabelleRechnen();
   Druecken(Edit8MouseDown);
   Tippen("Edit8", "120");
   EXPECT_EQ(app.form.Text("Edit9"), "0.81");
@@ -91,14 +99,14 @@ TEST_F(TrimTest, CalculatorConvertsBetweenSpEwdAndStabi) {
 }
 
 TEST_F(TrimTest, CalculatorWithoutChosenFieldComputesNothing) {
-  app.Ausfuehren(Trimmtabelle);
+  TabelleRechnen();
   Tippen("Edit8", "120");
   EXPECT_EQ(app.form.Text("Edit9"), "");
   EXPECT_EQ(app.form.Text("Edit10"), " ");
 }
 
 TEST_F(TrimTest, CalculatorCutsLongTextsToEightCharacters) {
-  app.Ausfuehren(Trimmtabelle);
+  TabelleRechnen();
   Druecken(Edit10MouseDown);
   Tippen("Edit10", "6209071");  // SP -12418012.00, cut to eight characters
   EXPECT_EQ(app.form.Text("Edit8").size(), 8u);

@@ -12,8 +12,8 @@
 #include "core/waegung.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
+#include "view/draufsicht.h"
 #include "view/farben.h"
-#include "view/grundriss_szene.h"
 #include "view/grundriss_zeichnung.h"
 
 namespace tarolin {
@@ -56,29 +56,31 @@ TEST(GrundrissAuswiegung, MeasuredCgAndBallastSitOnTheAxisToScaleWithTheirLabels
   bild.fill(Qt::white);
   QPainter p(&bild);
   const QRectF rahmen(QPointF(0, 0), QSizeF(bild.size()));
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), wiegung);
+  const Draufsicht d = DraufsichtVon(stand, rahmen, p.font(), wiegung);
+  const GrundrissSzene& s = d.grundriss;
+  const AuswiegeSzene& w = d.auswiegung;
   ZeichneGrundriss(p, rahmen, stand, wiegung);
   p.end();
   testing::Ablegen(bild, "grundriss_auswiegung");
 
   // Both marks on the axis, placed against the Russow neutral point's mark by the scale.
-  ASSERT_TRUE(s.achse && s.gewogen && s.ballast);
+  ASSERT_TRUE(s.achse && w.gewogen && w.ballast);
   ASSERT_EQ(s.npMarken.size(), 3u);
   const qreal russow = s.npMarken[2].y1();
   const qreal achse = s.achse->x1();
-  EXPECT_NEAR(s.gewogen->x(), achse, 1e-9);
-  EXPECT_NEAR(s.ballast->x(), achse, 1e-9);
-  EXPECT_NEAR(s.gewogen->y(), russow + (25 - g.npRussow) * s.massstab, 0.01);
-  EXPECT_NEAR(s.ballast->y(), russow + (850 - g.npRussow) * s.massstab, 0.01);
-  EXPECT_LT(s.gewogen->y(), russow);  // nose up: ahead of the neutral point is higher up
-  EXPECT_GT(s.ballast->y(), russow);
+  EXPECT_NEAR(w.gewogen->x(), achse, 1e-9);
+  EXPECT_NEAR(w.ballast->x(), achse, 1e-9);
+  EXPECT_NEAR(w.gewogen->y(), russow + (25 - g.npRussow) * s.massstab, 0.01);
+  EXPECT_NEAR(w.ballast->y(), russow + (850 - g.npRussow) * s.massstab, 0.01);
+  EXPECT_LT(w.gewogen->y(), russow);  // nose up: ahead of the neutral point is higher up
+  EXPECT_GT(w.ballast->y(), russow);
 
   // Each labelled in its own colour, its leader line ending at its mark.
   const Beschriftung* cg = MitText(s.links, QString::fromUtf8("Schwerpunkt gewogen: 25.0 mm"));
   const Beschriftung* blei = MitText(s.rechts, QString::fromUtf8("Ballast 87.5 g bei 850.0 mm"));
   ASSERT_TRUE(cg && blei);
-  EXPECT_EQ(cg->ziel, *s.gewogen);
-  EXPECT_EQ(blei->ziel, *s.ballast);
+  EXPECT_EQ(cg->ziel, *w.gewogen);
+  EXPECT_EQ(blei->ziel, *w.ballast);
   EXPECT_EQ(cg->farbe, QColor(farben::kGewogen));
   EXPECT_EQ(blei->farbe, QColor(farben::kBallast));
 
@@ -87,14 +89,14 @@ TEST(GrundrissAuswiegung, MeasuredCgAndBallastSitOnTheAxisToScaleWithTheirLabels
   const auto um = [](QPointF punkt) {
     return QRect(punkt.toPoint() - QPoint(30, 30), QSize(61, 61));
   };
-  const QRect cgBild = Bereich(bild, um(*s.gewogen), farben::kGewogen);
-  const QRect bleiBild = Bereich(bild, um(*s.ballast), farben::kBallast);
+  const QRect cgBild = Bereich(bild, um(*w.gewogen), farben::kGewogen);
+  const QRect bleiBild = Bereich(bild, um(*w.ballast), farben::kBallast);
   ASSERT_FALSE(cgBild.isEmpty());
   ASSERT_FALSE(bleiBild.isEmpty());
-  EXPECT_NEAR(QRectF(cgBild).center().x() + 0.5, s.gewogen->x(), 1);
-  EXPECT_NEAR(QRectF(cgBild).center().y() + 0.5, s.gewogen->y(), 1);
-  EXPECT_NEAR(QRectF(bleiBild).center().x() + 0.5, s.ballast->x(), 1);
-  EXPECT_NEAR(QRectF(bleiBild).center().y() + 0.5, s.ballast->y(), 1);
+  EXPECT_NEAR(QRectF(cgBild).center().x() + 0.5, w.gewogen->x(), 1);
+  EXPECT_NEAR(QRectF(cgBild).center().y() + 0.5, w.gewogen->y(), 1);
+  EXPECT_NEAR(QRectF(bleiBild).center().x() + 0.5, w.ballast->x(), 1);
+  EXPECT_NEAR(QRectF(bleiBild).center().y() + 0.5, w.ballast->y(), 1);
   ASSERT_TRUE(s.band);
   EXPECT_LT(cgBild.bottom(), s.band->top());
 
@@ -122,11 +124,13 @@ TEST(GrundrissAuswiegung, MarksFarFromTheModelWidenThePictureAndStayInIt) {
   };
   for (const Fall& f : faelle) {
     const AuswiegeErgebnis wiegung = Gewogen(f.schwerpunkt, f.ballastOrt, f.ziel);
-    const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, QFont(), wiegung);
-    ASSERT_TRUE(s.gewogen && s.ballast) << f.name;
+    const Draufsicht d = DraufsichtVon(stand, rahmen, QFont(), wiegung);
+    const GrundrissSzene& s = d.grundriss;
+    const AuswiegeSzene& w = d.auswiegung;
+    ASSERT_TRUE(w.gewogen && w.ballast) << f.name;
     const QRectF drin = s.zeichnung.adjusted(-1, -1, 1, 1);
-    EXPECT_TRUE(drin.contains(*s.gewogen)) << f.name;
-    EXPECT_TRUE(drin.contains(*s.ballast)) << f.name;
+    EXPECT_TRUE(drin.contains(*w.gewogen)) << f.name;
+    EXPECT_TRUE(drin.contains(*w.ballast)) << f.name;
     EXPECT_TRUE(std::isfinite(s.massstab) && s.massstab > 0) << f.name;
     // Within the model's length only the wider label columns take a little room.
     if (f.kleiner)
@@ -140,8 +144,8 @@ TEST(GrundrissAuswiegung, NoMarksWithoutAWeighingARunOrABallastOfMass) {
   const GrundrissStand stand = ZweiTrapeze();
   const QRectF rahmen(0, 0, 940, 600);
   const auto marken = [&](const GrundrissStand& st, const AuswiegeErgebnis& e) {
-    const GrundrissSzene s = GrundrissSzeneVon(st, rahmen, QFont(), e);
-    return std::pair{s.gewogen.has_value(), s.ballast.has_value()};
+    const AuswiegeSzene w = DraufsichtVon(st, rahmen, QFont(), e).auswiegung;
+    return std::pair{w.gewogen.has_value(), w.ballast.has_value()};
   };
   EXPECT_EQ(marken(stand, {}), std::pair(false, false));
   EXPECT_EQ(marken(GrundrissStand{}, Gewogen(25, 850, 106)), std::pair(false, false));
@@ -149,7 +153,7 @@ TEST(GrundrissAuswiegung, NoMarksWithoutAWeighingARunOrABallastOfMass) {
   const AuswiegeErgebnis amZiel = Gewogen(25, 850, 25);
   ASSERT_EQ(amZiel.ballast->masse, 0);
   EXPECT_EQ(marken(stand, amZiel), std::pair(true, false));
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, QFont(), amZiel);
+  const GrundrissSzene s = DraufsichtVon(stand, rahmen, QFont(), amZiel).grundriss;
   for (const Beschriftung& b : s.rechts)
     EXPECT_FALSE(b.text.startsWith("Ballast")) << b.text.toStdString();
 }

@@ -17,6 +17,7 @@
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
+#include "view/draufsicht.h"
 #include "view/farben.h"
 #include "view/grundriss_szene.h"
 #include "widgets/ergebnis_feld.h"
@@ -216,13 +217,14 @@ TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
                 static_cast<double>(sp.hinten - sp.vorn), 1e-3);
 
     const QRectF rahmen(0, 0, 1200, 800);
-    const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, QFont(), {}, marke);
-    ASSERT_TRUE(s.band && s.wirbelgitter && s.wirbelgitter->marke && s.wirbelgitter->bereich);
+    const Draufsicht d = DraufsichtVon(stand, rahmen, QFont(), {}, marke);
+    const GrundrissSzene& s = d.grundriss;
+    ASSERT_TRUE(s.band && d.wirbelgitter && d.wirbelgitter->marke && d.wirbelgitter->bereich);
     const auto zeile = [&](Real x) {
       return static_cast<double>(s.band->top() + (x - sp.vorn) * s.massstab);
     };
-    const QLineF m = *s.wirbelgitter->marke;
-    const QRectF r = *s.wirbelgitter->bereich;
+    const QLineF m = *d.wirbelgitter->marke;
+    const QRectF r = *d.wirbelgitter->bereich;
     EXPECT_NEAR(m.y1(), zeile(marke->neutralpunkt), 0.01);
     EXPECT_NEAR(m.center().x(), s.band->center().x(), 0.01);  // across the axis
     EXPECT_NEAR(r.top(), zeile(marke->vorn), 0.01);
@@ -240,9 +242,9 @@ TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
     EXPECT_NEAR(b->ziel.y(), m.y1(), 0.01);
 
     // Without lattice figures the scene is the one it always was.
-    const GrundrissSzene ohne = GrundrissSzeneVon(stand, rahmen, QFont());
+    const Draufsicht ohne = DraufsichtVon(stand, rahmen, QFont());
     EXPECT_FALSE(ohne.wirbelgitter);
-    EXPECT_EQ(ohne.links.size() + 1, s.links.size());
+    EXPECT_EQ(ohne.grundriss.links.size() + 1, s.links.size());
   }
 }
 

@@ -16,7 +16,7 @@
 #include "fuzz/fuzz_zeichnung_eingabe.h"
 #include "support/testdaten.h"
 #include "view/ausschnitt.h"
-#include "view/grundriss_szene.h"
+#include "view/draufsicht.h"
 #include "view/profil_szene.h"
 #include "view/zeichnung.h"
 
@@ -88,8 +88,9 @@ TEST(Ausschnitt, OutlinesAreCutToTheBoundsKeepingTheAreaInside) {
   EXPECT_EQ(a.Flaeche(innen), innen);
 }
 
-// Everything a planform scene hands to the painter lies within the picture's surroundings.
-void PruefeGrundriss(const GrundrissSzene& s, const char* name) {
+// Everything the top view hands to the painter lies within the picture's surroundings.
+void PruefeGrundriss(const Draufsicht& d, const char* name) {
+  const GrundrissSzene& s = d.grundriss;
   const Ausschnitt a(s.rahmen);
   EXPECT_TRUE(std::isfinite(static_cast<double>(s.massstab)) && s.massstab > 0) << name;
   for (const auto& f : s.flaechen)
@@ -112,12 +113,12 @@ void PruefeGrundriss(const GrundrissSzene& s, const char* name) {
     EXPECT_TRUE(Innen(a, s.achse->p1()) && Innen(a, s.achse->p2())) << name;
   }
   EXPECT_LE(s.massstabPixel, s.rahmen.width()) << name;
-  if (s.wirbelgitter && s.wirbelgitter->marke) {
-    const QLineF& l = *s.wirbelgitter->marke;
+  if (d.wirbelgitter && d.wirbelgitter->marke) {
+    const QLineF& l = *d.wirbelgitter->marke;
     EXPECT_TRUE(Innen(a, l.p1()) && Innen(a, l.p2())) << name;
   }
-  if (s.wirbelgitter && s.wirbelgitter->bereich) {
-    const QRectF& r = *s.wirbelgitter->bereich;
+  if (d.wirbelgitter && d.wirbelgitter->bereich) {
+    const QRectF& r = *d.wirbelgitter->bereich;
     EXPECT_TRUE(Innen(a, r.topLeft()) && Innen(a, r.bottomRight())) << name;
   }
 }
@@ -146,13 +147,13 @@ TEST(GrundrissSzene, ExtremeButFiniteModelsStayWithinThePicture) {
     g.abstand = -f.np;
     g.mittlTiefeF = g.mittlTiefeHLW = f.tiefe;
     g.npF = g.npHLW = g.npSchenk = g.npAltenkirch = g.npRussow = f.np;
-    PruefeGrundriss(GrundrissSzeneVon({g, true}, kBild, QFont()), f.name);
+    PruefeGrundriss(DraufsichtVon({g, true}, kBild, QFont()), f.name);
     // The vortex lattice's marks at the same extremes.
     const Real np = f.np, tiefe = f.tiefe;
     const WirbelgitterMarke marke{-np, -np - 0.16L * tiefe, -np - 0.08L * tiefe, 16, 8};
-    const GrundrissSzene s = GrundrissSzeneVon({g, true}, kBild, QFont(), {}, marke);
-    EXPECT_TRUE(s.wirbelgitter) << f.name;
-    PruefeGrundriss(s, f.name);
+    const Draufsicht d = DraufsichtVon({g, true}, kBild, QFont(), {}, marke);
+    EXPECT_TRUE(d.wirbelgitter) << f.name;
+    PruefeGrundriss(d, f.name);
   }
 }
 
