@@ -12,6 +12,7 @@
 
 #include "core/fehlerbericht.h"
 #include "view/bild_datei.h"
+#include "view/draufsicht.h"
 #include "view/grundriss_szene.h"
 #include "view/profil_szene.h"
 #include "view/wirbelgitter_tafel.h"
@@ -115,7 +116,7 @@ void AnsichtFenster::MindestBreiteSetzen() {
   const QFont& schrift = grundrissSeite_->font();
   const auto grundriss = [&](const AuswiegeErgebnis& auswiegung) {
     return GrundrissMindestBreite(
-        GrundrissSzeneVon(lauf_.Stand(), probe, schrift, auswiegung, wirbelgitter_->Marke()),
+        DraufsichtVon(lauf_.Stand(), probe, schrift, auswiegung, wirbelgitter_->Marke()).grundriss,
         schrift);
   };
   // The weighing's labels are measured at a fixed width of number (a sign and four places
