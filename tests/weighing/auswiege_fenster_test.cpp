@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/abgeschnitten.h"
 #include "widgets/lauf_stand.h"
 
 namespace tarolin {
@@ -258,6 +259,15 @@ TEST_F(AuswiegeFensterTest, RemembersTheSupportPositionsButNotTheReadings) {
   Oeffnen();
   EXPECT_EQ(Feld("Auflage vorn"), "");
   EXPECT_EQ(Feld("Auflage hinten"), "3.5");
+}
+
+TEST_F(AuswiegeFensterTest, OpensAtASizeThatShowsEveryTextUncut) {
+  lauf.Veroeffentlichen(MitLeitwerk());
+  Wiegen("-50", "250", "600", "200");
+  Tippen("Ballastort", "400");
+  fenster->Zeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+  EXPECT_EQ(testing::AbgeschnitteneTexte(*fenster), QStringList());
 }
 
 TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
