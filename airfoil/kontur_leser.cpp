@@ -1,7 +1,6 @@
 #include "airfoil/kontur_leser.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -49,67 +48,6 @@ std::string OhneBlanks(std::string_view s) {
     if (!IstBlank(c)) ziel += c;
   }
   return ziel;
-}
-
-// Powers of ten that extended precision holds exactly (5^27 < 2^64).
-constexpr std::array<Real, 28> kZehner = [] {
-  std::array<Real, 28> z{};
-  Real p = 1;
-  for (auto& e : z) {
-    e = p;
-    p *= 10;
-  }
-  return z;
-}();
-
-// The value of a complete number text (sign, digits with at most one decimal point and at
-// least one digit, optional exponent with digits), or nothing for any other text. The value is
-// ParseReal's to the last bit: up to 19 digits and a power of ten up to 10^27 in one exact step
-// as ParseReal takes them, everything else through ParseReal itself. Reading each number once,
-// in one pass, keeps a file of many thousand points fast.
-std::optional<Real> ZahlWert(std::string_view s) {
-  const char* p = s.data();
-  const char* const ende = p + s.size();
-  auto ziffer = [&](unsigned& d) {
-    return p < ende && (d = static_cast<unsigned char>(*p) - '0') < 10;
-  };
-  bool negativ = false;
-  if (p < ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
-  unsigned long long m = 0;
-  unsigned d;
-  const char* const vorKomma = p;
-  while (ziffer(d)) m = 10 * m + d, ++p;
-  long long ziffern = p - vorKomma;
-  long long nachkomma = 0;
-  if (p < ende && *p == '.') {
-    const char* const nachPunkt = ++p;
-    while (ziffer(d)) m = 10 * m + d, ++p;
-    nachkomma = p - nachPunkt;
-    ziffern += nachkomma;
-  }
-  if (ziffern == 0) return std::nullopt;
-  long long exponent = 0;
-  bool exponentGross = false;
-  if (p < ende && (*p == 'e' || *p == 'E')) {
-    ++p;
-    bool minus = false;
-    if (p < ende && (*p == '+' || *p == '-')) minus = *p++ == '-';
-    if (!ziffer(d)) return std::nullopt;
-    while (ziffer(d)) {
-      if (exponent < 1000)
-        exponent = 10 * exponent + d;
-      else
-        exponentGross = true;
-      ++p;
-    }
-    if (minus) exponent = -exponent;
-  }
-  if (p != ende) return std::nullopt;
-  const long long e = exponent - nachkomma;
-  // m overflows only beyond 19 digits, where ParseReal takes the library's way.
-  if (ziffern > 19 || exponentGross || e < -27 || e > 27) return ParseReal(s);
-  const Real wert = e < 0 ? static_cast<Real>(m) / kZehner[-e] : static_cast<Real>(m) * kZehner[e];
-  return negativ ? -wert : wert;
 }
 
 std::string MitZeile(int zeile, const std::string& text) {
@@ -162,9 +100,9 @@ std::optional<Zahlenpaar> PunktZeile(std::string_view zeile) {
     a = zeile.substr(0, ende);
     b = Getrimmt(zeile.substr(ende));
   }
-  const auto x = ZahlWert(a);
+  const auto x = VollstaendigeZahl(a);
   if (!x) return std::nullopt;
-  const auto y = ZahlWert(b);
+  const auto y = VollstaendigeZahl(b);
   if (!y) return std::nullopt;
   return Zahlenpaar{a, b, *x, *y};
 }
