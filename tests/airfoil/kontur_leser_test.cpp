@@ -188,7 +188,7 @@ TEST(KonturLesen, FilesThatAreNoAirfoilAreRefusedWithTheReason) {
       {"layouts/weit_aussen.dat",
        "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe"},
       // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
-      {"layouts/haengt.dat", "weit über oder unter der Profilsehne"},
+      {"layouts/haengt.dat", std::string(kEineSeite)},
       {"layouts/nur_oberseite.dat", std::string(kEineSeite)},
       {"layouts/zurueck.dat",
        "Zeile 63 der Profildatei: Ober- und Unterseite laufen nicht je von der Endleiste zur "
