@@ -255,6 +255,31 @@ TEST(Profildatei, FileThatIsNoAirfoilSaysWhyAndKeepsTheAirfoilFields) {
   }
 }
 
+TEST(Profildatei, RefusedFileLeavesTheNameThatBelongsToTheValuesShown) {
+  // One form, two presses: a good file, then files that give no cm0 and a0.
+  TempOrdner ordner;
+  ProfilLauf lauf;
+  lauf.Oeffne(Fixture("naca2412.dat"));
+  ASSERT_EQ(lauf.form.Text("Edit5"), "-0.0530");
+  for (const std::string& pfad :
+       {Fixture("layouts/zurueck.dat"), Fixture("leer.koo"),
+        ordner.Datei("stufe.dat",
+                     "S\r\n100 0\r\n50 3\r\n5 1\r\n0 0\r\n5 0\r\n5 -1\r\n50 -2\r\n100 0\r\n")}) {
+    SCOPED_TRACE(pfad);
+    lauf.Oeffne(pfad);
+    EXPECT_EQ(lauf.Fehler().size(), 1u);
+    lauf.form.dialoge.eintraege.clear();
+    EXPECT_EQ(lauf.form.Text("Edit4"), "naca2412.dat");
+    EXPECT_EQ(lauf.form.Text("Edit5"), "-0.0530");
+    EXPECT_EQ(lauf.form.Text("Edit6"), "-2.072");
+  }
+  // An accepted file shows its own name with its values.
+  lauf.Oeffne(Fixture("layouts/naca4412_gedreht.dat"));
+  EXPECT_EQ(lauf.form.Text("Edit4"), "naca4412_gedreht.dat");
+  EXPECT_EQ(lauf.form.Text("Edit5"), "-0.1060");
+  EXPECT_EQ(lauf.daten.konturHinweis, "Profil auf die Sehne gedreht: 1.6°");
+}
+
 TEST(Profildatei, TextsFromTheFileAreReadAsWindows1252) {
   TempOrdner ordner;
   ProfilLauf name;
