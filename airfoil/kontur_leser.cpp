@@ -476,13 +476,15 @@ std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<con
   }
   // Within these bounds a side may still zigzag up and down: a contour many times longer than
   // its extent is a scribble, not an airfoil.
-  Real laenge = 0, yMin = -5, yMax = 5;
+  // Here every coordinate lies within -50..101: double and a plain root are exact enough.
+  double laenge = 0, yMin = -5, yMax = 5;
   for (std::size_t i = 1; i < n; ++i) {
-    laenge += std::hypot(static_cast<Real>(x[i]) - x[i - 1], static_cast<Real>(y[i]) - y[i - 1]);
-    yMin = std::min<Real>(yMin, y[i]);
-    yMax = std::max<Real>(yMax, y[i]);
+    const double dx = double{x[i]} - x[i - 1], dy = double{y[i]} - y[i - 1];
+    laenge += std::sqrt(dx * dx + dy * dy);
+    yMin = std::min<double>(yMin, y[i]);
+    yMax = std::max<double>(yMax, y[i]);
   }
-  const Real umfang = std::max<Real>(xMax, 100) - std::min<Real>(xMin, 0) + yMax - yMin;
+  const double umfang = std::max<double>(xMax, 100) - std::min<double>(xMin, 0) + yMax - yMin;
   if (laenge > kHoechsteUmlaeufe * umfang) return std::string(kHinUndHer);
   return std::nullopt;
 }
