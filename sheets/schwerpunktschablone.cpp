@@ -16,7 +16,7 @@ constexpr double kText = 38;
 constexpr double kKlein = 32;
 constexpr double kReihe = 52;         // pitch of the label rows above the rib
 constexpr double kErsteReihe = 190;   // top of the first label row
-constexpr double kLabelBreite = 900;  // the longest label, with room to spare
+constexpr double kLabelBreite = 900;  // the joins' labels
 
 std::string Mm(double wert) {
   return FormatFixed(wert, 0, 1) + " mm";
@@ -75,12 +75,30 @@ std::vector<BlattPunkt> Rippe(const std::optional<ProfilDaten>& profil, double t
   return punkte;
 }
 
-// A label beside its mark in the row at y, on the side with room.
+// A generous width for a text of cell height `hoehe`: the sans-serif faces average well under
+// 0.6 em a character, and the em is less than the cell.
+double Textbreite(const std::string& text, double hoehe) {
+  const auto zeichen = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return 0.6 * hoehe * static_cast<double>(zeichen);
+}
+
+// Whether a label fits right of its mark at x; otherwise it goes left of it.
+bool RechtsDavon(double x, const std::string& text, double seitenBreite) {
+  return x + 8 + Textbreite(text, kText) <= seitenBreite;
+}
+
+// A label beside its mark in the row at y, on the side with room; one too long for either
+// side ends at the page's right edge.
 BlattText Beschriftung(double x, double y, const std::string& text, std::uint32_t farbe,
-                       double seitenBreite) {
-  if (x + 8 + kLabelBreite <= seitenBreite)
-    return {x + 8, y, kLabelBreite, kText, text, false, Ausrichtung::Links, farbe};
-  return {x - 8 - kLabelBreite, y, kLabelBreite, kText, text, false, Ausrichtung::Rechts, farbe};
+                       double seitenBreite, double hoehe = kText) {
+  const double breite = std::min(Textbreite(text, hoehe), seitenBreite);
+  if (x + 8 + breite <= seitenBreite)
+    return {x + 8, y, breite, hoehe, text, false, Ausrichtung::Links, farbe};
+  if (x - 8 - breite >= 0)
+    return {x - 8 - breite, y, breite, hoehe, text, false, Ausrichtung::Rechts, farbe};
+  return {seitenBreite - breite, y, breite, hoehe, text, false, Ausrichtung::Links, farbe};
 }
 
 // A pass mark: a cross with arms of 6 mm.
@@ -110,6 +128,15 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
                       "NP Wirbelgitter " + Mm(d.wirbelgitter->werte.neutralpunkt),
                       blattfarben::kWirbelgitter, 4});
   marken.push_back({tiefe, "Hinterkante " + Mm(tiefeMm)});
+  // One label row per mark, so no label covers another. A label reaching left of its mark
+  // comes first, then the others from the front: each mark's line runs down from its label,
+  // and the labels below it start further back.
+  std::stable_sort(marken.begin(), marken.end(), [&](const Marke& a, const Marke& b) {
+    const bool linksA = !RechtsDavon(kLinks + a.x, a.text, mass.breite);
+    const bool linksB = !RechtsDavon(kLinks + b.x, b.text, mass.breite);
+    if (linksA != linksB) return linksA;
+    return a.x < b.x;
+  });
   const double bandVorn = 10 * static_cast<double>(std::min(bereich.vorn, bereich.hinten));
   const double bandHinten = 10 * static_cast<double>(std::max(bereich.vorn, bereich.hinten));
 
@@ -193,7 +220,7 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
     if (bandL < bandR) {
       s.flaechen.push_back({px(bandL), oben, bandR - bandL, unten - oben});
       s.texte.push_back(Beschriftung(px(bandL) - 8, bandTextY, bereichText,
-                                     blattfarben::kBereichRand, mass.breite));
+                                     blattfarben::kBereichRand, mass.breite, kKlein));
     }
     for (double x : {bandVorn, bandHinten})
       if (sichtbar(x))

@@ -22,14 +22,12 @@ QByteArray Ausfuehren(const QString& programm, const QStringList& argumente) {
   return p.readAllStandardOutput();
 }
 
+// XML entities back to characters, and the sans-serif face's ligatures (fi, fl) back to their
+// letters: on paper they are the same text.
 std::string Entschaerft(QString s) {
+  s.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
   s.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
   return s.replace("&amp;", "&").toStdString();
-}
-
-bool Nahe(QRgb a, QRgb b, int toleranz) {
-  return std::abs(qRed(a) - qRed(b)) <= toleranz && std::abs(qGreen(a) - qGreen(b)) <= toleranz &&
-         std::abs(qBlue(a) - qBlue(b)) <= toleranz;
 }
 
 // Centres of the runs of indices whose count reaches `mindestens`, weighted by the counts.
@@ -49,6 +47,27 @@ std::vector<double> Gruppen(const std::vector<int>& anzahl, int mindestens) {
 }
 
 }  // namespace
+
+bool Nahe(QRgb a, QRgb b, int toleranz) {
+  return std::abs(qRed(a) - qRed(b)) <= toleranz && std::abs(qGreen(a) - qGreen(b)) <= toleranz &&
+         std::abs(qBlue(a) - qBlue(b)) <= toleranz;
+}
+
+const PdfWort& PdfText::Anfang(const PdfWort& wort) const {
+  const PdfWort* anfang = &wort;
+  for (const PdfWort& w : woerter)
+    if (w.seite == wort.seite && std::fabs(w.oben - wort.oben) < 1.0 && w.links < anfang->links)
+      anfang = &w;
+  return *anfang;
+}
+
+const PdfWort& PdfText::Ende(const PdfWort& wort) const {
+  const PdfWort* ende = &wort;
+  for (const PdfWort& w : woerter)
+    if (w.seite == wort.seite && std::fabs(w.oben - wort.oben) < 1.0 && w.rechts > ende->rechts)
+      ende = &w;
+  return *ende;
+}
 
 const PdfWort* PdfText::Wort(const std::string& text, int seite) const {
   for (const PdfWort& w : woerter)

@@ -23,11 +23,16 @@ struct PdfText {
   std::vector<PdfWort> woerter;      // in reading order
   // The first word with this text on `seite` (-1: any page); nullptr when there is none.
   const PdfWort* Wort(const std::string& text, int seite = -1) const;
+  // The leftmost word on the line of `w`.
+  const PdfWort& Anfang(const PdfWort& w) const;
+  // The rightmost word on the line of `w`.
+  const PdfWort& Ende(const PdfWort& w) const;
   // All words of one line (the same page and nearly the same top) as one text.
   std::string Zeile(const PdfWort& w) const;
 };
 
-bool WerkzeugeDa();  // pdftotext, pdftoppm and pdfimages are installed
+bool WerkzeugeDa();
+bool Nahe(QRgb a, QRgb b, int toleranz);  // pdftotext, pdftoppm and pdfimages are installed
 PdfText LiesText(const QString& pdf);
 // Number of raster images in the file (pdfimages -list).
 int Bilder(const QString& pdf);
