@@ -48,21 +48,22 @@ class Abschnitte {
     Text(0, breite_, hoehe, std::move(text));
     y_ += kZeile;
   }
-  // A captioned value across the page, or two side by side.
+  // A captioned value across the page, or two side by side; the values of one section stand
+  // in one column after its captions (SpaltenBreite).
   void Paar(const std::string& titel1, const std::string& wert1, const std::string& titel2 = {},
             const std::string& wert2 = {}) {
+    const double halb = breite_ / 2;
+    Text(0, titel_, kText, titel1);
     if (titel2.empty()) {
-      Text(0, 700, kText, titel1);
-      Text(700, breite_ - 700, kText, wert1, true);
+      Text(titel_, breite_ - titel_, kText, wert1, true);
     } else {
-      const double halb = breite_ / 2;
-      Text(0, 450, kText, titel1);
-      Text(450, halb - 500, kText, wert1, true);
-      Text(halb, 450, kText, titel2);
-      Text(halb + 450, halb - 450, kText, wert2, true);
+      Text(titel_, halb - titel_ - 40, kText, wert1, true);
+      Text(halb, titel_, kText, titel2);
+      Text(halb + titel_, halb - titel_, kText, wert2, true);
     }
     y_ += kZeile;
   }
+  void SpaltenBreite(double titel) { titel_ = titel; }
   void Weiter(double dy) { y_ += dy; }
   double Y() const { return y_; }
   double Breite() const { return breite_; }
@@ -82,6 +83,7 @@ class Abschnitte {
 
  private:
   double breite_;
+  double titel_ = 450;
   double y_ = 0;
   std::vector<BlattText> texte_;
   std::vector<BlattLinie> linien_;
@@ -141,6 +143,7 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   if (!gitter) return;
   const WirbelgitterWerte& w = gitter->werte;
   a.Weiter(10);
+  a.SpaltenBreite(700);
   a.Paar("Auftriebsanstieg (Wirbelgitter)", Zahl(w.anstiegModell, 3) + " je rad (" +
                                                 Zahl(w.anstiegModell * std::numbers::pi / 180, 4) +
                                                 " je Grad)");
@@ -164,6 +167,7 @@ void Auswiegen(Abschnitte& a, const Grundriss& g, const DatenblattWaegung& w) {
   const auto gramm = [](Real x) { return Zahl(static_cast<double>(x), 1) + " g"; };
   const auto mm = [](Real x) { return Mm(static_cast<double>(x)); };
   a.Ueberschrift("Auswiegen");
+  a.SpaltenBreite(450);
   a.Paar("Auflage vorn", mm(w.eingaben.auflageVorn), "Waage vorn", gramm(w.eingaben.waageVorn));
   a.Paar("Auflage hinten", mm(w.eingaben.auflageHinten), "Waage hinten",
          gramm(w.eingaben.waageHinten));
@@ -192,6 +196,7 @@ std::string Grad(double wert) {
 
 void Nurfluegel(Abschnitte& a, const NurfluegelBlatt& n) {
   a.Ueberschrift("Nurflügel: Schränkung und Trimmung");
+  a.SpaltenBreite(560);
   a.Paar("Auftriebsbeiwert", Zahl(n.auftriebsbeiwert, 2), "Stabilitätsmaß",
          Zahl(n.stabilitaetsmass, 1) + " %");
   const auto profil = [](const std::optional<double>& cm0, const std::optional<double>& a0) {

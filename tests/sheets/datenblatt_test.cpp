@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "blatt_fixture.h"
@@ -179,6 +180,55 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
 
   const QImage kleiner = testing::Seite(Pfad(), 0, 100);
   kleiner.save(QStringLiteral(TAROLIN_BILDER "/datenblatt_arbeitsmodell.png"));
+}
+
+// The fullest page: a flying wing with every section; all of it on the one page.
+TEST_F(BlattTest, FlyingWingDataSheetWithWeighingAndTwistFitsItsOnePage) {
+  if (!testing::WerkzeugeDa()) GTEST_SKIP() << "poppler-utils are not installed";
+  DatenblattDaten d = testing::Nurfluegel();
+  d.waegung =
+      DatenblattWaegung{{-20, 150, 300, 250}, {550, 57.3f}, 35.0L, Ballast{-60, 152.5f, 702.5f}};
+  NurfluegelBlatt n;
+  n.auftriebsbeiwert = 0.4;
+  n.stabilitaetsmass = 6;
+  n.cm0Innen = -0.012;
+  n.a0Innen = -1.1;
+  n.cm0Aussen = 0.01;
+  n.a0Aussen = 0.4;
+  n.schraenkungWirbelgitter = -2.345;
+  n.pankninHinweis = "ungepfeilt: die Formel teilt durch die Pfeilung";
+  n.anstellwinkelWurzel = 4.5;
+  n.schwerpunkt = 38.2;
+  for (int i = 1; i <= 12; ++i) n.trimm.push_back({i / 10.0, 44 - 0.5 * i, 2.0 + 0.5 * i});
+  d.nurfluegel = n;
+
+  DatenblattDrucken1Click(d, drucker, dialoge);
+
+  const testing::PdfText pdf = testing::LiesText(Pfad());
+  ASSERT_EQ(pdf.seiten, 1);
+  const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  for (const testing::PdfWort& w : pdf.woerter) {
+    EXPECT_GE(w.links, seite.left() - 0.5) << w.text;
+    EXPECT_LE(w.rechts, seite.right() + 0.5) << w.text;
+    EXPECT_LE(w.unten, seite.bottom() + 0.5) << w.text;
+  }
+  std::set<std::string> zeilen;
+  for (const testing::PdfWort& w : pdf.woerter) zeilen.insert(pdf.Zeile(w));
+  const Grundriss& g = *d.stand.letzter;
+  const double hinten = g.npF - 0.04 * g.mittlTiefeF;  // the rear end of the range
+  for (const std::string& zeile : {
+           std::string("Auswiegen"),
+           std::string("Gesamtmasse 550.0 g Schwerpunkt 57.3 mm"),
+           "Lage zum Bereich " + FormatFixed(57.3 - hinten, 0, 1) +
+               " mm hinter dem Bereich (schwanzlastig)",
+           std::string("Nurflügel: Schränkung und Trimmung"),
+           std::string("Schränkung (Wirbelgitter) -2.35°"),
+           std::string("Schränkung (Panknin) ungepfeilt: die Formel teilt durch die Pfeilung"),
+           std::string("Stabi [%] 2.5 3.0 3.5 4.0 4.5 5.0 5.5 6.0 6.5 7.0 7.5 8.0"),
+       })
+    EXPECT_EQ(zeilen.count(zeile), 1u) << zeile;
+  EXPECT_FALSE(pdf.Wort("Abwindgradient")) << "a flying wing has no tail";
+  testing::Seite(Pfad(), 0, 100).save(QStringLiteral(TAROLIN_BILDER "/datenblatt_nurfluegel.png"));
 }
 
 TEST_F(BlattTest, WithoutARunTheSheetsSayWhyAndPrintNothing) {
