@@ -19,8 +19,9 @@ constexpr double kAbschnitt = 40;  // space above a section
 constexpr double kGrundrissHoechstens = 1250;
 constexpr double kGrundrissMindestens = 600;
 
+// A value as printed; a dash for one that is no finite number (never "nan" or "inf").
 std::string Zahl(double wert, int dezimalen) {
-  return FormatFixed(wert, 0, dezimalen);
+  return std::isfinite(wert) ? FormatFixed(wert, 0, dezimalen) : std::string("–");
 }
 std::string Mm(double wert) {
   return Zahl(wert, 1) + " mm";

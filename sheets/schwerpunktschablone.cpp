@@ -18,8 +18,9 @@ constexpr double kReihe = 52;         // pitch of the label rows above the rib
 constexpr double kErsteReihe = 190;   // top of the first label row
 constexpr double kLabelBreite = 900;  // the joins' labels
 
+// A length as printed; a dash for one that is no finite number (never "nan" or "inf").
 std::string Mm(double wert) {
-  return FormatFixed(wert, 0, 1) + " mm";
+  return std::isfinite(wert) ? FormatFixed(wert, 0, 1) + " mm" : std::string("–");
 }
 
 // A vertical mark through the rib at x (0.1 mm behind the leading edge) with its label.
@@ -128,6 +129,8 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
                       "NP Wirbelgitter " + Mm(d.wirbelgitter->werte.neutralpunkt),
                       blattfarben::kWirbelgitter, 4});
   marken.push_back({tiefe, "Hinterkante " + Mm(tiefeMm)});
+  // A mark that is no number has no place on the rib.
+  std::erase_if(marken, [](const Marke& m) { return !std::isfinite(m.x); });
   // One label row per mark, so no label covers another. A label reaching left of its mark
   // comes first, then the others from the front: each mark's line runs down from its label,
   // and the labels below it start further back.
@@ -143,7 +146,6 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
   // The template covers the rib and every mark, whichever lies further out.
   double xMin = std::min(0.0, bandVorn), xMax = std::max(tiefe, bandHinten);
   for (const Marke& m : marken) {
-    if (!std::isfinite(m.x)) continue;
     xMin = std::min(xMin, m.x);
     xMax = std::max(xMax, m.x);
   }

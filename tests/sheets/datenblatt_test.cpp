@@ -51,6 +51,11 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
   nurfluegel.nurfluegel = NurfluegelBlatt{};
   nurfluegel.nurfluegel->schraenkungWirbelgitter = -2.345;
   nurfluegel.nurfluegel->pankninHinweis = "ungepfeilt: die Formel teilt durch die Pfeilung";
+  DatenblattDaten unsinn = modell;  // what no run gives, but a sheet must survive
+  unsinn.stand.letzter->npSchenk = NAN;
+  unsinn.stand.letzter->npRussow = INFINITY;
+  unsinn.wirbelgitter->werte.anstiegModell = NAN;
+  unsinn.wirbelgitter->werte.abwindGradient = -INFINITY;
   DatenblattDaten ohneLauf = modell;
   ohneLauf.stand.letzter.reset();
 
@@ -77,6 +82,10 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
         "Nurflügel: Schränkung und Trimmung", "-2.35°",
         "ungepfeilt: die Formel teilt durch die Pfeilung"},
        {"Rußow", "Abwindgradient", "Auswiegen", "Anstellwinkel"}},
+      {"values that are no numbers",
+       unsinn,
+       {"Neutralpunkt nach Schenk", "–"},
+       {"nan", "inf", "NaN"}},
       {"no run", ohneLauf, {"Testmodell Übermut"}, {"Neutralpunkt", "Maßstab"}},
   };
   for (const auto& f : faelle) {

@@ -229,6 +229,23 @@ TEST_F(BlattTest, FlyingWingTemplateMarksTheWingsOwnNeutralPointOnTheChordLineAl
   testing::Seite(Pfad(), 0, 100).save(QStringLiteral(TAROLIN_BILDER "/schablone_nurfluegel.png"));
 }
 
+// Marks that are no numbers are left out; the rest of the template stands.
+TEST(Schwerpunktschablone, LeavesOutMarksThatAreNoNumbers) {
+  DatenblattDaten d = testing::ArbeitsModell();
+  d.stand.letzter->npRussow = NAN;
+  d.wirbelgitter->werte.neutralpunkt = INFINITY;
+  const std::vector<BlattSeite> seiten = Schwerpunktschablone(d, {2870, 2000});  // A4 less 5 mm
+  ASSERT_EQ(seiten.size(), 1u);
+  std::string texte;
+  for (const BlattText& t : seiten[0].texte) texte += t.text + "\n";
+  EXPECT_NE(texte.find("Hinterkante 250.0 mm"), std::string::npos);
+  for (const char* unsinn : {"nan", "inf", "Rußow –", "Wirbelgitter"})
+    EXPECT_EQ(texte.find(unsinn), std::string::npos) << unsinn;
+  for (const BlattLinie& l : seiten[0].linien)
+    EXPECT_TRUE(std::isfinite(l.x0) && std::isfinite(l.x1) && std::isfinite(l.y0) &&
+                std::isfinite(l.y1));
+}
+
 // A template that cannot be made says why and prints nothing; the printer keeps its
 // orientation.
 TEST_F(BlattTest, TemplateWithoutAUsableChordIsRefusedWithAGermanMessage) {
