@@ -1,7 +1,8 @@
 // The two workshop sheets for the worked model, each from the command to a complete PDF file
 // (offscreen, printing into a PDF as "In PDF-Datei drucken" does): the data sheet with the
 // lattice and a weighing, and the CG template with the NACA 2412 contour. Target: under 150 ms
-// each. The lattice is not part of a click: the published run computes it once per run.
+// each, the first one after start included. The lattice is not part of a click: the published run
+// computes it once per run.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -55,6 +56,12 @@ void AlsPdf(benchmark::State& state, Befehl befehl) {
   if (groesse <= 0 || !dialoge.eintraege.empty()) state.SkipWithError("no PDF written");
   state.counters["pdf_bytes"] = static_cast<double>(groesse);
 }
+
+// The first sheet after start, once: it also loads the font database and the faces it embeds.
+void BM_ErstesDatenblatt(benchmark::State& state) {
+  AlsPdf(state, tarolin::DatenblattDrucken1Click);
+}
+BENCHMARK(BM_ErstesDatenblatt)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DatenblattAlsPdf(benchmark::State& state) {
   AlsPdf(state, tarolin::DatenblattDrucken1Click);
