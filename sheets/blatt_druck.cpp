@@ -106,11 +106,6 @@ void Text(QPainter& p, Schriften& schriften, const BlattText& t) {
 double Grundriss(QPainter& p, const GrundrissFeld& feld, const DatenblattDaten& d,
                  const QFont& grund) {
   if (!d.stand.letzter) return 0;
-  AuswiegeErgebnis auswiegung;
-  if (d.waegung) {
-    auswiegung.messung = d.waegung->messung;
-    auswiegung.ballast = d.waegung->ballast;
-  }
   std::optional<WirbelgitterMarke> marke;
   if (d.wirbelgitter) marke = WirbelgitterMarkeVon(*d.stand.letzter, *d.wirbelgitter);
 
@@ -118,14 +113,14 @@ double Grundriss(QPainter& p, const GrundrissFeld& feld, const DatenblattDaten& 
   schrift.setPixelSize(13);
   const QRectF rahmen(0, 0, feld.breite / kEinheitenJePixel, feld.hoehe / kEinheitenJePixel);
   // The scene's scale is px per mm of the model; on paper one px is `faktor` tenths of a mm.
-  const double massstab = GrundrissSzeneVon(d.stand, rahmen, schrift, auswiegung, marke).massstab;
+  const double massstab = GrundrissSzeneVon(d.stand, rahmen, schrift, d.waegung, marke).massstab;
   const double n = RunderMassstab(10 / (massstab * kEinheitenJePixel));
   const double faktor = n > 0 ? 10 / (massstab * n) : kEinheitenJePixel;
   p.save();
   p.translate(feld.x + (feld.breite - rahmen.width() * faktor) / 2, feld.y);
   p.scale(faktor, faktor);
   p.setFont(schrift);
-  ZeichneGrundriss(p, rahmen, d.stand, auswiegung, marke);
+  ZeichneGrundriss(p, rahmen, d.stand, d.waegung, marke);
   p.restore();
   return n;
 }

@@ -152,33 +152,21 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   a.Paar("NP (Wirbelgitter) bei", Zahl(w.neutralpunktProzent, 1) + " % der mittleren Flügeltiefe");
 }
 
-std::string Lage(const LageZumBereich& l) {
-  switch (l.lage) {
-    case Bereichslage::Davor:
-      return Mm(static_cast<double>(l.abstand)) + " vor dem Bereich (kopflastig)";
-    case Bereichslage::Dahinter:
-      return Mm(static_cast<double>(l.abstand)) + " hinter dem Bereich (schwanzlastig)";
-    case Bereichslage::Innerhalb:
-      break;
-  }
-  return "im Bereich";
-}
-
-void Auswiegen(Abschnitte& a, const Grundriss& g, const DatenblattWaegung& w) {
+void Auswiegen(Abschnitte& a, const Grundriss& g, const Waegung& eingaben,
+               const Schwerpunktmessung& messung, const AuswiegeErgebnis& w) {
   const auto gramm = [](Real x) { return Zahl(static_cast<double>(x), 1) + " g"; };
   const auto mm = [](Real x) { return Mm(static_cast<double>(x)); };
   a.Ueberschrift("Auswiegen");
   a.SpaltenBreite(450);
-  a.Paar("Auflage vorn", mm(w.eingaben.auflageVorn), "Waage vorn", gramm(w.eingaben.waageVorn));
-  a.Paar("Auflage hinten", mm(w.eingaben.auflageHinten), "Waage hinten",
-         gramm(w.eingaben.waageHinten));
-  a.Paar("Gesamtmasse", gramm(w.messung.masse), "Schwerpunkt", mm(w.messung.schwerpunkt));
+  a.Paar("Auflage vorn", mm(eingaben.auflageVorn), "Waage vorn", gramm(eingaben.waageVorn));
+  a.Paar("Auflage hinten", mm(eingaben.auflageHinten), "Waage hinten", gramm(eingaben.waageHinten));
+  a.Paar("Gesamtmasse", gramm(messung.masse), "Schwerpunkt", mm(messung.schwerpunkt));
   const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
-  a.Paar("Lage zum Bereich", Lage(LageGegen(w.messung.schwerpunkt, b)));
+  a.Paar("Lage zum Bereich", LageText(LageGegen(messung.schwerpunkt, b)));
   // The margin divides by the mean chord; a run always has one, but a sheet never fails.
   try {
     a.Paar("Stabilitätsmaß",
-           Zahl(static_cast<double>(Stabilitaetsmass(w.messung.schwerpunkt, g)), 1) + " %");
+           Zahl(static_cast<double>(Stabilitaetsmass(messung.schwerpunkt, g)), 1) + " %");
   } catch (const Fehler&) {
   }
   if (!w.ballast || !w.ziel) return;
@@ -276,7 +264,8 @@ BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass) {
 
   Abschnitte a(b);
   Neutralpunkte(a, d);
-  if (d.waegung) Auswiegen(a, g, *d.waegung);
+  if (d.waegung.messung && d.waegung.waegung)
+    Auswiegen(a, g, *d.waegung.waegung, *d.waegung.messung, d.waegung);
   if (d.nurfluegel) Nurfluegel(a, *d.nurfluegel);
 
   // The drawing takes what the sections leave, within limits; on a full page the sections

@@ -20,15 +20,6 @@ inline constexpr const char* kKeinLauf =
     "Noch keine Rechnung: Datenblatt und Schwerpunktschablone entstehen aus der letzten "
     "Rechnung. Bitte zuerst \u201eRechnen\u201c.";
 
-// The weighing window's values: the readings as typed, what they gave, and the ballast for the
-// target when one was computed (a mass of 0: the CG is already at the target).
-struct DatenblattWaegung {
-  Waegung eingaben;
-  Schwerpunktmessung messung;
-  std::optional<Real> ziel;
-  std::optional<Ballast> ballast;
-};
-
 // One column of the flying wing's trim table for the twist as built.
 struct NurfluegelTrimmpunkt {
   double auftriebsbeiwert = 0;
@@ -59,7 +50,8 @@ struct DatenblattDaten {
   GrundrissStand stand;
   // The vortex lattice for that run; a result with a message counts as none.
   std::optional<WirbelgitterErgebnis> wirbelgitter;
-  std::optional<DatenblattWaegung> waegung;
+  // The weighing window's values; printed when they hold a measured CG with its readings.
+  AuswiegeErgebnis waegung;
   std::optional<NurfluegelBlatt> nurfluegel;
   // The last airfoil file read: its contour becomes the template's root rib.
   std::optional<ProfilDaten> profil;

@@ -80,18 +80,6 @@ void Melden(QLabel* label, const QString& text, bool fehler) {
   Farbe(label, QPalette::WindowText, fehler ? kRot : Qt::black);
 }
 
-QString LageText(const LageZumBereich& l) {
-  switch (l.lage) {
-    case Bereichslage::Davor:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
-    case Bereichslage::Dahinter:
-      return Zahl(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
-    case Bereichslage::Innerhalb:
-      break;
-  }
-  return QString::fromUtf8("im Bereich");
-}
-
 QString BereichText(const GrundrissStand& stand) {
   if (!stand.letzter) return QString::fromUtf8(kRechnenZuerst);
   const Grundriss& g = *stand.letzter;
@@ -310,14 +298,16 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Schwerpunktmessung m = Auswerten({Gelesen(auflageVorn_), Gelesen(auflageHinten_),
-                                              Gelesen(waageVorn_), Gelesen(waageHinten_)});
+      const Waegung waegung{Gelesen(auflageVorn_), Gelesen(auflageHinten_), Gelesen(waageVorn_),
+                            Gelesen(waageHinten_)};
+      const Schwerpunktmessung m = Auswerten(waegung);
       neu.messung = m;
+      neu.waegung = waegung;
       gesamtmasse_->setText(Zahl(m.masse, "g"));
       schwerpunkt_->setText(Zahl(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
-        lage_->setText(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
+        lage_->setText(Text(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf)))));
         try {
           stabilitaet_->setText(Zahl(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
@@ -344,8 +334,10 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Ballast b = BallastFuer(*neu.messung, Gelesen(ziel_), Gelesen(ballastOrt_));
+      const Real ziel = Gelesen(ziel_);
+      const Ballast b = BallastFuer(*neu.messung, ziel, Gelesen(ballastOrt_));
       neu.ballast = b;
+      neu.ziel = ziel;
       ballastMasse_->setText(Zahl(b.masse, "g"));
       neueMasse_->setText(Zahl(b.neueMasse, "g"));
       Melden(meldungBallast_,

@@ -33,8 +33,9 @@ tarolin::DatenblattDaten Daten() {
   d.datum = "17.12.2026";
   d.stand = app.zustand.grundriss;
   d.wirbelgitter = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*d.stand.letzter, 0));
-  d.waegung = tarolin::DatenblattWaegung{
-      {40, 300, 412, 388}, {800, 166.1f}, 110.0L, tarolin::Ballast{-150, 193.8f, 993.8f}};
+  d.waegung = tarolin::AuswiegeErgebnis{tarolin::Schwerpunktmessung{800, 166.1f},
+                                        tarolin::Ballast{-150, 193.8f, 993.8f},
+                                        tarolin::Waegung{40, 300, 412, 388}, 110.0L};
   tarolin::ProfilDaten profil;
   tarolin::ProfilDateiLesen(
       "naca2412.dat", tarolin::testing::Bytes(tarolin::testing::Testdaten("airfoil/naca2412.dat")),

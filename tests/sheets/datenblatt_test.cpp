@@ -45,8 +45,8 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
   DatenblattDaten ohneGitter = modell;
   ohneGitter.wirbelgitter->fehler = "Das Leitwerk überdeckt den Flügel.";
   DatenblattDaten gewogen = modell;
-  gewogen.waegung =
-      DatenblattWaegung{{40, 300, 412, 388}, {800, 166.1f}, 90.0L, Ballast{-150, 23.5f, 823.5f}};
+  gewogen.waegung = AuswiegeErgebnis{Schwerpunktmessung{800, 166.1f}, Ballast{-150, 23.5f, 823.5f},
+                                     Waegung{40, 300, 412, 388}, 90.0L};
   DatenblattDaten nurfluegel = testing::Nurfluegel();
   nurfluegel.nurfluegel = NurfluegelBlatt{};
   nurfluegel.nurfluegel->schraenkungWirbelgitter = -2.345;
@@ -195,8 +195,8 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
 TEST_F(BlattTest, FlyingWingDataSheetWithWeighingAndTwistFitsItsOnePage) {
   if (!testing::WerkzeugeDa()) GTEST_SKIP() << "poppler-utils are not installed";
   DatenblattDaten d = testing::Nurfluegel();
-  d.waegung =
-      DatenblattWaegung{{-20, 150, 300, 250}, {550, 57.3f}, 35.0L, Ballast{-60, 152.5f, 702.5f}};
+  d.waegung = AuswiegeErgebnis{Schwerpunktmessung{550, 57.3f}, Ballast{-60, 152.5f, 702.5f},
+                               Waegung{-20, 150, 300, 250}, 35.0L};
   NurfluegelBlatt n;
   n.auftriebsbeiwert = 0.4;
   n.stabilitaetsmass = 6;
