@@ -19,7 +19,7 @@
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
 #include "support/testdaten.h"
-#include "view/wirbelgitter_eingabe.h"
+#include "widgets/lauf_stand.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ tarolin::DatenblattDaten Daten() {
   tarolin::DatenblattDaten d;
   d.modellname = "Testmodell Übermut";
   d.datum = "17.12.2026";
-  d.stand = app.zustand.grundriss;
-  d.wirbelgitter = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*d.stand.letzter, 0));
+  tarolin::LaufStand lauf;
+  lauf.Veroeffentlichen(app.zustand.grundriss);
+  d.stand = lauf.Stand();
+  d.wirbelgitter = lauf.Wirbelgitter();
   d.waegung = tarolin::AuswiegeErgebnis{tarolin::Schwerpunktmessung{800, 166.1f},
                                         tarolin::Ballast{-150, 193.8f, 993.8f},
                                         tarolin::Waegung{40, 300, 412, 388}, 110.0L};

@@ -12,11 +12,12 @@
 #include "sheets/datenblatt_daten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
-#include "view/wirbelgitter_eingabe.h"
+#include "widgets/lauf_stand.h"
 
 namespace tarolin::testing {
 
-// The run of a model typed by `eingeben`, with the lattice for it.
+// The run of a model typed by `eingeben`, published as the main window publishes it, with the
+// lattice the published run computes for it.
 template <typename Eingabe>
 DatenblattDaten BlattDaten(Eingabe eingeben, const char* name) {
   MemoryApp app;
@@ -26,8 +27,10 @@ DatenblattDaten BlattDaten(Eingabe eingeben, const char* name) {
   DatenblattDaten d;
   d.modellname = name;
   d.datum = "17.12.2026";
-  d.stand = app.zustand.grundriss;
-  if (d.stand.letzter) d.wirbelgitter = Wirbelgitter(WirbelgitterEingabe(*d.stand.letzter, 0));
+  LaufStand lauf;
+  lauf.Veroeffentlichen(app.zustand.grundriss);
+  d.stand = lauf.Stand();
+  d.wirbelgitter = lauf.Wirbelgitter();
   return d;
 }
 
