@@ -29,7 +29,10 @@ struct NurfluegelTrimmpunkt {
 
 // The flying wing's design figures as its window shows them. Angles in degrees (twist negative:
 // washout), the margin in % of the mean chord. A missing value comes with the window's
-// sentence saying why, which the sheet prints instead.
+// sentence saying why, which the sheet prints instead. From the flying-wing computation: the
+// input's lift coefficient, margin and root and tip airfoils; the lattice's tip twist and its
+// note, root angle of attack, CG for the margin and trim table for the twist as typed;
+// Panknin's geometric twist, or its message, and a note when the wing has several trapezoids.
 struct NurfluegelBlatt {
   double auftriebsbeiwert = 0;
   double stabilitaetsmass = 0;
