@@ -1,9 +1,9 @@
 #include "airfoil/kontur_leser.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "core/zahlen.h"
@@ -32,6 +32,13 @@ constexpr Real kHoechstesY = 50;       // percent of chord
 constexpr Real kHintenAb = 80;         // both loop ends lie behind this station
 constexpr Real kBruchGrenze = 1.5;     // largest x up to this: fractions of the chord
 constexpr std::size_t kMindestPunkte = 5;
+constexpr Real kAusserhalb = 1;        // percent of chord a point may lie beyond nose or tail
+constexpr Real kHoechsteUmlaeufe = 4;  // contour length over the extent (an airfoil's: ~2)
+constexpr Real kHoechsteDrehung = 45;  // degrees: a chord line turned further is not turned
+constexpr Real kAchsToleranz = 0.001;  // percent of chord: a midpoint this near the axis is on it
+constexpr Real kDrehungNennen = 0.3;   // degrees: smaller turns are corrections of rounding
+constexpr Real kGekuerztAb = 90;       // percent: a shorter chord is not a cut trailing edge
+constexpr Real kGekuerztDrehung = 3;   // degrees: the chord line of a cut airfoil, at most
 
 bool IstBlank(char c) {
   return c == ' ' || c == '\t';
@@ -49,67 +56,6 @@ std::string OhneBlanks(std::string_view s) {
     if (!IstBlank(c)) ziel += c;
   }
   return ziel;
-}
-
-// Powers of ten that extended precision holds exactly (5^27 < 2^64).
-constexpr std::array<Real, 28> kZehner = [] {
-  std::array<Real, 28> z{};
-  Real p = 1;
-  for (auto& e : z) {
-    e = p;
-    p *= 10;
-  }
-  return z;
-}();
-
-// The value of a complete number text (sign, digits with at most one decimal point and at
-// least one digit, optional exponent with digits), or nothing for any other text. The value is
-// ParseReal's to the last bit: up to 19 digits and a power of ten up to 10^27 in one exact step
-// as ParseReal takes them, everything else through ParseReal itself. Reading each number once,
-// in one pass, keeps a file of many thousand points fast.
-std::optional<Real> ZahlWert(std::string_view s) {
-  const char* p = s.data();
-  const char* const ende = p + s.size();
-  auto ziffer = [&](unsigned& d) {
-    return p < ende && (d = static_cast<unsigned char>(*p) - '0') < 10;
-  };
-  bool negativ = false;
-  if (p < ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
-  unsigned long long m = 0;
-  unsigned d;
-  const char* const vorKomma = p;
-  while (ziffer(d)) m = 10 * m + d, ++p;
-  long long ziffern = p - vorKomma;
-  long long nachkomma = 0;
-  if (p < ende && *p == '.') {
-    const char* const nachPunkt = ++p;
-    while (ziffer(d)) m = 10 * m + d, ++p;
-    nachkomma = p - nachPunkt;
-    ziffern += nachkomma;
-  }
-  if (ziffern == 0) return std::nullopt;
-  long long exponent = 0;
-  bool exponentGross = false;
-  if (p < ende && (*p == 'e' || *p == 'E')) {
-    ++p;
-    bool minus = false;
-    if (p < ende && (*p == '+' || *p == '-')) minus = *p++ == '-';
-    if (!ziffer(d)) return std::nullopt;
-    while (ziffer(d)) {
-      if (exponent < 1000)
-        exponent = 10 * exponent + d;
-      else
-        exponentGross = true;
-      ++p;
-    }
-    if (minus) exponent = -exponent;
-  }
-  if (p != ende) return std::nullopt;
-  const long long e = exponent - nachkomma;
-  // m overflows only beyond 19 digits, where ParseReal takes the library's way.
-  if (ziffern > 19 || exponentGross || e < -27 || e > 27) return ParseReal(s);
-  const Real wert = e < 0 ? static_cast<Real>(m) / kZehner[-e] : static_cast<Real>(m) * kZehner[e];
-  return negativ ? -wert : wert;
 }
 
 std::string MitZeile(int zeile, const std::string& text) {
@@ -162,9 +108,9 @@ std::optional<Zahlenpaar> PunktZeile(std::string_view zeile) {
     a = zeile.substr(0, ende);
     b = Getrimmt(zeile.substr(ende));
   }
-  const auto x = ZahlWert(a);
+  const auto x = VollstaendigeZahl(a);
   if (!x) return std::nullopt;
-  const auto y = ZahlWert(b);
+  const auto y = VollstaendigeZahl(b);
   if (!y) return std::nullopt;
   return Zahlenpaar{a, b, *x, *y};
 }
@@ -379,34 +325,177 @@ Real Umlaufflaeche(const std::vector<Dateipunkt>& p) {
   return summe;
 }
 
-std::optional<std::string> KonturPruefen(const std::vector<Dateipunkt>& p) {
-  const std::size_t letzter = p.size() - 1;
-  for (const Dateipunkt& q : p) {
-    if (std::fabs(q.y) > kHoechstesY) {
-      return MitZeile(q.zeile, "der Punkt mit y = " + Zahltext(q.y) +
-                                   " % der Profiltiefe liegt weit über oder unter der Profilsehne");
+// Drops every point that repeats its neighbour, and a closing point that repeats the first
+// when the segment to it crosses the trailing edge (steeper than 45 degrees): that point only
+// closes the loop. A closed sharp trailing edge, whose last point equals the first after a
+// segment along the lower side, keeps both.
+void OhneWiederholungen(std::vector<Dateipunkt>& punkte) {
+  const auto gleich = [](const Dateipunkt& a, const Dateipunkt& b) {
+    return a.x == b.x && a.y == b.y;
+  };
+  punkte.erase(std::unique(punkte.begin(), punkte.end(), gleich), punkte.end());
+  const std::size_t n = punkte.size();
+  if (n >= 3 && gleich(punkte.front(), punkte.back())) {
+    const Dateipunkt& davor = punkte[n - 2];
+    if (std::fabs(static_cast<Real>(punkte.back().x) - davor.x) <=
+        std::fabs(static_cast<Real>(punkte.back().y) - davor.y)) {
+      punkte.pop_back();
     }
   }
+}
+
+// Moves, turns and scales the loop (percent units) onto its chord line: the leading edge is the
+// point farthest from the midpoint of the trailing edge (the loop's two ends); it goes to 0/0,
+// the midpoint to 100/0. A loop already in that frame keeps its numbers bit for bit: nose at
+// 0/0, the midpoint within kAchsToleranz of the axis (the rounding of the files' last digit)
+// and within kRandToleranz of 100 along it. A midpoint on the axis is not turned, only moved
+// and scaled. A trailing edge cut short (nose at 0/0, chord line from kGekuerztAb to 100 less
+// the tolerance and no more than kGekuerztDrehung off the axis) keeps the file's chord of 100:
+// it is only moved, so that cm0 and a0 are those of the whole section, the contour drawn on
+// past the cut. A chord line more than kHoechsteDrehung off the axis belongs to no airfoil
+// program's frame: such a loop is only scaled along x from its foremost (`vorn`) to its
+// rearmost point (`hinten`), and the check says what is wrong with it. `hinweis` gets what
+// the view says about a turn or a cut.
+void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std::string& hinweis) {
+  const Real mx = (static_cast<Real>(punkte.front().x) + punkte.back().x) / 2;
+  const Real my = (static_cast<Real>(punkte.front().y) + punkte.back().y) / 2;
+  // Squared distances: no root per point.
+  const auto abstand2 = [&](const Dateipunkt& p) {
+    const Real dx = p.x - mx, dy = p.y - my;
+    return dx * dx + dy * dy;
+  };
+  Real weiteste2 = 0;
+  for (const Dateipunkt& p : punkte) weiteste2 = std::max(weiteste2, abstand2(p));
+  // Points as far as the farthest within the files' rounding (a flat or doubled nose) all
+  // qualify; of them, the one that needs the least turn is the leading edge.
+  const Real grenze = std::max<Real>(std::sqrt(weiteste2) - kAchsToleranz, 0);
   std::size_t nase = 0;
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    if (p[i].x < p[nase].x) nase = i;
+  Real wenigsteDrehung = std::numeric_limits<Real>::infinity();
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    if (abstand2(punkte[i]) >= grenze * grenze && std::fabs(punkte[i].y - my) < wenigsteDrehung) {
+      wenigsteDrehung = std::fabs(punkte[i].y - my);
+      nase = i;
+    }
   }
+  const Real nx = punkte[nase].x, ny = punkte[nase].y;
+  const Real dx = mx - nx;
+  const Real dy = std::fabs(my - ny) <= kAchsToleranz ? 0 : my - ny;
+  const Real tiefe = dy == 0 ? std::fabs(dx) : std::hypot(dx, dy);
+  const Real winkel = std::atan2(dy, dx) * 180 / 3.14159265358979323846L;
+  if (!(tiefe > 0) || std::fabs(winkel) > kHoechsteDrehung) {
+    if (std::fabs(vorn) > kRandToleranz || std::fabs(hinten - 100) > kRandToleranz) {
+      const Real laenge = static_cast<Real>(hinten) - vorn;
+      for (Dateipunkt& p : punkte) {
+        p.x = Speichern((p.x - vorn) * 100 / laenge);
+        p.y = Speichern(p.y * 100 / laenge);
+      }
+    }
+    return;
+  }
+  const bool naseImUrsprung = std::fabs(nx) <= kRandToleranz && std::fabs(ny) <= kRandToleranz;
+  if (naseImUrsprung && tiefe >= kGekuerztAb && tiefe < 100 - kRandToleranz &&
+      std::fabs(winkel) <= kGekuerztDrehung) {
+    hinweis = "Profil hinten gekürzt: Endleiste bei " + FormatFixed(tiefe, 0, 1) +
+              " % der Profiltiefe, für cm0 und a0 bis 100 % verlängert";
+    if (nx != 0 || ny != 0) {
+      for (Dateipunkt& p : punkte) {
+        p.x = Speichern(p.x - nx);
+        p.y = Speichern(p.y - ny);
+      }
+    }
+    // The whole section's trailing edge lies on the chord line at 100 %: both sides run on
+    // to it in a straight line, and the camber between the cut and 100 % falls linearly to 0.
+    const Dateipunkt ende{100, 0, punkte.front().zeile};
+    punkte.insert(punkte.begin(), ende);
+    punkte.push_back(Dateipunkt{100, 0, punkte.back().zeile});
+    return;
+  }
+  if (dy == 0) {
+    if (ny == 0 && std::fabs(nx) <= kRandToleranz && std::fabs(tiefe - 100) <= kRandToleranz) {
+      return;
+    }
+    for (Dateipunkt& p : punkte) {
+      p.x = Speichern((p.x - nx) * 100 / tiefe);
+      p.y = Speichern((p.y - ny) * 100 / tiefe);
+    }
+    return;
+  }
+  const Real c = dx / tiefe, s = dy / tiefe;
+  for (Dateipunkt& p : punkte) {
+    const Real x = p.x - nx, y = p.y - ny;
+    p.x = Speichern((x * c + y * s) * 100 / tiefe);
+    p.y = Speichern((y * c - x * s) * 100 / tiefe);
+  }
+  if (std::fabs(winkel) > kDrehungNennen) {
+    hinweis = "Profil auf die Sehne gedreht: " + FormatFixed(std::fabs(winkel), 0, 1) + "°";
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<const float> y,
+                                         std::span<const int> zeilen) {
+  const std::size_t n = std::min(x.size(), y.size());
+  // The file line of point i when known, else its number in the table.
+  const auto bei = [&](std::size_t i, const std::string& text) {
+    return i < zeilen.size() ? MitZeile(zeilen[i], text)
+                             : "Punkt " + std::to_string(i) + ": " + text;
+  };
+  if (n == 0) return std::string(kKeinePunkte);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return bei(i, "keine endliche Zahl");
+  }
+  if (n < kMindestPunkte) return std::string(kZuWenigePunkte);
+  std::size_t nase = 0;
+  float xMin = x[0], xMax = x[0];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] < x[nase]) nase = i;
+    xMin = std::min(xMin, x[i]);
+    xMax = std::max(xMax, x[i]);
+  }
+  if (!(xMax > xMin)) return std::string(kKeineTiefe);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::fabs(y[i]) > kHoechstesY) {
+      return bei(i, "der Punkt mit y = " + Zahltext(y[i]) +
+                        " % der Profiltiefe liegt weit über oder unter der Profilsehne");
+    }
+  }
+  const std::size_t letzter = n - 1;
   if (nase < 2 || letzter - nase < 2) return std::string(kEineSeite);
   const std::string richtung =
       "Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück";
   for (std::size_t i = 1; i <= letzter; ++i) {
     // Upper side: x falls towards the nose; lower side: x rises towards the trailing edge.
-    const Real schritt = static_cast<Real>(p[i].x) - p[i - 1].x;
-    if (i <= nase ? schritt > kRueckschritt : schritt < -kRueckschritt) {
-      return MitZeile(p[i].zeile, richtung);
+    const Real schritt = static_cast<Real>(x[i]) - x[i - 1];
+    if (i <= nase ? schritt > kRueckschritt : schritt < -kRueckschritt) return bei(i, richtung);
+  }
+  if (x[0] < kHintenAb) return bei(0, richtung);
+  if (x[letzter] < kHintenAb) return bei(letzter, richtung);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] < -kAusserhalb || x[i] > 100 + kAusserhalb) {
+      return bei(i, "der Punkt mit x = " + Zahltext(x[i]) +
+                        " % der Profiltiefe liegt vor der Nase oder hinter der Endleiste");
     }
   }
-  if (p.front().x < kHintenAb) return MitZeile(p.front().zeile, richtung);
-  if (p.back().x < kHintenAb) return MitZeile(p.back().zeile, richtung);
+  // Within these bounds a side may still zigzag up and down: a contour many times longer than
+  // its extent is a scribble, not an airfoil.
+  // Here every coordinate lies within -50..101: double and a plain root are exact enough.
+  double laenge = 0, yMin = -5, yMax = 5;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double dx = double{x[i]} - x[i - 1], dy = double{y[i]} - y[i - 1];
+    laenge += std::sqrt(dx * dx + dy * dy);
+    yMin = std::min<double>(yMin, y[i]);
+    yMax = std::max<double>(yMax, y[i]);
+  }
+  const double umfang = std::max<double>(xMax, 100) - std::min<double>(xMin, 0) + yMax - yMin;
+  if (laenge > kHoechsteUmlaeufe * umfang) return std::string(kHinUndHer);
   return std::nullopt;
 }
 
-}  // namespace
+std::optional<std::string> KonturUrteil(const ProfilDaten& daten) {
+  if (!daten.konturFehler.empty()) return daten.konturFehler;
+  return KonturPruefen(daten.ProfilX, daten.ProfilY);
+}
 
 ProfilArt ProfilArtVon(std::string_view dateiName) {
   if (dateiName.size() < 4 || dateiName[dateiName.size() - 4] != '.') {
@@ -465,6 +554,7 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
     befund.fehler = gelesen.fehler;
     return befund;
   }
+  OhneWiederholungen(punkte);
   if (punkte.empty()) return abschliessen(std::string(kKeinePunkte));
   if (punkte.size() < kMindestPunkte) return abschliessen(std::string(kZuWenigePunkte));
   if (const auto weit = WeitAusserhalb(punkte)) {
@@ -490,18 +580,19 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
       hinten = std::max(hinten, p.x);
     }
     if (!(hinten > vorn)) return abschliessen(std::string(kKeineTiefe));
-    if (std::fabs(vorn) > kRandToleranz || std::fabs(hinten - 100) > kRandToleranz) {
-      const Real tiefe = static_cast<Real>(hinten) - vorn;
-      for (Dateipunkt& p : punkte) {
-        p.x = Speichern((static_cast<Real>(p.x) - vorn) * 100 / tiefe);
-        p.y = Speichern(static_cast<Real>(p.y) * 100 / tiefe);
-      }
-    }
+    AufDieSehne(punkte, vorn, hinten, befund.hinweis);
   } catch (const Fehler&) {
     // Only scaling an absurd contour can overflow; such a file is no airfoil.
     return abschliessen(std::string(kKeineTiefe));
   }
-  return abschliessen(KonturPruefen(punkte));
+  std::vector<float> x(punkte.size()), y(punkte.size());
+  std::vector<int> dateizeilen(punkte.size());
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    x[i] = punkte[i].x;
+    y[i] = punkte[i].y;
+    dateizeilen[i] = punkte[i].zeile;
+  }
+  return abschliessen(KonturPruefen(x, y, dateizeilen));
 }
 
 }  // namespace tarolin

@@ -29,18 +29,31 @@
 //  6. Units: the largest x at most 1.5 means fractions of the chord; every coordinate is then
 //     multiplied by 100 (as 32-bit floats, exactly as the one-loop reading of old always did).
 //     Otherwise the numbers are taken as percent or any other length unit.
-//  7. Chord: when, in percent, the foremost x is not within 0.1 of 0 or the rearmost x not
-//     within 0.1 of 100, all points are moved and scaled so that the foremost point lies at 0
-//     and the rearmost at 100 (y scaled by the same factor). Files already in 0..100 % keep
-//     their numbers bit for bit.
+//  7. Repeats: a point that repeats its neighbour is dropped, and so is a closing point that
+//     repeats the first after a segment across the trailing edge (it only closes the loop; a
+//     closed sharp trailing edge keeps its two end points). This runs right after reading.
 //  8. Direction: a loop that runs clockwise (trailing edge, lower side, nose, upper side) is
 //     reversed, so that the upper side always comes first.
-//  9. Check, on the final table: at least five points; the chord must not be 0; no |y| beyond
-//     50 % of the chord; the foremost point (first of them) must have at least two points on either
-//     side; the upper side must run from the trailing edge to the nose and the lower side back,
-//     with no step against that direction larger than 0.2 % of the chord; both ends of the loop
-//     must lie in the rear fifth of the chord.
-// 10. NasenIndex follows the old leading-edge rule (the last point in the front tenth of the
+//  9. Chord line: the leading edge is the point farthest from the trailing edge's midpoint (the
+//     midpoint of the loop's two ends); of points as far within 0.001 (a flat nose), the one
+//     that needs the least turn. The loop is moved, turned about the leading edge so
+//     that the chord line lies on the x axis, and scaled so that the chord runs from 0 to 100.
+//     A loop with its nose at 0/0 and the midpoint at 100/0 (within 0.001 across the axis, the
+//     rounding of a file's last digit, and 0.1 along it) keeps its numbers bit for bit. A trailing
+//     edge cut short of the usual chord (nose at 0/0, the midpoint between 90 and 99.9 and within
+//     3° of the axis) is only moved: the chord stays 100, and both sides run on in a straight line
+//     to the whole section's trailing edge at 100/0, so that cm0 and a0 come close to the whole
+//     section's. A turn of more than 0.3° and a cut are named in KonturBefund::hinweis. A chord
+//     line more than 45° off the axis is in no airfoil frame: that loop is only scaled along x from
+//     its foremost to its rearmost point, and the check below says what is wrong with it.
+// 10. Check (KonturPruefen, on the final table): at least five points; the chord must not be
+//     0; no |y| beyond 50 % of the chord and no x more than 1 % in front of the nose or behind
+//     the trailing edge; the foremost point (first of them) must have at least two points on
+//     either side; the upper side must run from the trailing edge to the nose and the lower
+//     side back, with no step against that direction larger than 0.2 % of the chord; both ends
+//     of the loop must lie in the rear fifth of the chord; the contour must not be more than
+//     four times as long as its extent (a scribble).
+// 11. NasenIndex follows the old leading-edge rule (the last point in the front tenth of the
 //     chord not below the chord line), applied to the final table, because the camber sums
 //     rely on it; `problem` is ProfilFehlerhaft of that table, the condition for the warning
 //     "Problem".
@@ -73,6 +86,9 @@ struct KonturBefund {
   // Why the file is not a usable airfoil. When set, the point table is empty
   // (LetzterPunkt -1) and no cm0 or a0 may be computed.
   std::optional<std::string> fehler;
+  // What the view says about an accepted file that was turned onto its chord line or cut short
+  // (e.g. "Profil auf die Sehne gedreht: 1.6°"); empty when there is nothing to say.
+  std::string hinweis;
 };
 
 // Turns the file's raw 8-bit text (name line, count text in a message) into display text.
@@ -84,6 +100,18 @@ using TextDekoder = std::function<std::string(std::string_view)>;
 KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen,
                          ProfilDaten& daten, const TextDekoder& dekoder = nullptr);
 
+// The airfoil check of rule 10 on a point table in percent of the chord: why it is no usable
+// airfoil, in German, or nothing. `zeilen`, when given, holds the file line of each point for
+// the message; otherwise a message names the point by its number. Any values, also infinite
+// ones or not a number, give a verdict.
+std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<const float> y,
+                                         std::span<const int> zeilen = {});
+
+// Why the table of `daten` cannot be drawn or computed: the reader's verdict kept in
+// konturFehler, or else the check of the table itself (the same for a table the reader
+// accepted, and the only judge of one that did not come from a file).
+std::optional<std::string> KonturUrteil(const ProfilDaten& daten);
+
 // Message texts.
 inline constexpr std::string_view kKeinePunkte =
     "Keine Profilkontur gefunden: die Datei enthält keine Koordinatenpaare";
@@ -94,5 +122,8 @@ inline constexpr std::string_view kKeineTiefe =
 inline constexpr std::string_view kEineSeite =
     "Keine Profilkontur gefunden: vor oder hinter der Nase (dem vordersten Punkt) liegen weniger "
     "als zwei Punkte, Ober- und Unterseite werden beide gebraucht";
+inline constexpr std::string_view kHinUndHer =
+    "Keine Profilkontur gefunden: die Kontur läuft vielfach zwischen Nase und Endleiste hin und "
+    "her";
 
 }  // namespace tarolin

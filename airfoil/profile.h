@@ -42,6 +42,9 @@ struct ProfilDaten {
   std::optional<float> a0;
   // Why the contour fails an airfoil check, in German; empty when it passed or was not checked.
   std::string konturFehler;
+  // What the reader did to put the contour on its chord line, when worth saying (the view's
+  // "Profil" tab shows it); empty otherwise.
+  std::string konturHinweis;
 };
 
 // Files announcing more points than this are refused before anything is allocated.

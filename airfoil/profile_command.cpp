@@ -27,9 +27,11 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
 
   OffeneDatei datei(wahl->pfad);
   const std::string dateiName = OhneOrdner(wahl->pfad);
+  const std::string vorherigerName = form.Text(kProfilname);
   ProfilDaten daten;
   daten.name = AnzeigeName(dateiName);
   form.SetText(kProfilname, daten.name);
+  bool werteGeschrieben = false;
   Ausfuehren(form, [&] {
     const KonturBefund befund =
         ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
@@ -42,9 +44,14 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
       daten.konturFehler = *befund.fehler;
       throw Fehler(*befund.fehler);
     }
+    daten.konturHinweis = befund.hinweis;
     form.SetText(kMomentenbeiwert, FormatFixed(Momentenbeiwert(daten), 6, 4));
+    werteGeschrieben = true;
     form.SetText(kNullauftriebswinkel, FormatFixed(Nullauftriebswinkel(daten), 5, 3));
   });
+  // A refused file, or one whose cm0 could not be computed, leaves cm0 and a0 as they were:
+  // Edit4 gets back the name they belong to.
+  if (!werteGeschrieben) form.SetText(kProfilname, vorherigerName);
   return daten;
 }
 

@@ -27,9 +27,10 @@ KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes
 // cm0 into Edit5 and a0 into Edit6. Returns the point table, nothing when the dialog was
 // cancelled. A file that cannot be opened throws Fehler and changes nothing. A file that is no
 // usable airfoil goes to the error report with the reason, which is also kept in
-// `konturFehler`; Edit5 and Edit6 then keep their text. Once the file is open, any error goes
-// to the error report and leaves what was already written; the table is returned as far as it
-// was read and computed.
+// `konturFehler`; Edit5 and Edit6 then keep their text, and Edit4 gets back its previous text,
+// so that the name shown belongs to the cm0 and a0 shown. Once the file is open, any error goes
+// to the error report and leaves what was already written (Edit4 back as before unless cm0 was
+// written); the table is returned as far as it was read and computed.
 std::optional<ProfilDaten> Button2MouseDown(Form& form);
 
 }  // namespace tarolin

@@ -91,4 +91,16 @@ Ballast BallastFuer(const Schwerpunktmessung& messung, Real ziel, Real ort) {
   return b;
 }
 
+std::string LageText(const LageZumBereich& l) {
+  switch (l.lage) {
+    case Bereichslage::Davor:
+      return FormatFixed(l.abstand, 0, 1) + " mm vor dem Bereich (kopflastig)";
+    case Bereichslage::Dahinter:
+      return FormatFixed(l.abstand, 0, 1) + " mm hinter dem Bereich (schwanzlastig)";
+    case Bereichslage::Innerhalb:
+      break;
+  }
+  return "im Bereich";
+}
+
 }  // namespace tarolin

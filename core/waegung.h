@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/grundriss.h"
 #include "core/zahlen.h"
@@ -22,6 +23,7 @@ struct Waegung {
   Real auflageHinten = 0;  // x2, mm
   Real waageVorn = 0;      // m1, g
   Real waageHinten = 0;    // m2, g
+  bool operator==(const Waegung&) const = default;
 };
 
 struct Schwerpunktmessung {
@@ -42,6 +44,9 @@ struct LageZumBereich {
   Real abstand = 0;
 };
 LageZumBereich LageGegen(Real schwerpunkt, const SchwerpunktBereich& bereich);
+// As the window and the data sheet say it: "im Bereich", "12.0 mm vor dem Bereich (kopflastig)",
+// "3.5 mm hinter dem Bereich (schwanzlastig)".
+std::string LageText(const LageZumBereich& l);
 
 // Static margin in % of the wing's mean chord against the neutral point of the range (Russow
 // for a model with a tail, the wing's own for a flying wing): (NP - x) / chord × 100.
@@ -65,10 +70,14 @@ struct Ballast {
 // A target equal to the measured centre of gravity needs no ballast: mass 0.
 Ballast BallastFuer(const Schwerpunktmessung& messung, Real ziel, Real ort);
 
-// What the last weighing found, for whoever shows it (the window, the marks in the drawing).
+// What the last weighing found, for whoever shows it (the window, the marks in the drawing, the
+// data sheet): the measured CG with the readings it came from, and the ballast with the target
+// it is for.
 struct AuswiegeErgebnis {
   std::optional<Schwerpunktmessung> messung;
   std::optional<Ballast> ballast;
+  std::optional<Waegung> waegung;  // set with messung
+  std::optional<Real> ziel;        // set with ballast
   bool operator==(const AuswiegeErgebnis&) const = default;
 };
 

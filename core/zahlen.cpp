@@ -29,23 +29,7 @@ bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
 
-// M × 10^e, correctly rounded, from the digits of M held as text (full precision).
-Real Skaliert(const std::string& ziffern, long long exponent) {
-  if (ziffern.empty()) return 0;
-  // Up to 19 digits and 10^27 are exact in extended precision, so one multiplication or
-  // division rounds correctly; everything else goes through the library.
-  if (ziffern.size() <= 19 && exponent >= -27 && exponent <= 27) {
-    unsigned long long m = 0;
-    for (char c : ziffern) m = 10 * m + static_cast<unsigned>(c - '0');
-    Real zehner = 1;
-    for (long long i = exponent < 0 ? -exponent : exponent; i > 0; --i) zehner *= 10;
-    return exponent < 0 ? static_cast<Real>(m) / zehner : static_cast<Real>(m) * zehner;
-  }
-  const std::string text = ziffern + "e" + std::to_string(exponent);
-  return std::strtold(text.c_str(), nullptr);
-}
-
-// Powers of ten that extended precision holds exactly.
+// Powers of ten that extended precision holds exactly (5^27 < 2^64).
 constexpr std::array<Real, 28> kZehner = [] {
   std::array<Real, 28> z{};
   Real p = 1;
@@ -55,6 +39,81 @@ constexpr std::array<Real, 28> kZehner = [] {
   }
   return z;
 }();
+
+// Up to 19 digits and 10^27 are exact in extended precision, so one multiplication or division
+// rounds correctly.
+bool Exakt(std::size_t ziffern, long long exponent) {
+  return ziffern <= 19 && exponent >= -27 && exponent <= 27;
+}
+
+Real ExaktSkaliert(unsigned long long m, long long exponent) {
+  return exponent < 0 ? static_cast<Real>(m) / kZehner[static_cast<std::size_t>(-exponent)]
+                      : static_cast<Real>(m) * kZehner[static_cast<std::size_t>(exponent)];
+}
+
+// M × 10^e, correctly rounded, from the digits of M held as text (full precision).
+Real Skaliert(const std::string& ziffern, long long exponent) {
+  if (ziffern.empty()) return 0;
+  if (Exakt(ziffern.size(), exponent)) {
+    unsigned long long m = 0;
+    for (char c : ziffern) m = 10 * m + static_cast<unsigned>(c - '0');
+    return ExaktSkaliert(m, exponent);
+  }
+  const std::string text = ziffern + "e" + std::to_string(exponent);
+  return std::strtold(text.c_str(), nullptr);
+}
+
+enum class Zahlform { Vollstaendig, Lang, Keine };
+
+// One pass over a text that should be one complete number (sign, digits with at most one
+// decimal point and at least one digit, optional exponent with digits, nothing else). Vollstaendig:
+// `wert` holds its value, computed exactly as Skaliert does for up to 19 digits and 10^27.
+// Lang: a complete number beyond that, for the full-precision way. Keine: any other text.
+// Reading each number once, without copying its digits, keeps files of many numbers fast.
+[[gnu::always_inline]] inline Zahlform SchnellLesen(std::string_view s, Real& wert) {
+  const char* p = s.data();
+  const char* const ende = p + s.size();
+  auto ziffer = [&](unsigned& d) {
+    return p < ende && (d = static_cast<unsigned char>(*p) - '0') < 10;
+  };
+  bool negativ = false;
+  if (p < ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
+  unsigned long long m = 0;  // wraps beyond 19 digits, which then take the full-precision way
+  unsigned d;
+  const char* const vorKomma = p;
+  while (ziffer(d)) m = 10 * m + d, ++p;
+  long long ziffern = p - vorKomma;
+  long long nachkomma = 0;
+  if (p < ende && *p == '.') {
+    const char* const nachPunkt = ++p;
+    while (ziffer(d)) m = 10 * m + d, ++p;
+    nachkomma = p - nachPunkt;
+    ziffern += nachkomma;
+  }
+  if (ziffern == 0) return Zahlform::Keine;
+  long long exponent = 0;
+  bool exponentGross = false;
+  if (p < ende && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool minus = false;
+    if (p < ende && (*p == '+' || *p == '-')) minus = *p++ == '-';
+    if (!ziffer(d)) return Zahlform::Keine;
+    while (ziffer(d)) {
+      if (exponent < 1000)
+        exponent = 10 * exponent + d;
+      else
+        exponentGross = true;
+      ++p;
+    }
+    if (minus) exponent = -exponent;
+  }
+  if (p != ende) return Zahlform::Keine;
+  const long long e = exponent - nachkomma;
+  if (exponentGross || !Exakt(static_cast<std::size_t>(ziffern), e)) return Zahlform::Lang;
+  const Real betrag = ExaktSkaliert(m, e);
+  wert = negativ ? -betrag : betrag;
+  return Zahlform::Vollstaendig;
+}
 
 // The integer nearest to q (0 <= q < 2^62). Adding 2^63 leaves exactly the integer part in the
 // 64-bit significand of the extended format, rounded to nearest; this avoids the slow change of
@@ -123,6 +182,8 @@ bool SiebzehnZiffernSchnell(Real x, char (&ziffern)[17], int& exponent) {
 }  // namespace
 
 Real ParseReal(std::string_view text) {
+  Real schnell = 0;
+  if (SchnellLesen(text, schnell) == Zahlform::Vollstaendig) return schnell;
   // M collects every digit of mantissa and fraction; F counts the fraction digits. A text that
   // breaks the pattern gives M as collected so far, unsigned and unscaled.
   std::string m;
@@ -163,6 +224,19 @@ Real ParseReal(std::string_view text) {
   if (i != n) return unformed();
   const Real wert = Skaliert(m, x - f);
   return negativ ? -wert : wert;
+}
+
+std::optional<Real> VollstaendigeZahl(std::string_view text) {
+  Real wert = 0;
+  switch (SchnellLesen(text, wert)) {
+    case Zahlform::Vollstaendig:
+      return wert;
+    case Zahlform::Lang:
+      return ParseReal(text);
+    case Zahlform::Keine:
+      break;
+  }
+  return std::nullopt;
 }
 
 std::string IntegerFehlertext(std::string_view text) {

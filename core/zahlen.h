@@ -3,6 +3,7 @@
 // arithmetic below is the one place where floating-point faults become errors.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ inline float Speichern(Real v) {
 
 // Text to real, never fails; see the .cpp for the rules on malformed text.
 Real ParseReal(std::string_view text);
+
+// The value of a text that is one complete number and nothing else: an optional sign, digits
+// with at most one decimal point (at least one digit), an optional exponent (e or E, an
+// optional sign, digits); no blanks. Its value is ParseReal's to the last bit. Any other text,
+// which ParseReal would read only in part, gives nothing.
+std::optional<Real> VollstaendigeZahl(std::string_view text);
 
 // Text to 32-bit integer; throws Fehler("'<text>' ist kein gültiger Integerwert").
 int ParseCount(std::string_view text);

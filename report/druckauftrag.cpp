@@ -119,12 +119,20 @@ void Druckauftrag::Text(const Platzierung& platz) {
   p.restore();
 }
 
+QPainter& Druckauftrag::Maler() {
+  return impl_->painter;
+}
+
+void Druckauftrag::NeueSeite() {
+  if (!impl_->drucker.newPage()) throw Fehler(std::string(kDruckerUngueltig));
+}
+
 void Druckauftrag::Abschliessen() {
   if (!impl_->painter.end() || impl_->drucker.printerState() == QPrinter::Error)
     throw Fehler(std::string(kDruckerUngueltig));
 }
 
-void SeiteDrucken(const std::vector<Platzierung>& seite, QPrinter& drucker) {
+void DruckerPruefen(QPrinter& drucker) {
   // A painter still open on the printer is a job that has not ended; it is left alone.
   if (drucker.paintingActive()) throw Fehler(std::string(kDruckenImGang));
   // Without any CUPS printer Qt falls back to PDF output with no file name: nothing to print on.
@@ -133,6 +141,10 @@ void SeiteDrucken(const std::vector<Platzierung>& seite, QPrinter& drucker) {
                             : drucker.printerName().isEmpty();
   if (ohneZiel) throw Fehler(std::string(kKeinStandardDrucker));
   if (!drucker.isValid()) throw Fehler(std::string(kDruckerUngueltig));
+}
+
+void SeiteDrucken(const std::vector<Platzierung>& seite, QPrinter& drucker) {
+  DruckerPruefen(drucker);
   // Portrait is set before the job and stays on the printer for later jobs and its set-up.
   if (!drucker.setPageOrientation(QPageLayout::Portrait))
     throw Fehler(std::string(kOperationNichtVerfuegbar));

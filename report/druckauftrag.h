@@ -11,6 +11,7 @@
 #include "core/zustand.h"
 #include "report/berichtsseite.h"
 
+class QPainter;
 class QPrinter;
 
 namespace tarolin {
@@ -36,6 +37,10 @@ void ErgebnisDrucken1Click(const Zustand& z, const Form& form, QPrinter& drucker
 // messages above); forces portrait orientation.
 void SeiteDrucken(const std::vector<Platzierung>& seite, QPrinter& drucker);
 
+// The checks before a job: no job open on the printer, a printer or a PDF file chosen, a valid
+// printer. Throws Fehler with the messages above.
+void DruckerPruefen(QPrinter& drucker);
+
 // One open print job: begins the document on construction (Fehler kDruckerUngueltig when the
 // printer cannot be opened for drawing), sets 0.1 mm units from the top-left of the printable
 // area. Abschliessen() ends the page and hands the job over; a job that is left without it (an
@@ -48,6 +53,10 @@ class Druckauftrag {
   Druckauftrag& operator=(const Druckauftrag&) = delete;
 
   void Text(const Platzierung& p);
+  // The job's painter, in the units above, for whatever a page draws beyond texts.
+  QPainter& Maler();
+  // Ends the page and begins the next, keeping the units.
+  void NeueSeite();
   void Abschliessen();
 
  private:

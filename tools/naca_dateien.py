@@ -5,7 +5,10 @@ the repository's top folder; the output is committed.
 
 <section>_teil.dat is the reference: name line, one loop from the trailing edge over the upper
 side to the nose and back, percent of the chord, first x exactly 100. Every other layout holds
-the same points (rounded to its own precision) and must give the same cm0 and a0."""
+the same points (rounded to its own precision) and must give the same cm0 and a0. So do the
+layouts in a frame of their own: turned and shifted (the chord line from (0, 0.0285) to
+(1, 0.0012)), the same in another frame with a point repeated, and cut at 95 % of the chord
+with the loop closed by repeating its first point."""
 import math
 import os
 
@@ -13,26 +16,53 @@ ZIEL = os.path.join("tests", "data", "airfoil", "layouts")
 JE_SEITE = 30  # 61 points per section
 
 
+def naca_dicke(t, x):
+    """Half the thickness at chord station x, closed-form (fractions of the chord)."""
+    return 5 * t * (0.2969 * math.sqrt(x) - 0.1260 * x - 0.3516 * x**2 + 0.2843 * x**3
+                    - 0.1015 * x**4)
+
+
+def naca_woelbung(m, p, x):
+    """The camber line at chord station x (fractions of the chord)."""
+    if m == 0:
+        return 0.0
+    if x < p:
+        return m / p**2 * (2 * p * x - x * x)
+    return m / (1 - p)**2 * ((1 - 2 * p) + 2 * p * x - x * x)
+
+
 def naca_seiten(m, p, t, je_seite):
     """Upper side from the trailing edge to the nose and lower side from the nose back, as
     fractions of the chord: closed-form thickness added vertically to the camber line, so the
     mean of upper and lower y is exactly the camber at every x; cosine spacing."""
-
-    def dicke(x):
-        return 5 * t * (0.2969 * math.sqrt(x) - 0.1260 * x - 0.3516 * x**2 + 0.2843 * x**3
-                        - 0.1015 * x**4)
-
-    def woelbung(x):
-        if m == 0:
-            return 0.0
-        if x < p:
-            return m / p**2 * (2 * p * x - x * x)
-        return m / (1 - p)**2 * ((1 - 2 * p) + 2 * p * x - x * x)
-
     xs = [0.5 * (1 - math.cos(math.pi * k / je_seite)) for k in range(je_seite + 1)]
-    oben = [(x, woelbung(x) + dicke(x)) for x in reversed(xs)]  # trailing edge to nose
-    unten = [(x, woelbung(x) - dicke(x)) for x in xs]  # nose to trailing edge
+    oben = [naca_seiten_bei(m, p, t, x)[0] for x in reversed(xs)]  # trailing edge to nose
+    unten = [naca_seiten_bei(m, p, t, x)[1] for x in xs]  # nose to trailing edge
     return oben, unten
+
+
+def in_rahmen(punkte, nase, endleiste):
+    """The points placed so that the nose (0, 0) lands on `nase` and the trailing edge's
+    midpoint (1, 0) on `endleiste`: turned about the nose, scaled and shifted."""
+    dx, dy = endleiste[0] - nase[0], endleiste[1] - nase[1]
+    return [(nase[0] + x * dx - y * dy, nase[1] + x * dy + y * dx) for x, y in punkte]
+
+
+def gekuerzt(m, p, t, je_seite, bei):
+    """The loop cut at chord station `bei` (a fraction): the points behind it dropped, the
+    section's own point at `bei` on either side, closed by repeating its first point."""
+    oben, unten = naca_seiten(m, p, t, je_seite)
+    schnitt_oben, schnitt_unten = naca_seiten_bei(m, p, t, bei)
+    oben = [schnitt_oben] + [q for q in oben if q[0] < bei]
+    unten = [q for q in unten if q[0] < bei] + [schnitt_unten]
+    schleife = oben + unten[1:]
+    return schleife + [schleife[0]]
+
+
+def naca_seiten_bei(m, p, t, x):
+    """The upper and lower point of the section at chord station x (a fraction)."""
+    w, d = naca_woelbung(m, p, x), naca_dicke(t, x)
+    return (x, w + d), (x, w - d)
 
 
 def naca(ziffern):
@@ -78,6 +108,15 @@ def main():
         schreiben(s + "leerzeile_nach_name.dat", [name, ""] + bruch(schleife))
         schreiben(s + "tabs.koo", [f"{name},\t{len(schleife) - 1}"] +
                   bruch(schleife, "{:.4f}\t{:.4f}", 100))
+        schreiben(s + "gedreht.dat",
+                  [name + " schief"] + bruch(in_rahmen(schleife, (0, 0.0285), (1, 0.0012))),
+                  ende="\n")
+        doppelt = in_rahmen(schleife, (0, 0.0186), (1, 0.0031))
+        doppelt.insert(12, doppelt[12])  # one upper point twice
+        schreiben(s + "doppelt.dat", [name + " doppelt"] + bruch(doppelt), ende="\n")
+        m, p, t = int(ziffern[0]) / 100, int(ziffern[1]) / 10, int(ziffern[2:]) / 100
+        schreiben(s + "gekuerzt.dat",
+                  [name + " bei 95 %"] + bruch(gekuerzt(m, p, t, JE_SEITE, 0.95)), ende="\n")
 
     # Files that must be refused.
     oben, unten = naca("2412")

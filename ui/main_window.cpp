@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include "files/dateifehler.h"
 #include "files/windows1252.h"
 #include "report/druckauftrag.h"
+#include "sheets/blatt_druck.h"
 #include "ui/about_box.h"
 #include "ui/anwendungs_titel.h"
 #include "ui/drueck_knopf.h"
@@ -165,6 +167,14 @@ void MainWindow::MenueAnlegen() {
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
          [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
+  befehl("DatenblattDrucken1", QStringLiteral("Datenblatt drucken"), [](MainWindow& f) {
+    DatenblattDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(), f.form_.Dialoge());
+  });
+  befehl("SchwerpunktschabloneDrucken1", QStringLiteral("Schwerpunktschablone drucken"),
+         [](MainWindow& f) {
+           SchwerpunktschabloneDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(),
+                                             f.form_.Dialoge());
+         });
   connect(eintrag("N1", QStringLiteral("Drucker einstellen")), &QAction::triggered, this,
           &MainWindow::N1Click);
   datei->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -378,6 +388,17 @@ void MainWindow::ProfilKnopfGedrueckt() {
   if (!daten) return;
   profil_ = *daten;
   if (ansicht_) ansicht_->ZeigeProfil(*profil_);
+}
+
+DatenblattDaten MainWindow::BlattDaten() const {
+  DatenblattDaten d;
+  d.modellname = form_.Text(kModellname);
+  d.datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+  d.stand = lauf_.Stand();
+  d.wirbelgitter = lauf_.Wirbelgitter();
+  if (auswiegen_) d.waegung = auswiegen_->Ergebnis();
+  d.profil = profil_;
+  return d;
 }
 
 AnsichtFenster& MainWindow::Ansicht() {

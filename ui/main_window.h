@@ -11,6 +11,7 @@
 #include "airfoil/profile.h"
 #include "core/zustand.h"
 #include "modelfile/modell_dateien.h"
+#include "sheets/datenblatt_daten.h"
 #include "ui/qt_form.h"
 #include "widgets/lauf_stand.h"
 
@@ -40,6 +41,9 @@ class MainWindow : public QMainWindow {
   AnsichtFenster& Ansicht();
   // The window "Schwerpunkt auswiegen", made on first use with the last run.
   AuswiegeFenster& Auswiegen();
+  // What the workshop sheets print: the last run, the lattice, the weighing window's values and
+  // the last airfoil file, read at the moment of the click.
+  DatenblattDaten BlattDaten() const;
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read (a folder is no valid name, as in the dialog), and
   // "Speichern" then writes there.

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "ui/qt_form.h"
 #include "ui/anwendungs_titel.h"
+#include "ui/qt_form.h"
 
 namespace tarolin {
 

@@ -1,6 +1,7 @@
 #include "view/profil_szene.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -27,37 +28,6 @@ std::size_t Punktzahl(const ProfilDaten& d) {
 
 }  // namespace
 
-std::string KonturProblem(const ProfilDaten& d) {
-  if (!d.konturFehler.empty()) return d.konturFehler;
-  const std::size_t n = Punktzahl(d);
-  if (n < 2) return "Die Datei enthält weniger als zwei Punkte.";
-  float xMin = d.ProfilX[0], xMax = d.ProfilX[0];
-  for (std::size_t i = 0; i < n; ++i) {
-    const float x = d.ProfilX[i], y = d.ProfilY[i];
-    if (!std::isfinite(x) || !std::isfinite(y))
-      return "Punkt " + std::to_string(i) + " ist keine endliche Zahl.";
-    if (std::fabs(x) > kHoechsteKoordinate || std::fabs(y) > kHoechsteKoordinate)
-      return "Punkt " + std::to_string(i) +
-             " liegt weit außerhalb der Profiltiefe (mehr als hundert Profiltiefen entfernt).";
-    xMin = std::min(xMin, x);
-    xMax = std::max(xMax, x);
-  }
-  if (!(xMax > xMin)) return "Die Punkte haben keine Ausdehnung entlang der Profilsehne.";
-  // An airfoil's contour runs round it about once. One that runs back and forth over its
-  // extent many times is a scribble, whose stroke would cost more than it could show.
-  double laenge = 0, yMin = -5, yMax = 5;
-  for (std::size_t i = 1; i < n; ++i) {
-    laenge += std::hypot(double{d.ProfilX[i]} - d.ProfilX[i - 1],
-                         double{d.ProfilY[i]} - d.ProfilY[i - 1]);
-    yMin = std::min<double>(yMin, d.ProfilY[i]);
-    yMax = std::max<double>(yMax, d.ProfilY[i]);
-  }
-  const double umfang = std::max<double>(xMax, 100) - std::min<double>(xMin, 0) + yMax - yMin;
-  if (laenge > kHoechsteUmlaeufe * umfang)
-    return "Die Kontur läuft vielfach über die Zeichnung hin und her.";
-  return {};
-}
-
 ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRectF& rahmen,
                            const QFont& grundschrift) {
   ProfilSzene s;
@@ -68,13 +38,20 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   }
   const ProfilDaten& d = *profil;
   QRectF frei = rahmen.adjusted(kRand, kRand, -kRand, -kRand);
+  // The reader's warning and what it did to the file's frame, as one notice strip.
+  QStringList streifen;
   if (d.warnungGezeigt) {
     // The box's lines as one sentence: "Fehlerhafte Profildaten ! Bitte Konventionen ...".
-    s.warnung = QString::fromUtf8("Problem: ") +
-                QString::fromUtf8(kProfilProblem.data(), static_cast<int>(kProfilProblem.size()))
-                    .replace('\r', ' ')
-                    .replace('\n', ' ')
-                    .simplified();
+    streifen << QString::fromUtf8("Problem: ") +
+                    QString::fromUtf8(kProfilProblem.data(),
+                                      static_cast<int>(kProfilProblem.size()))
+                        .replace('\r', ' ')
+                        .replace('\n', ' ')
+                        .simplified();
+  }
+  if (!d.konturHinweis.empty()) streifen << Q(d.konturHinweis) + QString::fromUtf8(".");
+  if (!streifen.isEmpty()) {
+    s.warnung = streifen.join(QChar(' '));
     frei.setTop(rahmen.top() + HinweisHoehe(grundschrift, rahmen, *s.warnung) + kRand);
   }
   const QFontMetricsF fett(Schrift(grundschrift, kSchrift, true));
@@ -83,10 +60,11 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   frei.setTop(frei.top() + fett.height() + 6);
 
   const QFontMetricsF fm(Schrift(grundschrift, kSchrift));
-  if (const std::string problem = KonturProblem(d); !problem.empty()) {
-    // No contour, no coefficients: numbers from such points would mean nothing.
-    s.nichtZeichenbar =
-        QString::fromUtf8("Die Datei ließ sich nicht als Profil zeichnen. ") + Q(problem);
+  if (const auto problem = KonturUrteil(d)) {
+    // No contour, no coefficients: numbers from such points would mean nothing. The reason is
+    // the reader's, with the point it names.
+    s.nichtZeichenbar = QString::fromUtf8("Die Datei ließ sich nicht als Profil zeichnen. ") +
+                        Q(*problem) + QString::fromUtf8(".");
     s.notizFeld = frei;
     return s;
   }

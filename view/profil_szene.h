@@ -11,34 +11,28 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "airfoil/profile.h"
 
 namespace tarolin {
 
-// Coordinates beyond this many percent of the chord (a hundred chords) are no airfoil.
+// Camber stations beyond this many percent of the chord (a hundred chords) are not drawn.
 inline constexpr double kHoechsteKoordinate = 1e4;
-// A contour longer than this many times the width plus height of its extent is no airfoil
-// (an airfoil's is about twice its chord); this also bounds the length of the stroke painted.
-inline constexpr double kHoechsteUmlaeufe = 4;
 // Dots mark the file's points only while they are few enough to be told apart.
 inline constexpr int kHoechstePunktmarken = 400;
 
-// Why a contour cannot be drawn as an airfoil, in German; empty when it can. Checks the
-// reader's own verdict (konturFehler) first, then: fewer than two points, a coordinate that
-// is no finite number or lies beyond kHoechsteKoordinate, no extent along the chord, a
-// contour longer than kHoechsteUmlaeufe times its extent.
-std::string KonturProblem(const ProfilDaten& daten);
-
 struct ProfilSzene {
   QRectF rahmen;
-  std::optional<QString> leer;     // no file read yet: only this hint
-  std::optional<QString> warnung;  // the reader's warning, as a notice strip
+  std::optional<QString> leer;  // no file read yet: only this hint
+  // The reader's warning and what it did to the file's frame (turned onto the chord line, cut
+  // short), as a notice strip.
+  std::optional<QString> warnung;
   QRectF titelFeld;
   QString titel;
-  // Set when the contour cannot be drawn: the only thing shown below the title.
+  // Set when the contour cannot be drawn (KonturUrteil of the airfoil reader): the only thing shown
+  // below the title.
   std::optional<QString> nichtZeichenbar;
   QRectF notizFeld;
 

@@ -85,6 +85,7 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   hoehe_ = new ZahlenFeld(QString::fromUtf8(kLeitwerksHoeheName), this);
   hoehe_->setObjectName("Leitwerkshoehe");
   hoehe_->setMaximumWidth(110);
+  hoehe_->setText(QString::fromStdString(FormatFixed(lauf_.Zusatz().leitwerksHoehe, 0, 1)));
   connect(hoehe_, &QLineEdit::textChanged, this, [this] {
     ModellZusatz zusatz = lauf_.Zusatz();
     zusatz.leitwerksHoehe = static_cast<float>(hoehe_->Wert());
@@ -131,6 +132,9 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   feldName->setObjectName("LeitwerkshoeheBeschriftung");
   feldName->setBuddy(hoehe_);
   feldName->setWordWrap(true);
+  // The field's caption and the limits need room to read in a few lines.
+  feldName->setMinimumWidth(220);
+  grenzen->setMinimumWidth(220);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(titel);
   rechts->addWidget(feldName);

@@ -41,18 +41,6 @@ void Melden(QLabel* label, const QString& text, bool fehler) {
   Farbe(label, QPalette::WindowText, fehler ? QColor(kRot) : QColor(Qt::black));
 }
 
-QString LageText(const LageZumBereich& l) {
-  switch (l.lage) {
-    case Bereichslage::Davor:
-      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" vor dem Bereich (kopflastig)");
-    case Bereichslage::Dahinter:
-      return MitEinheit(l.abstand, "mm") + QString::fromUtf8(" hinter dem Bereich (schwanzlastig)");
-    case Bereichslage::Innerhalb:
-      break;
-  }
-  return QString::fromUtf8("im Bereich");
-}
-
 QString BereichText(const GrundrissStand& stand) {
   if (!stand.letzter) return QString::fromUtf8(kRechnenZuerst);
   const Grundriss& g = *stand.letzter;
@@ -227,14 +215,16 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Schwerpunktmessung m = Auswerten(
-          {auflageVorn_->Wert(), auflageHinten_->Wert(), waageVorn_->Wert(), waageHinten_->Wert()});
+      const Waegung waegung{auflageVorn_->Wert(), auflageHinten_->Wert(), waageVorn_->Wert(),
+                            waageHinten_->Wert()};
+      const Schwerpunktmessung m = Auswerten(waegung);
       neu.messung = m;
+      neu.waegung = waegung;
       gesamtmasse_->SetzeWert(MitEinheit(m.masse, "g"));
       schwerpunkt_->SetzeWert(MitEinheit(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
-        lage_->SetzeWert(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
+        lage_->SetzeWert(Text(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf)))));
         try {
           stabilitaet_->SetzeWert(MitEinheit(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
@@ -261,8 +251,10 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Ballast b = BallastFuer(*neu.messung, ziel_->Wert(), ballastOrt_->Wert());
+      const Real ziel = ziel_->Wert();
+      const Ballast b = BallastFuer(*neu.messung, ziel, ballastOrt_->Wert());
       neu.ballast = b;
+      neu.ziel = ziel;
       ballastMasse_->SetzeWert(MitEinheit(b.masse, "g"));
       neueMasse_->SetzeWert(MitEinheit(b.neueMasse, "g"));
       Melden(meldungBallast_,

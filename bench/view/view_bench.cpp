@@ -1,15 +1,18 @@
 // Painting the two views at the window's size: what one repaint costs after "Rechnen" or a
 // resize, a whole PNG export at twice the pixel density, and the worst inputs found so far,
-// each of which must paint in under 50 ms.
+// each of which must paint in under 50 ms. Opening the window "Grundriss und Profil" on the
+// worked model (made, the run published with its lattice, shown and painted once), and each
+// of those steps alone: target under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -19,10 +22,12 @@
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/testdaten.h"
+#include "view/ansicht_fenster.h"
 #include "view/bild_datei.h"
 #include "view/profil_szene.h"
 #include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
+#include "widgets/lauf_stand.h"
 #include "widgets/wirbelgitter_eingabe.h"
 
 namespace {
@@ -106,6 +111,38 @@ void BM_GrundrissMitWirbelgitterZeichnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GrundrissMitWirbelgitterZeichnen)->Unit(benchmark::kMillisecond);
+
+// The click on "Grundriss und Profil" to the painted window, offscreen, by step: `Schritte`
+// 0 = all of it, 1 = making the window, 2 = publishing the run (the lattice), 3 = showing and
+// the first paint of the top view (with the lattice's panel).
+void BM_AnsichtFensterOeffnen(benchmark::State& state) {
+  const auto stand = Modell();
+  tarolin::RecordingDialogs dialoge;
+  QWidget haupt;
+  haupt.resize(1013, 600);
+  const auto schritt = state.range(0);
+  static const char* namen[] = {"all: made, published, shown, painted", "made",
+                                "published (lattice)", "shown and painted"};
+  state.SetLabel(namen[schritt]);
+  for (auto _ : state) {
+    if (schritt != 0) state.PauseTiming();
+    tarolin::LaufStand lauf;
+    if (schritt == 1) state.ResumeTiming();
+    auto fenster = std::make_unique<tarolin::AnsichtFenster>(dialoge, lauf, &haupt);
+    if (schritt == 1) state.PauseTiming();
+    if (schritt == 2) state.ResumeTiming();
+    lauf.Veroeffentlichen(stand);
+    if (schritt == 2) state.PauseTiming();
+    if (schritt == 3) state.ResumeTiming();
+    fenster->Zeigen();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(fenster->grab());
+    if (schritt == 3) state.PauseTiming();
+    fenster.reset();
+    if (schritt != 0) state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AnsichtFensterOeffnen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The worst inputs found: each painted into both views at the window's size.
 tarolin::testing::ZeichnungEingabe Schlimm(int fall) {
@@ -214,9 +251,9 @@ BENCHMARK(BM_SchlimmsteEingaben)->DenseRange(0, 7)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Painting text needs a GUI application; no window is shown, so no display is needed.
+  // Painting text and the window need an application; offscreen, no display is needed.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

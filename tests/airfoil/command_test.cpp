@@ -158,7 +158,7 @@ TEST(Profildatei, PointsBreakingTheConventionsWarnThenSayWhyAndKeepTheAirfoilFie
     EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{std::string(f.meldung) + "."});
     EXPECT_TRUE(lauf.daten.warnungGezeigt);
     EXPECT_EQ(lauf.daten.konturFehler, f.meldung);
-    EXPECT_EQ(lauf.form.Text("Edit4"), OhneOrdner(f.pfad));
+    EXPECT_EQ(lauf.form.Text("Edit4"), "alt4");
     EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
     EXPECT_EQ(lauf.form.Text("Edit6"), "alt6");
   }
@@ -234,9 +234,7 @@ TEST(Profildatei, FileThatIsNoAirfoilSaysWhyAndKeepsTheAirfoilFields) {
        "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der "
        "Profiltiefe."},
       // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
-      {"layouts/haengt.dat",
-       "Zeile 3 der Profildatei: der Punkt mit y = -100 % der Profiltiefe liegt weit über oder "
-       "unter der Profilsehne."},
+      {"layouts/haengt.dat", std::string(kEineSeite) + "."},
       {"layouts/zurueck.dat",
        "Zeile 63 der Profildatei: Ober- und Unterseite laufen nicht je von der Endleiste zur "
        "Nase und zurück."},
@@ -249,12 +247,37 @@ TEST(Profildatei, FileThatIsNoAirfoilSaysWhyAndKeepsTheAirfoilFields) {
     lauf.Oeffne(Fixture(f.datei));
     EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{f.meldung});
     EXPECT_EQ(lauf.daten.konturFehler + ".", f.meldung);
-    EXPECT_EQ(lauf.form.Text("Edit4"), OhneOrdner(f.datei));
+    EXPECT_EQ(lauf.form.Text("Edit4"), "alt4");
     EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
     EXPECT_EQ(lauf.form.Text("Edit6"), "alt6");
     EXPECT_FALSE(lauf.daten.cm0.has_value());
     EXPECT_EQ(lauf.daten.LetzterPunkt, -1);
   }
+}
+
+TEST(Profildatei, RefusedFileLeavesTheNameThatBelongsToTheValuesShown) {
+  // One form, two presses: a good file, then files that give no cm0 and a0.
+  TempOrdner ordner;
+  ProfilLauf lauf;
+  lauf.Oeffne(Fixture("naca2412.dat"));
+  ASSERT_EQ(lauf.form.Text("Edit5"), "-0.0530");
+  for (const std::string& pfad :
+       {Fixture("layouts/zurueck.dat"), Fixture("leer.koo"),
+        ordner.Datei("stufe.dat",
+                     "S\r\n100 0\r\n50 3\r\n5 1\r\n0 0\r\n5 0\r\n5 -1\r\n50 -2\r\n100 0\r\n")}) {
+    SCOPED_TRACE(pfad);
+    lauf.Oeffne(pfad);
+    EXPECT_EQ(lauf.Fehler().size(), 1u);
+    lauf.form.dialoge.eintraege.clear();
+    EXPECT_EQ(lauf.form.Text("Edit4"), "naca2412.dat");
+    EXPECT_EQ(lauf.form.Text("Edit5"), "-0.0530");
+    EXPECT_EQ(lauf.form.Text("Edit6"), "-2.072");
+  }
+  // An accepted file shows its own name with its values.
+  lauf.Oeffne(Fixture("layouts/naca4412_gedreht.dat"));
+  EXPECT_EQ(lauf.form.Text("Edit4"), "naca4412_gedreht.dat");
+  EXPECT_EQ(lauf.form.Text("Edit5"), "-0.1060");
+  EXPECT_EQ(lauf.daten.konturHinweis, "Profil auf die Sehne gedreht: 1.6°");
 }
 
 TEST(Profildatei, TextsFromTheFileAreReadAsWindows1252) {
@@ -274,7 +297,7 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
   struct Fall {
     std::string pfad;
     std::string meldung;
-    std::string edit4;  // after the command
+    std::string edit4;  // after the command: a refused file gives back the name before
   };
   const Fall faelle[] = {
       {Fixture("fehlt.dat"), "Datei nicht gefunden.", "alt4"},
@@ -282,18 +305,18 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
       {Fixture("naca2412.dat/x.dat"), "Ungültiger Dateiname.", "alt4"},
       // A folder chosen as the file: it cannot be opened for reading.
       {ordner.Wurzel(), "Dateizugriff verweigert.", "alt4"},
-      {Fixture("leer.koo"), "'' ist kein gültiger Integerwert.", "leer.koo"},
+      {Fixture("leer.koo"), "'' ist kein gültiger Integerwert.", "alt4"},
       {ordner.Datei("profil.txt", "2\r\n100 0\r\n0 0\r\n100 -1\r\n"),
-       "'' ist kein gültiger Integerwert.", "profil.txt"},
+       "'' ist kein gültiger Integerwert.", "alt4"},
       {ordner.Datei("zahl.koo", "NACA 2412\r\n"), "'NACA2412' ist kein gültiger Integerwert.",
-       "zahl.koo"},
+       "alt4"},
       // A device without end is cut off, not read forever.
-      {"/dev/zero", "Die Profildatei ist zu groß: höchstens 100000 Punkte.", ".ero"},
+      {"/dev/zero", "Die Profildatei ist zu groß: höchstens 100000 Punkte.", "alt4"},
       // y of 3e38 % of the chord is no airfoil, long before any sum could overflow.
       {Fixture("ueberlauf.dat"),
        "Zeile 2 der Profildatei: der Punkt mit y = 3e+38 % der Profiltiefe liegt weit über oder "
        "unter der Profilsehne.",
-       "ueberlauf.dat"},
+       "alt4"},
   };
   for (const auto& f : faelle) {
     ProfilLauf lauf;
@@ -318,22 +341,25 @@ TEST(Profildatei, FileWithoutReadPermissionIsAccessDenied) {
 }
 
 TEST(Profildatei, OutputHoldsWhatWasReadBeforeAFault) {
-  // A sound contour whose leading-edge point (by the old rule, the last one in the front tenth
-  // not below the chord) follows an upper point at the same x: the segment between them has no
-  // length, and the tenth cm0 station (1.7 %) falls into it.
+  // A sound contour whose leading-edge point by the old rule (the last one in the front tenth
+  // not below the chord) is a lower point at x = 5, followed by one at the same x: the lower
+  // segment between them has no length, and the tenth cm0 station (1.7 %) falls into it.
   TempOrdner ordner;
   ProfilLauf lauf;
-  lauf.Oeffne(ordner.Datei(
-      "stufe.dat", "Stufe\r\n100 0\r\n50 3\r\n5 1\r\n5 0.5\r\n0 -0.5\r\n50 -2\r\n100 0\r\n"));
+  lauf.Oeffne(ordner.Datei("stufe.dat",
+                           "Stufe\r\n100 0\r\n50 3\r\n5 1\r\n0 0\r\n5 0\r\n5 -1\r\n50 "
+                           "-2\r\n100 0\r\n"));
   EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{"Gleitkommadivision durch Null."});
   EXPECT_TRUE(lauf.Warnungen().empty());
   EXPECT_EQ(lauf.daten.name, "stufe.dat");
-  EXPECT_EQ(lauf.daten.LetzterPunkt, 6);
-  EXPECT_EQ(lauf.daten.ProfilX.size(), 7u);
-  EXPECT_EQ(lauf.daten.NasenIndex, 3);
+  EXPECT_EQ(lauf.daten.LetzterPunkt, 7);
+  EXPECT_EQ(lauf.daten.ProfilX.size(), 8u);
+  EXPECT_EQ(lauf.daten.NasenIndex, 4);
   EXPECT_FALSE(lauf.daten.cm0.has_value());
   EXPECT_EQ(lauf.daten.stuetzwerte.size(), 9u);  // the tenth cm0 station failed
   EXPECT_EQ(lauf.form.Text("Edit5"), "alt5");
+  // No cm0 from this file: the name shown is still the one of the values shown.
+  EXPECT_EQ(lauf.form.Text("Edit4"), "alt4");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -125,6 +126,7 @@ struct Layout {
   const char* datei;  // after "naca<section>_"
   KonturFormat format;
   bool mitName;
+  const char* hinweis = "";  // what the view is told about the frame
 };
 
 const Layout kLayouts[] = {
@@ -143,6 +145,14 @@ const Layout kLayouts[] = {
     {"webadresse.dat", KonturFormat::EineSchleife, true},
     {"leerzeile_nach_name.dat", KonturFormat::EineSchleife, true},
     {"tabs.koo", KonturFormat::Zaehlkopf, true},
+    // Nose at y = 2.85 %, trailing edge at 0.12 %.
+    {"gedreht.dat", KonturFormat::EineSchleife, true, "Profil auf die Sehne gedreht: 1.6°"},
+    // Nose at y = 1.86 %, trailing edge at 0.31 %, an upper point twice.
+    {"doppelt.dat", KonturFormat::EineSchleife, true, "Profil auf die Sehne gedreht: 0.9°"},
+    // Cut at 95 %, the loop closed by repeating its first point.
+    {"gekuerzt.dat", KonturFormat::EineSchleife, true,
+     "Profil hinten gekürzt: Endleiste bei 95.0 % der Profiltiefe, für cm0 und a0 bis 100 % "
+     "verlängert"},
 };
 
 TEST(KonturLesen, EveryLayoutGivesTheSectionsResultsOfTheOneLoopPercentFile) {
@@ -158,16 +168,107 @@ TEST(KonturLesen, EveryLayoutGivesTheSectionsResultsOfTheOneLoopPercentFile) {
       ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
       EXPECT_FALSE(lauf.befund.problem);
       EXPECT_EQ(lauf.befund.format, layout.format);
-      EXPECT_EQ(lauf.daten.LetzterPunkt, 60);  // Lednicer's two noses become one
+      EXPECT_EQ(lauf.befund.hinweis, layout.hinweis);
+      const bool gekuerzt = std::string(layout.datei) == "gekuerzt.dat";
+      // Lednicer's two noses become one, and so do the repeated points.
+      if (!gekuerzt) {
+        EXPECT_EQ(lauf.daten.LetzterPunkt, 60);
+      }
       EXPECT_EQ(lauf.daten.bezeichnung.rfind(std::string("NACA ") + section, 0) == 0,
                 layout.mitName)
           << lauf.daten.bezeichnung;
       EXPECT_NEAR(lauf.daten.ProfilX.front(), 100, 0.001);
+      EXPECT_EQ(lauf.daten.ProfilX[lauf.daten.NasenIndex], 0);
       const Werte w = Berechnen(lauf.daten);
+      // Cut short, the NACA 6409's lower side lies above the chord line at 95 %: the camber
+      // sums then take the line from the nose through the segment's rear point, which the cut
+      // contour and the whole one reach differently (cm0 -0.1462 and a0 -5.775° against
+      // -0.1524 and -6.005°).
+      if (gekuerzt && std::string(section) == "6409") continue;
       EXPECT_NEAR(w.cm0, referenz.cm0, 0.002);
       EXPECT_NEAR(w.a0, referenz.a0, 0.05);
     }
   }
+}
+
+// The texts of Edit5 and Edit6 that each fixture gives, as they stood before the reader put
+// airfoils onto their chord line (files in that frame keep their tables bit for bit, the
+// others their texts), and for the fixtures made since: tests/data/airfoil/edit5_edit6.txt.
+// A fixture added without a line there fails.
+TEST(KonturLesen, EveryFixtureGivesItsRecordedEdit5AndEdit6Texts) {
+  std::map<std::string, std::pair<std::string, std::string>> erwartet;
+  std::istringstream liste(Datei(kDaten + "/edit5_edit6.txt"));
+  for (std::string zeile; std::getline(liste, zeile);) {
+    std::istringstream felder(zeile);
+    std::string name, cm0, a0;
+    std::getline(felder, name, '\t');
+    std::getline(felder, cm0, '\t');
+    std::getline(felder, a0, '\t');
+    erwartet[name] = {cm0, a0};
+  }
+  int geprueft = 0;
+  for (const auto& eintrag : std::filesystem::recursive_directory_iterator(kDaten)) {
+    const std::string name = std::filesystem::relative(eintrag.path(), kDaten).string();
+    if (!eintrag.is_regular_file() || ProfilArtVon(name) == ProfilArt::Unbekannt) continue;
+    SCOPED_TRACE(name);
+    const auto zeile = erwartet.find(name);
+    ASSERT_NE(zeile, erwartet.end());
+    Lauf lauf = Fixture(name);
+    std::pair<std::string, std::string> texte{"alt5", "alt6"};  // a refused file writes none
+    if (!lauf.befund.fehler) {
+      try {
+        texte.first = FormatFixed(Momentenbeiwert(lauf.daten), 6, 4);
+        texte.second = FormatFixed(Nullauftriebswinkel(lauf.daten), 5, 3);
+      } catch (const Fehler& f) {
+        texte.second = f.what();
+      }
+    }
+    EXPECT_EQ(texte, zeile->second);
+    ++geprueft;
+  }
+  EXPECT_EQ(geprueft, static_cast<int>(erwartet.size()));
+}
+
+TEST(KonturLesen, RepeatedPointsAreDroppedButASharpTrailingEdgeKeepsBothEnds) {
+  struct Fall {
+    const char* name;
+    std::string datei;
+    std::vector<float> x;
+  };
+  const Fall faelle[] = {
+      {"a point twice", "N\n100 0\n50 5\n50 5\n0 0\n50 -3\n100 0\n", {100, 50, 0, 50, 100}},
+      {"the nose three times",
+       "N\n100 0\n50 5\n0 0\n0 0\n0 0\n50 -3\n100 0\n",
+       {100, 50, 0, 50, 100}},
+      // Closed across an open trailing edge: the last point only closes the loop.
+      {"closing point", "N\n100 1\n50 5\n0 0\n50 -3\n100 -1\n100 1\n", {100, 50, 0, 50, 100}},
+      // A sharp trailing edge: the last point ends the lower side.
+      {"sharp trailing edge", "N\n100 0\n50 5\n0 0\n50 -3\n100 0\n", {100, 50, 0, 50, 100}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Lauf lauf = Lies("p.dat", f.datei);
+    ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+    EXPECT_EQ(lauf.daten.ProfilX, f.x);
+    EXPECT_EQ(lauf.befund.hinweis, "");
+  }
+}
+
+TEST(KonturLesen, FrameIsTurnedAboutTheFarthestPointFromTheTrailingEdge) {
+  // Chord line from (10, 5) to (110, 15): turned by 5.7°, moved and scaled to 0..100.
+  const Lauf lauf = Lies("p.dat", "N\n110 15\n60 15\n10 5\n60 5\n110 15\n");
+  ASSERT_FALSE(lauf.befund.fehler) << *lauf.befund.fehler;
+  EXPECT_EQ(lauf.befund.hinweis, "Profil auf die Sehne gedreht: 5.7°");
+  EXPECT_EQ(lauf.daten.ProfilX[2], 0);
+  EXPECT_EQ(lauf.daten.ProfilY[2], 0);
+  EXPECT_FLOAT_EQ(lauf.daten.ProfilX[0], 100);
+  EXPECT_NEAR(lauf.daten.ProfilY[0], 0, 1e-5);
+  // (60, 15) lies 5 above the chord line's midpoint, whose length is 100.499.
+  EXPECT_NEAR(lauf.daten.ProfilY[1], 5 * std::cos(std::atan(0.1)) * 100 / 100.49876, 1e-4);
+
+  // Beyond 45° no airfoil frame: not turned, and refused by the check.
+  const Lauf steil = Lies("p.dat", "N\n0 100\n5 50\n0 0\n-5 50\n0 100\n");
+  ASSERT_TRUE(steil.befund.fehler);
 }
 
 TEST(KonturLesen, Naca2412InSeligLayoutAgreesWithThinAirfoilTheory) {
@@ -188,7 +289,7 @@ TEST(KonturLesen, FilesThatAreNoAirfoilAreRefusedWithTheReason) {
       {"layouts/weit_aussen.dat",
        "Zeile 21 der Profildatei: der Punkt mit x = 1e+15 liegt weit außerhalb der Profiltiefe"},
       // Points alternating between (-1.9e15, -3.7e-27) and (-3.7e-27, -1.9e15).
-      {"layouts/haengt.dat", "weit über oder unter der Profilsehne"},
+      {"layouts/haengt.dat", std::string(kEineSeite)},
       {"layouts/nur_oberseite.dat", std::string(kEineSeite)},
       {"layouts/zurueck.dat",
        "Zeile 63 der Profildatei: Ober- und Unterseite laufen nicht je von der Endleiste zur "

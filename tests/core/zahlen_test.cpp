@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace tarolin {
@@ -29,6 +30,50 @@ TEST(ParseReal, ReadsWellFormedAndMalformedTexts) {
 TEST(ParseReal, KeepsFullPrecisionOfLongDigitRuns) {
   EXPECT_EQ(ParseReal("123456789012345678901234567890"), 123456789012345678901234567890.0L);
   EXPECT_EQ(ParseReal("0.000000000000000000000000000001"), 1e-30L);
+}
+
+TEST(VollstaendigeZahl, TakesOnlyTextsThatAreOneCompleteNumber) {
+  for (const char* text :
+       {"",     " ",  "+",  "-",   ".",    "-.",    "e5",  "1e",  "1e+", "1E-", "1.2.3",
+        "12,5", " 1", "1 ", "1\t", "0x10", "1e5.5", "--1", "+-1", "1f",  "∞"}) {
+    EXPECT_FALSE(VollstaendigeZahl(text)) << '"' << text << '"';
+  }
+  struct Fall {
+    const char* text;
+    long double erwartet;
+  };
+  const Fall faelle[] = {
+      {"0", 0},      {"+7", 7},         {"-.5", -0.5L}, {"5.", 5},           {".5e1", 5},
+      {"1E+2", 100}, {"2.5e-1", 0.25L}, {"007", 7},     {"1e0000003", 1000}, {"0.1", 0.1L}};
+  for (const Fall& f : faelle) {
+    const auto wert = VollstaendigeZahl(f.text);
+    ASSERT_TRUE(wert) << f.text;
+    EXPECT_EQ(*wert, f.erwartet) << f.text;
+  }
+  EXPECT_TRUE(std::signbit(*VollstaendigeZahl("-0")));
+}
+
+// The quick way (up to 19 digits and 10^27 in one exact step) and the long way (everything
+// else) both give the correctly rounded value, which is the C library's, and ParseReal's.
+TEST(VollstaendigeZahl, EqualsParseRealAndTheCorrectlyRoundedValueToTheLastBit) {
+  std::mt19937 zufall(2412);
+  std::uniform_int_distribution<int> laenge(1, 24), stelle(0, 9), exponent(-45, 45), wahl(0, 3);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = wahl(zufall) == 0 ? "-" : "";
+    const int n = laenge(zufall);
+    const int punkt = std::uniform_int_distribution<int>(-1, n)(zufall);
+    for (int k = 0; k < n; ++k) {
+      if (k == punkt) text += '.';
+      text += static_cast<char>('0' + stelle(zufall));
+    }
+    if (wahl(zufall) != 0) text += (wahl(zufall) ? "e" : "E") + std::to_string(exponent(zufall));
+    const auto wert = VollstaendigeZahl(text);
+    ASSERT_TRUE(wert) << text;
+    const long double bibliothek = std::strtold(text.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&*wert, &bibliothek, 10), 0) << text;  // the 80 bits of the value
+    const long double parseReal = ParseReal(text);
+    ASSERT_EQ(std::memcmp(&*wert, &parseReal, 10), 0) << text;
+  }
 }
 
 TEST(Speichern, ValueBeyondFloatRangeIsOverflow) {

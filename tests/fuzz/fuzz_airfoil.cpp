@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(daten.ProfilY.size() == daten.ProfilX.size());
   Pruefen(daten.NasenIndex >= 0 && daten.NasenIndex <= n);
   for (int i = 0; i <= n; ++i) {
-    Pruefen(daten.ProfilX[i] >= -0.1f && daten.ProfilX[i] <= 100.1f);
+    Pruefen(daten.ProfilX[i] >= -1 && daten.ProfilX[i] <= 101);
     Pruefen(daten.ProfilY[i] >= -50 && daten.ProfilY[i] <= 50);
   }
   try {

@@ -45,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(daten.ProfilY.size() == daten.ProfilX.size());
   Pruefen(daten.NasenIndex >= 0 && daten.NasenIndex <= n);
   Pruefen(befund.problem == tarolin::ProfilFehlerhaft(daten));
-  // An accepted contour lies within the chord and no further above or below it than half.
+  // An accepted contour lies within the chord (up to 1 % beyond nose and trailing edge, as the
+  // check allows) and no further above or below it than half.
   for (int i = 0; i <= n; ++i) {
-    Pruefen(daten.ProfilX[i] >= -0.1f && daten.ProfilX[i] <= 100.1f);
+    Pruefen(daten.ProfilX[i] >= -1 && daten.ProfilX[i] <= 101);
     Pruefen(daten.ProfilY[i] >= -50 && daten.ProfilY[i] <= 50);
   }
   Pruefen(daten.ProfilX[0] >= 80 && daten.ProfilX[n] >= 80);

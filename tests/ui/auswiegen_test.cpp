@@ -13,6 +13,7 @@
 #include "view/ansicht_fenster.h"
 #include "view/farben.h"
 #include "weighing/auswiege_fenster.h"
+#include "widgets/lauf_stand.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {
@@ -182,6 +183,32 @@ TEST_F(AuswiegenTest, WindowsOpenedLaterShowTheRunAndTheWeighingAlready) {
   Wiegen();
   Menue("GrundrissUndProfil1");
   EXPECT_TRUE(HatFarbe(fenster.Ansicht().Bild(), farben::kGewogen));
+}
+
+// The run is published once per "Rechnen": its lattice exists before any view was opened, and
+// the tail height typed into the view's panel goes into the model's extras.
+TEST_F(AuswiegenTest, LatticeIsComputedWithoutTheViewAndItsHeightGoesIntoTheExtras) {
+  ModellRechnen();
+  EXPECT_EQ(fenster.findChild<AnsichtFenster*>("AnsichtFenster"), nullptr);
+  const LaufStand& lauf = fenster.Lauf();
+  ASSERT_TRUE(lauf.Stand().letzter);
+  ASSERT_TRUE(lauf.Wirbelgitter() && lauf.Wirbelgitter()->Ok());
+  const Real eben = *lauf.Wirbelgitter()->werte.abwindGradient;
+
+  Menue("GrundrissUndProfil1");
+  auto* hoehe = fenster.Ansicht().findChild<QLineEdit*>("Leitwerkshoehe");
+  ASSERT_TRUE(hoehe);
+  hoehe->setFocus();
+  QTest::keyClick(hoehe, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(hoehe, "40");
+  EXPECT_EQ(lauf.Zusatz().leitwerksHoehe, 40.0f);
+  EXPECT_LT(*lauf.Wirbelgitter()->werte.abwindGradient, eben);
+
+  // "( Nurflügel )" stands after its heading, whatever this platform's font makes of it.
+  const QWidget* ueberschrift = w("Label14");
+  const QWidget* hinweis = w("Label36");
+  ASSERT_TRUE(ueberschrift && hinweis);
+  EXPECT_GT(hinweis->x(), ueberschrift->geometry().right());
 }
 
 }  // namespace

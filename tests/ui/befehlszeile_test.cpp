@@ -126,7 +126,7 @@ TEST(Programm, HonoursQtOptionsAndPrintsVersionAndHelp) {
 
 // In a plain terminal: no display, no platform chosen. The help, the version and a wrong option
 // need no window system.
-TEST(Programm, AnswersHelpAndVersionWithoutADisplay) {
+TEST(Programm, WithoutADisplayAnswersHelpAndVersionAndSaysInGermanThatTheWindowNeedsOne) {
   struct Fall {
     QStringList argumente;
     int rueckgabe;
@@ -137,11 +137,19 @@ TEST(Programm, AnswersHelpAndVersionWithoutADisplay) {
       {{"-v"}, 0, "Tarolin 3.2"},
       {{"--help"}, 0, "Zeigt diese Hilfe"},
       {{"--nein"}, 1, "nein"},
+      // The window itself needs a display: said in German, status 1 (not Qt's abort).
+      {{}, 1, "braucht eine grafische Oberfläche"},
+      {{"modell.dam"}, 1, "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},
+      {{"DISPLAY=:1999"}, 1, "Die Anzeige ist nicht erreichbar"},  // named but not there
   };
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(name);
-  for (const auto& f : faelle) {
+  QProcessEnvironment ohne = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ohne.remove(name);
+  for (auto f : faelle) {
     QProcess programm;
+    QProcessEnvironment umgebung = ohne;
+    if (!f.argumente.isEmpty() && f.argumente.front().startsWith("DISPLAY=")) {
+      umgebung.insert("DISPLAY", f.argumente.takeFirst().mid(8));
+    }
     programm.setProcessEnvironment(umgebung);
     programm.start(QStringLiteral(TAROLIN_PROGRAMM), f.argumente);
     ASSERT_TRUE(programm.waitForFinished(20000)) << f.argumente.join(' ').toStdString();

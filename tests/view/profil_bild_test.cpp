@@ -121,7 +121,7 @@ TEST(ProfilZeichnung, ShowsContourCamberAboveTheChordAndTheChosenNose) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 
-TEST(ProfilZeichnung, FileThatTriggeredTheWarningShowsItsTextAndWhereTheNoseWasTaken) {
+TEST(ProfilZeichnung, FileThatTriggeredTheWarningShowsItsTextAndWhy) {
   ProfilDaten profil = Gewoelbt();
   profil.ProfilX.resize(6);  // the file ends at the nose
   profil.ProfilY.resize(6);
@@ -135,14 +135,33 @@ TEST(ProfilZeichnung, FileThatTriggeredTheWarningShowsItsTextAndWhereTheNoseWasT
   testing::Ablegen(bild, "profil_warnung");
   EXPECT_GT(testing::Anzahl(bild, QRect(0, 0, bild.width(), 30), farben::kHinweis),
             bild.width() * 10);
-  const QRect ring = Bereich(bild, Zeichenflaeche(bild), farben::kNeutralpunkt, 30);
-  EXPECT_NEAR(ring.center().x(), LageVon(bild).kontur.left(), 3);
+  EXPECT_TRUE(Bereich(bild, farben::kKontur, 30).isEmpty());
 
   const std::string svg = Svg(profil);
-  for (const char* text :
-       {"Problem: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten.",
-        "Momentenbeiwert (cm0) = nicht berechnet", "Nullauftriebswinkel (a0) = nicht berechnet"})
-    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  EXPECT_NE(
+      svg.find("Problem: Fehlerhafte Profildaten ! Bitte Konventionen für Profildateien beachten."),
+      std::string::npos);
+  // The reader's own reason (the picture may break it into lines: its first words).
+  EXPECT_NE(svg.find("Keine Profilkontur gefunden: vor oder"), std::string::npos);
+  EXPECT_EQ(svg.find("Momentenbeiwert"), std::string::npos);
+}
+
+TEST(ProfilZeichnung, FileTurnedOntoItsChordLineSaysSoAboveTheDrawing) {
+  MemoryForm form;
+  form.dialoge.antworten.push_back(
+      DateiWahl{tarolin::testing::Testdaten("airfoil/layouts/naca2412_gedreht.dat"), 2});
+  std::optional<ProfilDaten> gelesen;
+  Ausfuehren(form, [&] { gelesen = Button2MouseDown(form); });
+  ASSERT_TRUE(gelesen);
+  EXPECT_TRUE(form.dialoge.eintraege.size() == 1);  // the file dialog only: no box
+  const QImage bild = Gerendert(gelesen);
+  testing::Ablegen(bild, "profil_gedreht");
+  EXPECT_GT(testing::Anzahl(bild, QRect(0, 0, bild.width(), 30), farben::kHinweis),
+            bild.width() * 10);
+  EXPECT_FALSE(Bereich(bild, farben::kKontur, 30).isEmpty());
+  const std::string svg = Svg(gelesen);
+  EXPECT_NE(svg.find("Profil auf die Sehne gedreht: 1.6°."), std::string::npos);
+  EXPECT_NE(svg.find("Momentenbeiwert (cm0) = -0.0530"), std::string::npos);
 }
 
 TEST(ProfilZeichnung, OddButDrawablePointsStayInsideTheDrawingArea) {
@@ -154,10 +173,9 @@ TEST(ProfilZeichnung, OddButDrawablePointsStayInsideTheDrawingArea) {
     bool ring;  // a nose ring is expected
   };
   const Fall faelle[] = {
-      {"nose index beyond the points", {{100, 0}, {0, 0}, {100, 0}}, 7, false},
-      {"negative nose index", {{100, 0}, {0, 0}, {100, 0}}, -1, false},
-      {"coordinates in mm, not percent", {{1000, 0}, {0, 0}, {1000, -5}}, 1, true},
-      {"a point 90 chords out", {{100, 0}, {9000, 3}, {0, 0}, {100, 0}}, 2, true},
+      {"nose index beyond the points", {{100, 0}, {50, 4}, {0, 0}, {50, -3}, {100, 0}}, 7, false},
+      {"negative nose index", {{100, 0}, {50, 4}, {0, 0}, {50, -3}, {100, 0}}, -1, false},
+      {"nose index on the lower side", {{100, 0}, {50, 4}, {0, 0}, {50, -3}, {100, 0}}, 3, true},
   };
   for (const auto& f : faelle) {
     ProfilDaten b;
@@ -185,26 +203,51 @@ TEST(ProfilZeichnung, PointsThatCannotBeAnAirfoilGiveANoteInsteadOfALineOrNumber
     const char* grund;  // part of the note
   };
   const Fall faelle[] = {
-      {"no points", {}, "", "weniger als zwei Punkte"},
-      {"one point", {{0, 0}}, "", "weniger als zwei Punkte"},
-      {"infinite point", {{100, 0}, {inf, 3}, {0, 0}}, "", "Punkt 1 ist keine endliche Zahl"},
-      {"NaN point", {{100, 0}, {0, nan}, {0, 0}}, "", "Punkt 1 ist keine endliche Zahl"},
+      {"no points", {}, "", "keine Koordinatenpaare"},
+      {"one point", {{0, 0}}, "", "weniger als fünf Koordinatenpaare"},
+      {"infinite point",
+       {{100, 0}, {inf, 3}, {0, 0}, {50, -3}, {100, 0}},
+       "",
+       "Punkt 1: keine endliche Zahl"},
+      {"NaN point",
+       {{100, 0}, {0, nan}, {0, 0}, {50, -3}, {100, 0}},
+       "",
+       "Punkt 1: keine endliche"},
       {"far outside the chord (the finding far-point.dat)",
        {{100, 0}, {50, 6}, {1e15f, 0.5f}, {0, 0}, {-2e14f, -0.3f}, {100, 0}},
        "",
-       "Punkt 2 liegt weit außerhalb"},
+       "vor oder hinter der Nase"},
       {"huge and tiny alternating (the finding hang.dat)",
-       {{-1.9e15f, -3.7e-27f}, {-3.7e-27f, -1.9e15f}, {-1.9e15f, -3.7e-27f}},
+       {{-1.9e15f, -3.7e-27f}, {-3.7e-27f, -1.9e15f}, {-1.9e15f, -3.7e-27f}, {0, 0}, {1, 1}},
        "",
-       "Punkt 0 liegt weit außerhalb"},
-      {"all at one chord station", {{50, 0}, {50, 5}, {50, -5}}, "", "keine Ausdehnung"},
-      {"a scribble back and forth over the chord",
-       {{100, 0}, {0, 0}, {100, 0}, {0, 0}, {100, 0}, {0, 0}},
+       "Punkt 1: der Punkt mit y = -1.9e+15"},
+      {"coordinates in mm, not percent",
+       {{1000, 0}, {500, 40}, {0, 0}, {500, -30}, {1000, -5}},
+       "",
+       "Punkt 0: der Punkt mit x = 1000"},
+      {"all at one chord station",
+       {{50, 0}, {50, 5}, {50, -5}, {50, 1}, {50, 2}},
+       "",
+       "derselben x-Koordinate"},
+      {"a scribble up and down along the chord",
+       {{100, 0},
+        {90, 40},
+        {80, -40},
+        {70, 40},
+        {60, -40},
+        {50, 40},
+        {40, -40},
+        {30, 40},
+        {20, -40},
+        {10, 40},
+        {0, 0},
+        {50, -3},
+        {100, 0}},
        "",
        "hin und her"},
       {"the reader's check failed",
        {{100, 0}, {0, 0}, {100, 0}},
-       "Die Kontur verlässt die Profiltiefe.",
+       "Die Kontur verlässt die Profiltiefe",
        "Die Kontur verlässt die Profiltiefe."},
   };
   for (const auto& f : faelle) {
@@ -244,7 +287,7 @@ TEST(ProfilZeichnung, FileRefusedByTheReaderShowsItsReasonInsteadOfAContour) {
     const std::string svg = Svg(gelesen);
     EXPECT_NE(svg.find("Die Datei ließ sich nicht als Profil zeichnen."), std::string::npos);
     // The reason as the reader gave it (the picture may break it into lines: its first words).
-    EXPECT_NE(svg.find("Zeile"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(gelesen->konturFehler.substr(0, 12)), std::string::npos) << svg;
     EXPECT_EQ(svg.find("Momentenbeiwert"), std::string::npos);
   }
 }

@@ -192,6 +192,7 @@ TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsT
   testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_ueberdeckt");
 
   Hoehe()->setFocus();
+  Hoehe()->selectAll();
   QTest::keyClicks(Hoehe(), "40");
   EXPECT_TRUE(Tafel().Marke());
   EXPECT_TRUE(MitMarke());

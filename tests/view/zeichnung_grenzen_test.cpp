@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "airfoil/kontur_leser.h"
 #include "airfoil/profile.h"
 #include "fuzz/fuzz_zeichnung_eingabe.h"
 #include "support/testdaten.h"
@@ -211,7 +212,7 @@ TEST(ZeichnungGrenzen, InputsThatHungThePaintingFinishInAGenerousTime) {
   }
   hang.LetzterPunkt = 249;
   EXPECT_LT(Sekunden(eingabe.stand, hang, QSize(940, 600)), kGrenze);
-  EXPECT_FALSE(KonturProblem(hang).empty());
+  EXPECT_TRUE(KonturUrteil(hang));
 
   // The reader's limit of points, scattered over the whole float range.
   ProfilDaten wild;

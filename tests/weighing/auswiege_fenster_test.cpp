@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/abgeschnitten.h"
 #include "widgets/lauf_stand.h"
 
 namespace tarolin {
@@ -148,6 +149,9 @@ TEST_F(AuswiegeFensterTest, WithARunShowsRangeMarginAndBallastToTheMiddleByDefau
   EXPECT_EQ(Wert("Ballastmasse"), "100.0 g");
   EXPECT_EQ(Wert("Neue Gesamtmasse"), "900.0 g");
   EXPECT_EQ(fenster->Ergebnis().ballast, (Ballast{250, 100, 900}));
+  // What the data sheet prints beside them: the readings and the target.
+  EXPECT_EQ(fenster->Ergebnis().waegung, (Waegung{-50, 250, 600, 200}));
+  EXPECT_EQ(fenster->Ergebnis().ziel, 50);
 
   // A new run keeps the typed target; an emptied one takes the new run's middle.
   lauf.Veroeffentlichen(Nurfluegel());
@@ -258,6 +262,15 @@ TEST_F(AuswiegeFensterTest, RemembersTheSupportPositionsButNotTheReadings) {
   Oeffnen();
   EXPECT_EQ(Feld("Auflage vorn"), "");
   EXPECT_EQ(Feld("Auflage hinten"), "3.5");
+}
+
+TEST_F(AuswiegeFensterTest, OpensAtASizeThatShowsEveryTextUncut) {
+  lauf.Veroeffentlichen(MitLeitwerk());
+  Wiegen("-50", "250", "600", "200");
+  Tippen("Ballastort", "400");
+  fenster->Zeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+  EXPECT_EQ(testing::AbgeschnitteneTexte(*fenster), QStringList());
 }
 
 TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {

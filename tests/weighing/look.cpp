@@ -1,11 +1,15 @@
 // Renders the window "Schwerpunkt auswiegen" after a run of the worked two-trapezoid model, with
 // the worked weighing typed in, into a PNG to look at by eye; a second PNG shows an error:
 //   weighing_look <file.png> [<error.png>]
+//   weighing_look --offen <seconds>   (stays open for scripts/zugaenglichkeit.sh)
 // Settings go to a temporary file, never the user's.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QTimer>
+#include <cstdlib>
 
 #include "core/rechenlauf.h"
 #include "support/memory_form.h"
@@ -41,6 +45,11 @@ int main(int argc, char** argv) {
   tippen("Waage hinten", "200");
   tippen("Ballastort", "850");
   QTest::qWait(100);
+  // "--offen SEKUNDEN": stays open that long for an accessibility client to read it.
+  if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--offen")) {
+    QTimer::singleShot(argc > 2 ? 1000 * std::atoi(argv[2]) : 10000, &app, &QApplication::quit);
+    return app.exec();
+  }
   if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc > 2) {
     tippen("Ballastort", "300");

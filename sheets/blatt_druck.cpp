@@ -1,0 +1,218 @@
+#include "sheets/blatt_druck.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/zahlen.h"
+#include "report/druckauftrag.h"
+#include "sheets/datenblatt.h"
+#include "sheets/schwerpunktschablone.h"
+#include "view/grundriss_szene.h"
+#include "view/grundriss_zeichnung.h"
+#include "view/wirbelgitter_szene.h"
+
+namespace tarolin {
+
+namespace {
+
+// Paper per pixel of the view's drawing when it is fitted to its box before rounding the
+// scale: 0.22 mm, so that the view's 13 px labels print at about 8 pt.
+constexpr double kEinheitenJePixel = 2.2;
+
+QFont Grundschrift() {
+  QFont schrift(QStringLiteral("sans-serif"));
+  for (const QString& name : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
+    if (QFontDatabase::hasFamily(name)) {
+      schrift = QFont(name);
+      break;
+    }
+  }
+  schrift.setStyleHint(QFont::SansSerif);
+  return schrift;
+}
+
+// Fonts by cell height: Qt sizes them in whole units, so each keeps the factor that scales the
+// rest of the way to the wanted height.
+class Schriften {
+ public:
+  explicit Schriften(QPaintDevice* geraet) : geraet_(geraet), grund_(Grundschrift()) {}
+
+  struct Schrift {
+    double hoehe = 0;
+    bool fett = false;
+    QFont font;
+    qreal oberlaenge = 0;
+    qreal faktor = 1;
+  };
+
+  const Schrift& Fuer(double hoehe, bool fett) {
+    for (const Schrift& s : liste_)
+      if (s.hoehe == hoehe && s.fett == fett) return s;
+    Schrift s{hoehe, fett, grund_, 0, 1};
+    s.font.setBold(fett);
+    constexpr int kBezug = 1000;
+    s.font.setPixelSize(kBezug);
+    const qreal bezug = QFontMetricsF(s.font, geraet_).height();
+    s.font.setPixelSize(bezug > 0 ? std::max(1, qRound(hoehe * kBezug / bezug)) : 1);
+    const QFontMetricsF m(s.font, geraet_);
+    s.oberlaenge = m.ascent();
+    if (m.height() > 0) s.faktor = hoehe / m.height();
+    liste_.push_back(s);
+    return liste_.back();
+  }
+  const QFont& Grund() const { return grund_; }
+
+ private:
+  QPaintDevice* geraet_;
+  QFont grund_;
+  std::vector<Schrift> liste_;
+};
+
+QColor Farbe(std::uint32_t argb) {
+  return QColor::fromRgba(argb);
+}
+
+void Text(QPainter& p, Schriften& schriften, const BlattText& t) {
+  if (t.text.empty()) return;
+  const auto& s = schriften.Fuer(t.hoehe, t.fett);
+  const QString text = QString::fromUtf8(t.text);
+  qreal faktor = s.faktor;
+  const qreal breite = QFontMetricsF(s.font, p.device()).horizontalAdvance(text) * faktor;
+  if (t.breite > 0 && breite > t.breite) faktor *= t.breite / breite;
+  qreal x = t.x;
+  if (t.breite > 0 && t.ausrichtung != Ausrichtung::Links) {
+    const qreal rest = t.breite - std::min<qreal>(breite, t.breite);
+    x += t.ausrichtung == Ausrichtung::Rechts ? rest : rest / 2;
+  }
+  p.save();
+  p.setFont(s.font);
+  p.setPen(Farbe(t.farbe));
+  p.translate(x, t.y);
+  p.scale(faktor, faktor);
+  p.drawText(QPointF(0, s.oberlaenge), text);
+  p.restore();
+}
+
+// The view's top view fitted into the box at a round scale, centred across it; returns N of 1:N
+// (0 when nothing was drawn to scale).
+double Grundriss(QPainter& p, const GrundrissFeld& feld, const DatenblattDaten& d,
+                 const QFont& grund) {
+  if (!d.stand.letzter) return 0;
+  std::optional<WirbelgitterMarke> marke;
+  if (d.wirbelgitter) marke = WirbelgitterMarkeVon(*d.stand.letzter, *d.wirbelgitter);
+
+  QFont schrift = grund;
+  schrift.setPixelSize(13);
+  const QRectF rahmen(0, 0, feld.breite / kEinheitenJePixel, feld.hoehe / kEinheitenJePixel);
+  // The scene's scale is px per mm of the model; on paper one px is `faktor` tenths of a mm.
+  const double massstab = GrundrissSzeneVon(d.stand, rahmen, schrift, d.waegung, marke).massstab;
+  const double n = RunderMassstab(10 / (massstab * kEinheitenJePixel));
+  const double faktor = n > 0 ? 10 / (massstab * n) : kEinheitenJePixel;
+  p.save();
+  p.translate(feld.x + (feld.breite - rahmen.width() * faktor) / 2, feld.y);
+  p.scale(faktor, faktor);
+  p.setFont(schrift);
+  ZeichneGrundriss(p, rahmen, d.stand, d.waegung, marke);
+  p.restore();
+  return n;
+}
+
+void Seite(QPainter& p, Schriften& schriften, const BlattSeite& s, const DatenblattDaten& d) {
+  p.save();
+  // The report's job draws texts on opaque boxes; the sheets draw on the bare page.
+  p.setBackgroundMode(Qt::TransparentMode);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  for (const BlattFlaeche& f : s.flaechen)
+    p.fillRect(QRectF(f.x, f.y, f.breite, f.hoehe), Farbe(f.farbe));
+  std::optional<BlattText> massstab;
+  if (s.grundriss) {
+    const double n = Grundriss(p, *s.grundriss, d, schriften.Grund());
+    if (n > 0) {
+      massstab = s.grundriss->massstab;
+      massstab->text = MassstabText(n);
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+  for (const BlattKontur& k : s.konturen) {
+    QPolygonF linie;
+    for (const BlattPunkt& punkt : k.punkte) linie << QPointF(punkt.x, punkt.y);
+    p.setPen(QPen(Farbe(k.farbe), k.staerke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(linie);
+  }
+  for (const BlattLinie& l : s.linien) {
+    // Flat ends: a line is exactly as long as it says, so marks can be measured.
+    p.setPen(
+        QPen(Farbe(l.farbe), l.staerke, l.gestrichelt ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(l.x0, l.y0), QPointF(l.x1, l.y1));
+  }
+  for (const BlattText& t : s.texte) Text(p, schriften, t);
+  if (massstab) Text(p, schriften, *massstab);
+  p.restore();
+}
+
+// Sets the orientation for one job and puts the former one back afterwards.
+class Ausrichtungswechsel {
+ public:
+  Ausrichtungswechsel(QPrinter& drucker, QPageLayout::Orientation fuer)
+      : drucker_(drucker), vorher_(drucker.pageLayout().orientation()) {
+    if (!drucker_.setPageOrientation(fuer)) throw Fehler(std::string(kOperationNichtVerfuegbar));
+  }
+  ~Ausrichtungswechsel() { drucker_.setPageOrientation(vorher_); }
+  Ausrichtungswechsel(const Ausrichtungswechsel&) = delete;
+  Ausrichtungswechsel& operator=(const Ausrichtungswechsel&) = delete;
+
+ private:
+  QPrinter& drucker_;
+  QPageLayout::Orientation vorher_;
+};
+
+}  // namespace
+
+Seitenmass Druckflaeche(const QPrinter& drucker) {
+  const QRectF r = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  return {10 * r.width(), 10 * r.height()};
+}
+
+void BlaetterDrucken(const std::vector<BlattSeite>& seiten, const DatenblattDaten& daten,
+                     QPrinter& drucker) {
+  Druckauftrag auftrag(drucker);
+  Schriften schriften(auftrag.Maler().device());
+  for (std::size_t i = 0; i < seiten.size(); ++i) {
+    if (i > 0) auftrag.NeueSeite();
+    Seite(auftrag.Maler(), schriften, seiten[i], daten);
+  }
+  auftrag.Abschliessen();
+}
+
+void DatenblattDrucken1Click(const DatenblattDaten& daten, QPrinter& drucker, Dialogs& dialoge) {
+  if (!daten.stand.letzter) {
+    dialoge.Meldung(kKeinLauf);
+    return;
+  }
+  DruckerPruefen(drucker);
+  if (!drucker.setPageOrientation(QPageLayout::Portrait))
+    throw Fehler(std::string(kOperationNichtVerfuegbar));
+  BlaetterDrucken({Datenblatt(daten, Druckflaeche(drucker))}, daten, drucker);
+}
+
+void SchwerpunktschabloneDrucken1Click(const DatenblattDaten& daten, QPrinter& drucker,
+                                       Dialogs& dialoge) {
+  if (!daten.stand.letzter) {
+    dialoge.Meldung(kKeinLauf);
+    return;
+  }
+  DruckerPruefen(drucker);
+  const Ausrichtungswechsel quer(drucker, QPageLayout::Landscape);
+  BlaetterDrucken(Schwerpunktschablone(daten, Druckflaeche(drucker)), daten, drucker);
+}
+
+}  // namespace tarolin

@@ -1,0 +1,283 @@
+#include "sheets/datenblatt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace tarolin {
+
+namespace {
+
+constexpr double kTitel = 70;  // cell heights, 0.1 mm
+constexpr double kUeberschrift = 48;
+constexpr double kText = 38;
+constexpr double kKlein = 32;
+constexpr double kZeile = 50;      // line pitch of the tables
+constexpr double kAbschnitt = 40;  // space above a section
+constexpr double kGrundrissHoechstens = 1250;
+constexpr double kGrundrissMindestens = 600;
+
+// A value as printed; a dash for one that is no finite number (never "nan" or "inf").
+std::string Zahl(double wert, int dezimalen) {
+  return std::isfinite(wert) ? FormatFixed(wert, 0, dezimalen) : std::string("–");
+}
+std::string Mm(double wert) {
+  return Zahl(wert, 1) + " mm";
+}
+
+// Collects the texts and lines of the sections below the drawing, from y = 0; the page moves
+// them under the drawing once their height is known.
+class Abschnitte {
+ public:
+  explicit Abschnitte(double breite) : breite_(breite) {}
+
+  void Ueberschrift(std::string text) {
+    y_ += kAbschnitt;
+    Text(0, breite_, kUeberschrift, std::move(text), true);
+    y_ += kUeberschrift + 6;
+    linien_.push_back({0, y_, breite_, y_, 3, blattfarben::kSchwarz, false});
+    y_ += 14;
+  }
+  void Text(double x, double breite, double hoehe, std::string text, bool fett = false,
+            Ausrichtung a = Ausrichtung::Links, std::uint32_t farbe = blattfarben::kSchwarz) {
+    texte_.push_back({x, y_, breite, hoehe, std::move(text), fett, a, farbe});
+  }
+  // A line of text across the page.
+  void Zeile(std::string text, double hoehe = kText) {
+    Text(0, breite_, hoehe, std::move(text));
+    y_ += kZeile;
+  }
+  // A captioned value across the page, or two side by side; the values of one section stand
+  // in one column after its captions (SpaltenBreite).
+  void Paar(const std::string& titel1, const std::string& wert1, const std::string& titel2 = {},
+            const std::string& wert2 = {}) {
+    const double halb = breite_ / 2;
+    Text(0, titel_, kText, titel1);
+    if (titel2.empty()) {
+      Text(titel_, breite_ - titel_, kText, wert1, true);
+    } else {
+      Text(titel_, halb - titel_ - 40, kText, wert1, true);
+      Text(halb, titel_, kText, titel2);
+      Text(halb + titel_, halb - titel_, kText, wert2, true);
+    }
+    y_ += kZeile;
+  }
+  void SpaltenBreite(double titel) { titel_ = titel; }
+  void Weiter(double dy) { y_ += dy; }
+  double Y() const { return y_; }
+  double Breite() const { return breite_; }
+
+  // Everything collected, moved down by `oben`, onto the page.
+  void Auf(BlattSeite& seite, double oben) && {
+    for (BlattText& t : texte_) {
+      t.y += oben;
+      seite.texte.push_back(std::move(t));
+    }
+    for (BlattLinie& l : linien_) {
+      l.y0 += oben;
+      l.y1 += oben;
+      seite.linien.push_back(l);
+    }
+  }
+
+ private:
+  double breite_;
+  double titel_ = 450;
+  double y_ = 0;
+  std::vector<BlattText> texte_;
+  std::vector<BlattLinie> linien_;
+};
+
+// The neutral points of the methods and the lattice, each with the CG range for the margins of
+// the recommended range (the same mean chord for all), then the lattice's other figures.
+void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
+  const Grundriss& g = *d.stand.letzter;
+  const SchwerpunktBereich empfohlen = EmpfohlenerSchwerpunkt(g);
+  const auto schwerpunkt = [&](double np, int prozent) {
+    return np - prozent / 100.0 * static_cast<double>(g.mittlTiefeF);
+  };
+  struct Reihe {
+    std::string name;
+    double np;
+  };
+  std::vector<Reihe> reihen;
+  if (g.mitLeitwerk) {
+    reihen.push_back({"nach Schenk", g.npSchenk});
+    reihen.push_back({"nach Altenkirch", g.npAltenkirch});
+    reihen.push_back({"nach Rußow (empfohlen)", g.npRussow});
+  } else {
+    reihen.push_back({"des Flügels (empfohlen)", g.npF});
+  }
+  const WirbelgitterErgebnis* gitter =
+      d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt)
+          ? &*d.wirbelgitter
+          : nullptr;
+  if (gitter) reihen.push_back({"Wirbelgitter", gitter->werte.neutralpunkt});
+
+  a.Ueberschrift("Neutralpunkte und Schwerpunktbereich");
+  const double b = a.Breite();
+  const std::array<double, 4> spalte{0, 0.40 * b, 0.62 * b, 0.82 * b};
+  const double wertBreite = 0.18 * b;
+  a.Text(spalte[1], wertBreite, kText, "Neutralpunkt", true, Ausrichtung::Rechts);
+  a.Text(spalte[2], wertBreite, kText,
+         "Schwerpunkt " + std::to_string(empfohlen.vornProzent) + " %", true, Ausrichtung::Rechts);
+  a.Text(spalte[3], wertBreite, kText,
+         "Schwerpunkt " + std::to_string(empfohlen.hintenProzent) + " %", true,
+         Ausrichtung::Rechts);
+  a.Weiter(kZeile);
+  for (const Reihe& r : reihen) {
+    a.Text(spalte[0], spalte[1], kText, "Neutralpunkt " + r.name);
+    a.Text(spalte[1], wertBreite, kText, Mm(r.np), false, Ausrichtung::Rechts);
+    a.Text(spalte[2], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.vornProzent)), false,
+           Ausrichtung::Rechts);
+    a.Text(spalte[3], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.hintenProzent)), false,
+           Ausrichtung::Rechts);
+    a.Weiter(kZeile);
+  }
+  a.Zeile("Lagen hinter der Vorderkante der Flügelwurzel. Schwerpunktbereich: " +
+              std::to_string(empfohlen.hintenProzent) + " bis " +
+              std::to_string(empfohlen.vornProzent) + " % der mittleren Flügeltiefe (" +
+              Zahl(g.mittlTiefeF, 2) + " mm) vor dem Neutralpunkt.",
+          kKlein);
+  if (!gitter) return;
+  const WirbelgitterWerte& w = gitter->werte;
+  a.Weiter(10);
+  a.SpaltenBreite(700);
+  a.Paar("Auftriebsanstieg (Wirbelgitter)", Zahl(w.anstiegModell, 3) + " je rad (" +
+                                                Zahl(w.anstiegModell * std::numbers::pi / 180, 4) +
+                                                " je Grad)");
+  if (w.abwindGradient) a.Paar("Abwindgradient am Leitwerk", Zahl(*w.abwindGradient, 3));
+  a.Paar("NP (Wirbelgitter) bei", Zahl(w.neutralpunktProzent, 1) + " % der mittleren Flügeltiefe");
+}
+
+void Auswiegen(Abschnitte& a, const Grundriss& g, const Waegung& eingaben,
+               const Schwerpunktmessung& messung, const AuswiegeErgebnis& w) {
+  const auto gramm = [](Real x) { return Zahl(static_cast<double>(x), 1) + " g"; };
+  const auto mm = [](Real x) { return Mm(static_cast<double>(x)); };
+  a.Ueberschrift("Auswiegen");
+  a.SpaltenBreite(450);
+  a.Paar("Auflage vorn", mm(eingaben.auflageVorn), "Waage vorn", gramm(eingaben.waageVorn));
+  a.Paar("Auflage hinten", mm(eingaben.auflageHinten), "Waage hinten", gramm(eingaben.waageHinten));
+  a.Paar("Gesamtmasse", gramm(messung.masse), "Schwerpunkt", mm(messung.schwerpunkt));
+  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
+  a.Paar("Lage zum Bereich", LageText(LageGegen(messung.schwerpunkt, b)));
+  // The margin divides by the mean chord; a run always has one, but a sheet never fails.
+  try {
+    a.Paar("Stabilitätsmaß",
+           Zahl(static_cast<double>(Stabilitaetsmass(messung.schwerpunkt, g)), 1) + " %");
+  } catch (const Fehler&) {
+  }
+  if (!w.ballast || !w.ziel) return;
+  if (w.ballast->masse == 0) {
+    a.Paar("Ballast", "keiner nötig, der Schwerpunkt liegt am Ziel " + mm(*w.ziel));
+    return;
+  }
+  a.Paar("Ballast", gramm(w.ballast->masse) + " bei " + mm(w.ballast->ort), "Zielschwerpunkt",
+         mm(*w.ziel));
+  a.Paar("Neue Gesamtmasse", gramm(w.ballast->neueMasse));
+}
+
+std::string Grad(double wert) {
+  return Zahl(wert, 2) + "°";
+}
+
+void Nurfluegel(Abschnitte& a, const NurfluegelBlatt& n) {
+  a.Ueberschrift("Nurflügel: Schränkung und Trimmung");
+  a.SpaltenBreite(560);
+  a.Paar("Auftriebsbeiwert", Zahl(n.auftriebsbeiwert, 2), "Stabilitätsmaß",
+         Zahl(n.stabilitaetsmass, 1) + " %");
+  const auto profil = [](const std::optional<double>& cm0, const std::optional<double>& a0) {
+    return "cm0 " + (cm0 ? Zahl(*cm0, 4) : std::string("–")) + ", a0 " +
+           (a0 ? Grad(*a0) : std::string("–"));
+  };
+  if (n.cm0Innen || n.a0Innen || n.cm0Aussen || n.a0Aussen)
+    a.Paar("Profil innen", profil(n.cm0Innen, n.a0Innen), "Profil außen",
+           profil(n.cm0Aussen, n.a0Aussen));
+  const auto wert = [](const std::optional<double>& x, const std::string& hinweis) {
+    if (!x) return hinweis.empty() ? std::string("kein Wert") : hinweis;
+    return hinweis.empty() ? Grad(*x) : Grad(*x) + " (" + hinweis + ")";
+  };
+  a.Paar("Schränkung (Wirbelgitter)", wert(n.schraenkungWirbelgitter, n.wirbelgitterHinweis));
+  a.Paar("Schränkung (Panknin)", wert(n.schraenkungPanknin, n.pankninHinweis));
+  if (n.anstellwinkelWurzel || n.schwerpunkt)
+    a.Paar("Anstellwinkel Wurzel", n.anstellwinkelWurzel ? Grad(*n.anstellwinkelWurzel) : "–",
+           "Schwerpunkt", n.schwerpunkt ? Mm(*n.schwerpunkt) : "–");
+  if (n.trimm.empty()) return;
+  // The trim table for the twist as built: one column per lift coefficient.
+  a.Weiter(10);
+  const double kopf = 0.13 * a.Breite();
+  const double spalte = (a.Breite() - kopf) / static_cast<double>(n.trimm.size());
+  const auto reihe = [&](const std::string& titel, auto wertVon, bool fett) {
+    a.Text(0, kopf, kKlein, titel, fett);
+    for (std::size_t i = 0; i < n.trimm.size(); ++i)
+      a.Text(kopf + spalte * static_cast<double>(i), spalte - 8, kKlein, wertVon(n.trimm[i]), fett,
+             Ausrichtung::Rechts);
+    a.Weiter(44);
+  };
+  reihe(
+      "ca", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.auftriebsbeiwert, 1); }, true);
+  reihe(
+      "SP [mm]", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.schwerpunkt, 1); }, false);
+  reihe(
+      "Stabi [%]", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.stabilitaetsmass, 1); },
+      false);
+}
+
+}  // namespace
+
+double RunderMassstab(double genau) {
+  if (!(genau > 0) || !std::isfinite(genau)) return 0;
+  constexpr std::array<double, 12> kStufen{1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5, 8, 10};
+  const double zehner = std::pow(10.0, std::floor(std::log10(genau)));
+  for (double stufe : kStufen) {
+    const double n = stufe * zehner;
+    // A hair's breadth above a step is that step: the fit is not that exact.
+    if (n >= genau * (1 - 1e-9)) return n;
+  }
+  return 10 * zehner;
+}
+
+std::string MassstabText(double n) {
+  int dezimalen = 0;
+  while (dezimalen < 3 && std::fabs(n * std::pow(10.0, dezimalen) -
+                                    std::round(n * std::pow(10.0, dezimalen))) > 1e-6 * n)
+    ++dezimalen;
+  return "Maßstab 1:" + FormatFixed(n, 0, dezimalen);
+}
+
+BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass) {
+  BlattSeite seite;
+  const double b = mass.breite;
+  seite.texte.push_back({0, 0, 0.72 * b, kTitel,
+                         d.modellname.empty() ? std::string("Modell ohne Namen") : d.modellname,
+                         true});
+  seite.texte.push_back({0.72 * b, 20, 0.28 * b, kText, d.datum, false, Ausrichtung::Rechts});
+  seite.texte.push_back({0, 90, b, kText,
+                         "Datenblatt: Lagen in mm hinter der Vorderkante der Flügelwurzel, "
+                         "Flugrichtung nach oben",
+                         false, Ausrichtung::Links, blattfarben::kGrau});
+  seite.linien.push_back({0, 145, b, 145, 4});
+  if (!d.stand.letzter) return seite;
+  const Grundriss& g = *d.stand.letzter;
+
+  Abschnitte a(b);
+  Neutralpunkte(a, d);
+  if (d.waegung.messung && d.waegung.waegung)
+    Auswiegen(a, g, *d.waegung.waegung, *d.waegung.messung, d.waegung);
+  if (d.nurfluegel) Nurfluegel(a, *d.nurfluegel);
+
+  // The drawing takes what the sections leave, within limits; on a full page the sections
+  // start right under it.
+  constexpr double kGrundrissOben = 175;
+  const double frei = mass.hoehe - kGrundrissOben - kZeile - a.Y();
+  const double hoehe = std::clamp(frei, kGrundrissMindestens, kGrundrissHoechstens);
+  GrundrissFeld feld{0, kGrundrissOben, b, hoehe, {}};
+  feld.massstab = {0, kGrundrissOben + hoehe + 6, b, kText, {}, true, Ausrichtung::Rechts};
+  seite.grundriss = feld;
+  std::move(a).Auf(seite, kGrundrissOben + hoehe + kZeile);
+  return seite;
+}
+
+}  // namespace tarolin

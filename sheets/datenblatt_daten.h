@@ -1,0 +1,63 @@
+// What the workshop sheets print: a plain snapshot of everything beyond the main window, filled
+// by whoever prints (the main window from the published run and the open windows; tests by
+// hand). Every part but the run is optional; a sheet leaves out what is missing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "aero/wirbelgitter.h"
+#include "airfoil/profile.h"
+#include "core/grundriss.h"
+#include "core/waegung.h"
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+// Both sheets are made from the last run; before one there is nothing to print.
+inline constexpr const char* kKeinLauf =
+    "Noch keine Rechnung: Datenblatt und Schwerpunktschablone entstehen aus der letzten "
+    "Rechnung. Bitte zuerst \u201eRechnen\u201c.";
+
+// One column of the flying wing's trim table for the twist as built.
+struct NurfluegelTrimmpunkt {
+  double auftriebsbeiwert = 0;
+  double schwerpunkt = 0;       // mm behind the root's leading edge
+  double stabilitaetsmass = 0;  // % of the wing's mean chord
+};
+
+// The flying wing's design figures as its window shows them. Angles in degrees (twist negative:
+// washout), the margin in % of the mean chord. A missing value comes with the window's
+// sentence saying why, which the sheet prints instead. From the flying-wing computation: the
+// input's lift coefficient, margin and root and tip airfoils; the lattice's tip twist and its
+// note, root angle of attack, CG for the margin and trim table for the twist as typed;
+// Panknin's geometric twist, or its message, and a note when the wing has several trapezoids.
+struct NurfluegelBlatt {
+  double auftriebsbeiwert = 0;
+  double stabilitaetsmass = 0;
+  std::optional<double> cm0Innen, a0Innen, cm0Aussen, a0Aussen;
+  std::optional<double> schraenkungWirbelgitter;
+  std::string wirbelgitterHinweis;
+  std::optional<double> schraenkungPanknin;
+  std::string pankninHinweis;  // also with a value: e.g. several trapezoids
+  std::optional<double> anstellwinkelWurzel;
+  std::optional<double> schwerpunkt;  // for the chosen margin, mm
+  std::vector<NurfluegelTrimmpunkt> trimm;
+};
+
+struct DatenblattDaten {
+  std::string modellname;  // UTF-8, as typed in the main window
+  std::string datum;       // as it is to be printed
+  // The last good run (none: nothing to print) and whether a later one failed.
+  GrundrissStand stand;
+  // The vortex lattice for that run; a result with a message counts as none.
+  std::optional<WirbelgitterErgebnis> wirbelgitter;
+  // The weighing window's values; printed when they hold a measured CG with its readings.
+  AuswiegeErgebnis waegung;
+  std::optional<NurfluegelBlatt> nurfluegel;
+  // The last airfoil file read: its contour becomes the template's root rib.
+  std::optional<ProfilDaten> profil;
+};
+
+}  // namespace tarolin

@@ -1,0 +1,292 @@
+#include "sheets/schwerpunktschablone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+namespace {
+
+constexpr double kLinks = 200;   // page x where each piece begins
+constexpr double kRechts = 120;  // kept free right of each piece
+constexpr double kText = 38;
+constexpr double kKlein = 32;
+constexpr double kReihe = 52;         // pitch of the label rows above the rib
+constexpr double kErsteReihe = 190;   // top of the first label row
+constexpr double kLabelBreite = 900;  // the joins' labels
+
+// A length as printed; a dash for one that is no finite number (never "nan" or "inf").
+std::string Mm(double wert) {
+  return std::isfinite(wert) ? FormatFixed(wert, 0, 1) + " mm" : std::string("–");
+}
+
+// A vertical mark through the rib at x (0.1 mm behind the leading edge) with its label.
+struct Marke {
+  double x = 0;
+  std::string text;
+  std::uint32_t farbe = blattfarben::kSchwarz;
+  double staerke = 3;
+};
+
+// The parts of a polyline within the slab x0 <= x <= x1, each a polyline of its own.
+std::vector<std::vector<BlattPunkt>> ImStreifen(const std::vector<BlattPunkt>& linie, double x0,
+                                                double x1) {
+  std::vector<std::vector<BlattPunkt>> teile;
+  bool offen = false;  // the last part ends where the last segment left the slab
+  for (std::size_t i = 1; i < linie.size(); ++i) {
+    const BlattPunkt p = linie[i - 1], q = linie[i];
+    double t0 = 0, t1 = 1;
+    if (p.x == q.x) {
+      if (p.x < x0 || p.x > x1) t0 = 2;
+    } else {
+      const double a = (x0 - p.x) / (q.x - p.x), b = (x1 - p.x) / (q.x - p.x);
+      t0 = std::max(0.0, std::min(a, b));
+      t1 = std::min(1.0, std::max(a, b));
+    }
+    if (t0 > t1) {
+      offen = false;
+      continue;
+    }
+    const BlattPunkt anfang{p.x + t0 * (q.x - p.x), p.y + t0 * (q.y - p.y)};
+    const BlattPunkt ende{p.x + t1 * (q.x - p.x), p.y + t1 * (q.y - p.y)};
+    if (!offen || t0 > 0) teile.push_back({anfang});
+    teile.back().push_back(ende);
+    offen = t1 == 1;
+  }
+  return teile;
+}
+
+// The airfoil's contour in 0.1 mm from the leading edge, y up positive; empty without a contour
+// that the reader accepted. Points that are no finite number are left out.
+std::vector<BlattPunkt> Rippe(const std::optional<ProfilDaten>& profil, double tiefe) {
+  std::vector<BlattPunkt> punkte;
+  if (!profil || !profil->konturFehler.empty() || profil->LetzterPunkt < 1) return punkte;
+  const std::size_t n = std::min({static_cast<std::size_t>(profil->LetzterPunkt) + 1,
+                                  profil->ProfilX.size(), profil->ProfilY.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = profil->ProfilX[i], y = profil->ProfilY[i];
+    // Within the chord's length either way: beyond that it is no airfoil to build.
+    if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= 200 && std::fabs(y) <= 100)
+      punkte.push_back({x / 100 * tiefe, y / 100 * tiefe});
+  }
+  if (punkte.size() < 2) punkte.clear();
+  return punkte;
+}
+
+// A generous width for a text of cell height `hoehe`: the sans-serif faces average well under
+// 0.6 em a character, and the em is less than the cell.
+double Textbreite(const std::string& text, double hoehe) {
+  const auto zeichen = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return 0.6 * hoehe * static_cast<double>(zeichen);
+}
+
+// Whether a label fits right of its mark at x; otherwise it goes left of it.
+bool RechtsDavon(double x, const std::string& text, double seitenBreite) {
+  return x + 8 + Textbreite(text, kText) <= seitenBreite;
+}
+
+// A label beside its mark in the row at y, on the side with room; one too long for either
+// side ends at the page's right edge.
+BlattText Beschriftung(double x, double y, const std::string& text, std::uint32_t farbe,
+                       double seitenBreite, double hoehe = kText) {
+  const double breite = std::min(Textbreite(text, hoehe), seitenBreite);
+  if (x + 8 + breite <= seitenBreite)
+    return {x + 8, y, breite, hoehe, text, false, Ausrichtung::Links, farbe};
+  if (x - 8 - breite >= 0)
+    return {x - 8 - breite, y, breite, hoehe, text, false, Ausrichtung::Rechts, farbe};
+  return {seitenBreite - breite, y, breite, hoehe, text, false, Ausrichtung::Links, farbe};
+}
+
+// A pass mark: a cross with arms of 6 mm.
+void Passmarke(BlattSeite& s, double x, double y) {
+  s.linien.push_back({x, y - 60, x, y + 60, 3, blattfarben::kPassmarke});
+  s.linien.push_back({x - 60, y, x + 60, y, 3, blattfarben::kPassmarke});
+}
+
+}  // namespace
+
+std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Seitenmass& mass) {
+  if (!d.stand.letzter) throw Fehler(kKeinLauf);
+  const Grundriss& g = *d.stand.letzter;
+  const double tiefeMm = g.fluegel.tiefe[0];
+  if (!(tiefeMm > 0) || !std::isfinite(tiefeMm))
+    throw Fehler("Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.");
+  const double tiefe = 10 * tiefeMm;
+
+  const SchwerpunktBereich bereich = EmpfohlenerSchwerpunkt(g);
+  std::vector<Marke> marken{{0, "Vorderkante (Nase) 0 mm"}};
+  marken.push_back({10 * static_cast<double>(bereich.neutralpunkt),
+                    (g.mitLeitwerk ? "NP nach Rußow " : "NP des Flügels ") +
+                        Mm(static_cast<double>(bereich.neutralpunkt)),
+                    blattfarben::kNeutralpunkt, 4});
+  if (d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt))
+    marken.push_back({10 * d.wirbelgitter->werte.neutralpunkt,
+                      "NP Wirbelgitter " + Mm(d.wirbelgitter->werte.neutralpunkt),
+                      blattfarben::kWirbelgitter, 4});
+  marken.push_back({tiefe, "Hinterkante " + Mm(tiefeMm)});
+  // A mark that is no number has no place on the rib.
+  std::erase_if(marken, [](const Marke& m) { return !std::isfinite(m.x); });
+  // One label row per mark, so no label covers another. A label reaching left of its mark
+  // comes first, then the others from the front: each mark's line runs down from its label,
+  // and the labels below it start further back.
+  std::stable_sort(marken.begin(), marken.end(), [&](const Marke& a, const Marke& b) {
+    const bool linksA = !RechtsDavon(kLinks + a.x, a.text, mass.breite);
+    const bool linksB = !RechtsDavon(kLinks + b.x, b.text, mass.breite);
+    if (linksA != linksB) return linksA;
+    return a.x < b.x;
+  });
+  const double bandVorn = 10 * static_cast<double>(std::min(bereich.vorn, bereich.hinten));
+  const double bandHinten = 10 * static_cast<double>(std::max(bereich.vorn, bereich.hinten));
+
+  // The template covers the rib and every mark, whichever lies further out.
+  double xMin = std::min(0.0, bandVorn), xMax = std::max(tiefe, bandHinten);
+  for (const Marke& m : marken) {
+    xMin = std::min(xMin, m.x);
+    xMax = std::max(xMax, m.x);
+  }
+  const double nutzbar = mass.breite - kLinks - kRechts;
+  if (!(nutzbar > 3 * kUeberlappung) || !std::isfinite(xMin) || !std::isfinite(xMax))
+    throw Fehler("Die Seite ist zu schmal für die Schwerpunktschablone.");
+  const double schritt = nutzbar - kUeberlappung;
+  const double laenge = xMax - xMin;
+  const double stuecke = laenge <= nutzbar ? 1 : 1 + std::ceil((laenge - nutzbar) / schritt);
+  if (stuecke > kHoechsteSchablonenSeiten)
+    throw Fehler("Die Schwerpunktschablone reicht von " + Mm(xMin / 10) + " bis " + Mm(xMax / 10) +
+                 " und bräuchte " + FormatFixed(stuecke, 0, 0) +
+                 " Seiten; gedruckt werden höchstens " + std::to_string(kHoechsteSchablonenSeiten) +
+                 ".");
+  const int seiten = static_cast<int>(stuecke);
+
+  // Heights: label rows (one per mark, one for the joins), the rib with the band, the division,
+  // the band's label, the lower pass marks; the scale bar at the foot of the page.
+  const std::vector<BlattPunkt> kontur = Rippe(d.profil, tiefe);
+  double ueber = 0, unter = 0;
+  for (const BlattPunkt& p : kontur) {
+    ueber = std::max(ueber, p.y);
+    unter = std::max(unter, -p.y);
+  }
+  const double fugenReihe = kErsteReihe + kReihe * static_cast<double>(marken.size());
+  const double oben = fugenReihe + kReihe + 40;
+  const double sehneY = oben + std::max(ueber, 60.0) + 40;
+  const double unten = sehneY + std::max(unter, 60.0) + 40;
+  const double teilungY = unten + 40;
+  const double bandTextY = teilungY + 110;
+  const double passY = bandTextY + 150;
+  const double massY = mass.hoehe - 70;
+
+  const std::string profilText =
+      !kontur.empty()
+          ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
+          : std::string("ohne Profilkontur: die Sehne allein");
+  const std::string bereichText =
+      "Schwerpunktbereich " + Mm(bandVorn / 10) + " bis " + Mm(bandHinten / 10) + " (" +
+      std::to_string(bereich.hintenProzent) + " bis " + std::to_string(bereich.vornProzent) +
+      " % der mittleren Flügeltiefe vor dem " +
+      (g.mitLeitwerk ? "NP nach Rußow)" : "NP des Flügels)");
+
+  std::vector<BlattSeite> blaetter;
+  for (int k = 0; k < seiten; ++k) {
+    BlattSeite s;
+    s.quer = true;
+    const double anfang = xMin + k * schritt, ende = anfang + nutzbar;
+    const auto px = [&](double x) { return kLinks + (x - anfang); };
+    const auto sichtbar = [&](double x) { return x >= anfang && x <= ende; };
+
+    s.texte.push_back(
+        {0, 0, 0.7 * mass.breite, 55,
+         "Schwerpunktschablone " +
+             (d.modellname.empty() ? std::string("(Modell ohne Namen)") : d.modellname),
+         true});
+    s.texte.push_back(
+        {0.7 * mass.breite, 10, 0.3 * mass.breite, kText, d.datum, false, Ausrichtung::Rechts});
+    s.texte.push_back({0, 75, 0.75 * mass.breite, kText,
+                       "Wurzelrippe 1:1, Profiltiefe " + Mm(tiefeMm) + ", " + profilText});
+    if (seiten > 1)
+      s.texte.push_back({0.75 * mass.breite, 75, 0.25 * mass.breite, kText,
+                         "Seite " + std::to_string(k + 1) + " von " + std::to_string(seiten), true,
+                         Ausrichtung::Rechts});
+    s.texte.push_back(
+        {0, 122, mass.breite, kKlein,
+         d.stand.spaeterFehler
+             ? "Aus der letzten gelungenen Rechnung; die letzte Rechnung brachte einen Fehler."
+             : "Lagen in mm hinter der Vorderkante. Vor dem Ausschneiden den Maßstab prüfen.",
+         false, Ausrichtung::Links, blattfarben::kGrau});
+
+    // The band first, under everything.
+    const double bandL = std::max(bandVorn, anfang), bandR = std::min(bandHinten, ende);
+    if (bandL < bandR) {
+      s.flaechen.push_back({px(bandL), oben, bandR - bandL, unten - oben});
+      s.texte.push_back(Beschriftung(px(bandL) - 8, bandTextY, bereichText,
+                                     blattfarben::kBereichRand, mass.breite, kKlein));
+    }
+    for (double x : {bandVorn, bandHinten})
+      if (sichtbar(x))
+        s.linien.push_back({px(x), oben, px(x), unten, 3, blattfarben::kBereichRand});
+
+    for (auto& teil : ImStreifen(kontur, anfang, ende)) {
+      BlattKontur linie;
+      for (const BlattPunkt& p : teil) linie.punkte.push_back({px(p.x), sehneY - p.y});
+      s.konturen.push_back(std::move(linie));
+    }
+    const double sehneL = std::max(0.0, anfang), sehneR = std::min(tiefe, ende);
+    if (sehneL < sehneR) s.linien.push_back({px(sehneL), sehneY, px(sehneR), sehneY, 2});
+
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+      const Marke& m = marken[i];
+      if (!sichtbar(m.x)) continue;
+      const double reihe = kErsteReihe + kReihe * static_cast<double>(i);
+      s.linien.push_back({px(m.x), reihe + kText + 4, px(m.x), unten + 20, m.staerke, m.farbe});
+      s.texte.push_back(Beschriftung(px(m.x), reihe, m.text, m.farbe, mass.breite));
+    }
+
+    // The division in mm from the leading edge, numbered every 50 mm.
+    const double teilL = std::max(xMin, anfang), teilR = std::min(xMax, ende);
+    s.linien.push_back({px(teilL), teilungY, px(teilR), teilungY, 2, blattfarben::kHellgrau});
+    for (double x = std::ceil(teilL / 100) * 100; x <= teilR; x += 100) {
+      const bool fuenfzig = std::fmod(std::fabs(x), 500) < 1;
+      s.linien.push_back(
+          {px(x), teilungY, px(x), teilungY + (fuenfzig ? 45 : 25), 2, blattfarben::kHellgrau});
+      if (fuenfzig)
+        s.texte.push_back({px(x) - 100, teilungY + 50, 200, kKlein, FormatFixed(x / 10, 0, 0),
+                           false, Ausrichtung::Mitte, blattfarben::kGrau});
+    }
+
+    // Where this piece meets its neighbours.
+    if (k + 1 < seiten) {
+      const double fuge = anfang + schritt;
+      s.linien.push_back(
+          {px(fuge), fugenReihe + kText + 4, px(fuge), passY + 80, 3, blattfarben::kGrau, true});
+      s.texte.push_back({px(fuge) - 8 - kLabelBreite, fugenReihe, kLabelBreite, kText,
+                         "Seite " + std::to_string(k + 2) + " hier anlegen", true,
+                         Ausrichtung::Rechts, blattfarben::kGrau});
+      for (double y : {sehneY, passY}) Passmarke(s, px(fuge + kUeberlappung / 2), y);
+    }
+    if (k > 0) {
+      s.linien.push_back(
+          {px(anfang), fugenReihe + kText + 4, px(anfang), passY + 80, 3, blattfarben::kGrau});
+      s.texte.push_back({px(anfang) + 8, fugenReihe, kLabelBreite, kText,
+                         "hier abschneiden, an Seite " + std::to_string(k) + " anlegen", true,
+                         Ausrichtung::Links, blattfarben::kGrau});
+      for (double y : {sehneY, passY}) Passmarke(s, px(anfang + kUeberlappung / 2), y);
+    }
+
+    // The bar to check the printer's scale: 100 mm between the centres of its end ticks.
+    s.linien.push_back({kLinks, massY, kLinks + 1000, massY, 3});
+    for (double x : {kLinks, kLinks + 1000}) s.linien.push_back({x, massY - 40, x, massY + 40, 3});
+    for (int i = 1; i < 10; ++i) {
+      const double x = kLinks + 100 * i;
+      s.linien.push_back({x, massY - (i == 5 ? 30 : 20), x, massY, 2, blattfarben::kHellgrau});
+    }
+    s.texte.push_back({kLinks + 1040, massY - kText / 2, 1500, kText,
+                       "100 mm: nachmessen, ob der Drucker 1:1 druckt"});
+    blaetter.push_back(std::move(s));
+  }
+  return blaetter;
+}
+
+}  // namespace tarolin
