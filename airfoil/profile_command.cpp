@@ -21,20 +21,20 @@ KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes
   return KonturLesen(ProfilArtVon(dateiName), leser.Zeilen(), daten, AnzeigeText);
 }
 
-std::optional<ProfilDaten> Button2MouseDown(Form& form) {
-  const auto wahl = form.Dialoge().Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
+std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder& felder) {
+  const auto wahl = dialoge.Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
   if (!wahl) return std::nullopt;
 
   OffeneDatei datei(wahl->pfad);
   const std::string dateiName = OhneOrdner(wahl->pfad);
   ProfilDaten daten;
   daten.name = AnzeigeName(dateiName);
-  form.SetText(kProfilname, daten.name);
-  Ausfuehren(form, [&] {
+  felder.name(daten.name);
+  Ausfuehren(dialoge, [&] {
     const KonturBefund befund =
         ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
     if (befund.problem) {
-      form.Dialoge().Warnung("Problem", std::string(kProfilProblem));
+      dialoge.Warnung("Problem", std::string(kProfilProblem));
       daten.warnungGezeigt = true;
     }
     if (befund.fehler) {
@@ -42,10 +42,17 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
       daten.konturFehler = *befund.fehler;
       throw Fehler(*befund.fehler);
     }
-    form.SetText(kMomentenbeiwert, FormatFixed(Momentenbeiwert(daten), 6, 4));
-    form.SetText(kNullauftriebswinkel, FormatFixed(Nullauftriebswinkel(daten), 5, 3));
+    felder.cm0(FormatFixed(Momentenbeiwert(daten), 6, 4));
+    felder.a0(FormatFixed(Nullauftriebswinkel(daten), 5, 3));
   });
   return daten;
+}
+
+std::optional<ProfilDaten> Button2MouseDown(Form& form) {
+  return ProfilDateiLaden(form.Dialoge(),
+                          {[&](const std::string& t) { form.SetText(kProfilname, t); },
+                           [&](const std::string& t) { form.SetText(kMomentenbeiwert, t); },
+                           [&](const std::string& t) { form.SetText(kNullauftriebswinkel, t); }});
 }
 
 }  // namespace tarolin
