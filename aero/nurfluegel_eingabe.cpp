@@ -38,6 +38,12 @@ std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e) {
       return "Eine Station des Flügels ist keine Zahl.";
   if (!(s.back().spannweite > 0)) return "Der Flügel hat keine Spannweite.";
   if (!(s.front().tiefe > 0)) return "Die Wurzel des Flügels hat keine Profiltiefe.";
+  if (!e.schraenkung.empty() && e.schraenkung.size() != s.size())
+    return "Für jede Station des Flügels braucht es eine Schränkung.";
+  return NurfluegelWertePruefen(e);
+}
+
+std::string NurfluegelWertePruefen(const NurfluegelEingabe& e) {
   if (!Innerhalb(e.innen.cm0, kGroessterMomentenbeiwert) ||
       !Innerhalb(e.aussen.cm0, kGroessterMomentenbeiwert))
     return "Der Momentenbeiwert cm0 muss zwischen -0.5 und 0.5 liegen.";
@@ -51,14 +57,10 @@ std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e) {
   if (!std::isfinite(e.stabilitaetsmass) || e.stabilitaetsmass < 0 ||
       e.stabilitaetsmass > kGroesstesStabilitaetsmass)
     return "Das Stabilitätsmaß muss zwischen 0 und 50 % liegen.";
-  if (!e.schraenkung.empty()) {
-    if (e.schraenkung.size() != s.size())
-      return "Für jede Station des Flügels braucht es eine Schränkung.";
-    for (double w : e.schraenkung)
-      if (!Innerhalb(w, kGroessteSchraenkung))
-        return "Die Schränkung einer Station muss zwischen " + Grad(-kGroessteSchraenkung) +
-               " und " + Grad(kGroessteSchraenkung) + " liegen.";
-  }
+  for (double w : e.schraenkung)
+    if (!Innerhalb(w, kGroessteSchraenkung))
+      return "Die Schränkung einer Station muss zwischen " + Grad(-kGroessteSchraenkung) + " und " +
+             Grad(kGroessteSchraenkung) + " liegen.";
   return {};
 }
 

@@ -44,6 +44,10 @@ inline constexpr double kGroessteSchraenkung = 30;
 // The planform itself is checked by the lattice (and by Panknin's equivalent wing).
 std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e);
 
+// The same for the values alone (airfoils, design point, the stations' twists), as a window
+// checks them before it keeps them; the twists need not match a planform here.
+std::string NurfluegelWertePruefen(const NurfluegelEingabe& e);
+
 // Zero-lift angle, cm0 and twist at half-span position y (mm from the axis): airfoil values
 // linear from root to tip along the half span, twist linear within each trapezoid.
 Profilwerte ProfilBei(const NurfluegelEingabe& e, double y);
