@@ -195,6 +195,13 @@ NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget*
       if (r == 0 || c == 0) zelle->setBackground(QColor(kSilber));
       tabelle_->setItem(r, c, zelle);
     }
+  // The hidden headers name each cell's row and column for a screen reader.
+  QStringList spalten{QStringLiteral("ca")};
+  for (int c = 1; c < 13; ++c)
+    spalten << QString::fromUtf8("ca %1").arg(Text(FormatFixed(c / 10.0L, 0, 1)));
+  tabelle_->setHorizontalHeaderLabels(spalten);
+  tabelle_->setVerticalHeaderLabels({QStringLiteral("ca"), QString::fromUtf8("Schwerpunkt in mm"),
+                                     QString::fromUtf8("Stabilitätsmaß in %")});
   tabelle_->item(0, 0)->setText(QStringLiteral("ca"));
   tabelle_->item(1, 0)->setText(QStringLiteral("SP [mm]"));
   tabelle_->item(2, 0)->setText(QStringLiteral("Stabi [%]"));
