@@ -15,6 +15,9 @@ struct DateiDialog {
   std::string dateiName;   // preset file name
 };
 
+// The answer to the question asked before changed work would be lost.
+enum class SpeichernAntwort { Speichern, Verwerfen, Abbrechen };
+
 struct DateiWahl {
   std::string pfad;
   int filterIndex = 1;  // the filter in use when the user confirmed
@@ -29,6 +32,9 @@ class Dialogs {
   virtual void Fehlermeldung(const std::string& text) = 0;
   // Warning box with its own caption, warning icon and "OK".
   virtual void Warnung(const std::string& caption, const std::string& text) = 0;
+  // Question before changes would be lost: caption "Tarolin", question icon, the text, buttons
+  // "Speichern" (the default), "Verwerfen" and "Abbrechen"; Escape and the close box cancel.
+  virtual SpeichernAntwort Speichernfrage(const std::string& text) = 0;
   virtual std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) = 0;
   virtual std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) = 0;
   virtual void DruckerEinstellen() = 0;

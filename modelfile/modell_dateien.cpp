@@ -5,6 +5,7 @@
 #include "files/offene_datei.h"
 #include "files/pfad.h"
 #include "modelfile/modell_datei.h"
+#include "modelfile/modell_zusatz_datei.h"
 
 namespace tarolin {
 
@@ -25,7 +26,7 @@ void ModellSchreiben(const Form& form, const std::string& pfad) {
   DateiErsetzen(pfad, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void ModellDateien::Neu1Click(Form& form) {
+void ModellDateien::Neu1Click(Form& form, ModellZusatz& zusatz) {
   for (const char* edit : {kAnzahlFluegel, kAnzahlLeitwerk, kAbstand, kProfilname, kMomentenbeiwert,
                            kNullauftriebswinkel, kModellname})
     form.SetText(edit, "");
@@ -35,38 +36,83 @@ void ModellDateien::Neu1Click(Form& form) {
   Leeren(form, kTrimmGitter, 1, 12, 3);
   form.SetMarkierung(kTrimmGitter, std::nullopt);
   for (const char* label : {kNPSchenk, kNPAltenkirch, kNPRussow}) form.SetText(label, "");
+  zusatz = ModellZusatz{};
+  StandMerken(form, zusatz);
 }
 
-void ModellDateien::ffnen1Click(Form& form) {
+void ModellDateien::ffnen1Click(Form& form, ModellZusatz& zusatz) {
   const auto wahl =
       form.Dialoge().Oeffnen(DateiDialog{kOeffnenFilter, filterIndex_, "", oeffnenName_});
   if (!wahl) return;
   filterIndex_ = wahl->filterIndex;
-  Laden(form, wahl->pfad);
+  Laden(form, zusatz, wahl->pfad);
 }
 
-void ModellDateien::Laden(Form& form, const std::string& pfad) {
+void ModellDateien::Laden(Form& form, ModellZusatz& zusatz, const std::string& pfad) {
   oeffnenName_ = pfad;
   // The whole file is read before any control changes, so a read error leaves the form as it was.
   ModellLeser leser;
   DateiLesen(oeffnenName_, [&](std::string_view block) { return leser.Weiter(block); });
+  const ZusatzGelesen gelesen = ZusatzDateiLesen(oeffnenName_);
   if (const auto texte = leser.Abschluss()) TexteInsFormular(form, *texte);
-  KnickZeilenNachLaden(form);
+  zusatz = gelesen.zusatz;
+  if (!gelesen.problem.empty())
+    form.Dialoge().Warnung(kZusatzTitel, ZusatzMeldung(ZusatzPfad(oeffnenName_), gelesen.problem));
+  // The model counts as opened also when a count refuses: its texts are in the controls.
+  try {
+    KnickZeilenNachLaden(form);
+  } catch (...) {
+    StandMerken(form, zusatz);
+    throw;
+  }
+  StandMerken(form, zusatz);
 }
 
-void ModellDateien::Speichern1Click(Form& form) {
+bool ModellDateien::Speichern1Click(Form& form, const ModellZusatz& zusatz) {
   speichernName_ = oeffnenName_;
-  if (speichernName_.empty()) return;
-  ModellSchreiben(form, speichernName_);
+  if (speichernName_.empty()) return false;
+  Schreiben(form, zusatz, speichernName_);
+  return true;
 }
 
-void ModellDateien::Speichernunter1Click(Form& form) {
+bool ModellDateien::Speichernunter1Click(Form& form, const ModellZusatz& zusatz) {
   const auto wahl =
       form.Dialoge().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", speichernName_});
-  if (!wahl) return;
+  if (!wahl) return false;
   // A name typed without extension gets ".dam", whatever the dialog did about it.
   speichernName_ = MitEndung(wahl->pfad, ".dam");
-  ModellSchreiben(form, speichernName_);
+  Schreiben(form, zusatz, speichernName_);
+  return true;
+}
+
+void ModellDateien::Schreiben(const Form& form, const ModellZusatz& zusatz,
+                              const std::string& pfad) {
+  ModellSchreiben(form, pfad);
+  ZusatzSchreiben(zusatz, pfad);
+  StandMerken(form, zusatz);
+}
+
+bool ModellDateien::AenderungenSichern(Form& form, const ModellZusatz& zusatz) {
+  if (!Geaendert(form, zusatz)) return true;
+  switch (form.Dialoge().Speichernfrage(kSpeichernFrage)) {
+    case SpeichernAntwort::Verwerfen:
+      return true;
+    case SpeichernAntwort::Abbrechen:
+      return false;
+    case SpeichernAntwort::Speichern:
+      break;
+  }
+  // "Speichern" alone does nothing while no file was opened: then the name is asked for.
+  return oeffnenName_.empty() ? Speichernunter1Click(form, zusatz) : Speichern1Click(form, zusatz);
+}
+
+void ModellDateien::StandMerken(const Form& form, const ModellZusatz& zusatz) {
+  stand_ = TexteAusFormular(form);
+  zusatzStand_ = zusatz;
+}
+
+bool ModellDateien::Geaendert(const Form& form, const ModellZusatz& zusatz) const {
+  return TexteAusFormular(form) != stand_ || !(zusatz == zusatzStand_);
 }
 
 }  // namespace tarolin

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
 #include "core/trimm.h"
+#include "files/dateifehler.h"
 #include "files/windows1252.h"
 #include "report/druckauftrag.h"
 #include "ui/about_box.h"
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   form_.SteuerelementeMerken();
 
   FormCreate(form_);
+  dateien_.StandMerken(form_, zusatz_);  // the window as started is no change
 
   resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
   if (QScreen* schirm = QGuiApplication::primaryScreen())
@@ -106,9 +109,14 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ModellOeffnen(const QString& pfad) {
-  // The open dialog hands over absolute paths; so does the command line.
-  const std::string name = QFileInfo(pfad).absoluteFilePath().toStdString();
-  Ausfuehren([&] { dateien_.Laden(form_, name); });
+  // The open dialog hands over absolute paths; so does the command line. It enters a folder
+  // rather than handing it over, and refuses a name that is none.
+  const QFileInfo datei(pfad);
+  const std::string name = datei.absoluteFilePath().toStdString();
+  Ausfuehren([&] {
+    if (datei.isDir()) Dateifehler(EINVAL, name);
+    dateien_.Laden(form_, zusatz_, name);
+  });
 }
 
 void MainWindow::Ausfuehren(const std::function<void()>& handler) {
@@ -130,13 +138,18 @@ void MainWindow::MenueAnlegen() {
     connect(eintrag(name, text), &QAction::triggered, this,
             [this, handler] { Ausfuehren([&] { handler(*this); }); });
   };
-  befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) { f.dateien_.Neu1Click(f.form_); });
-  befehl("ffnen1", QStringLiteral("Öffnen"),
-         [](MainWindow& f) { f.dateien_.ffnen1Click(f.form_); });
+  // "Neu" and "Öffnen" first ask about a changed model.
+  befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) {
+    if (f.dateien_.AenderungenSichern(f.form_, f.zusatz_)) f.dateien_.Neu1Click(f.form_, f.zusatz_);
+  });
+  befehl("ffnen1", QStringLiteral("Öffnen"), [](MainWindow& f) {
+    if (f.dateien_.AenderungenSichern(f.form_, f.zusatz_))
+      f.dateien_.ffnen1Click(f.form_, f.zusatz_);
+  });
   befehl("Speichern1", QStringLiteral("Speichern"),
-         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_); });
+         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_, f.zusatz_); });
   befehl("Speichernunter1", QStringLiteral("Speichern unter"),
-         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_); });
+         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_, f.zusatz_); });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
          [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
@@ -299,7 +312,14 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Ending asks nothing; the Info box, the view and the weighing window go with the main window.
+  // "Ende" and the close box: a changed model is saved or discarded first, or nothing ends.
+  bool weiter = false;
+  Ausfuehren([&] { weiter = dateien_.AenderungenSichern(form_, zusatz_); });
+  if (!weiter) {
+    event->ignore();
+    return;
+  }
+  // The Info box, the view and the weighing window go with the main window.
   if (aboutBox_) aboutBox_->hide();
   if (ansicht_) ansicht_->hide();
   if (auswiegen_) auswiegen_->hide();

@@ -38,7 +38,8 @@ class MainWindow : public QMainWindow {
   // The window "Schwerpunkt auswiegen", made on first use with the last run.
   AuswiegeFenster& Auswiegen();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
-  // messages if it cannot be read, and "Speichern" then writes there.
+  // messages if it cannot be read (a folder is no valid name, as in the dialog), and
+  // "Speichern" then writes there.
   void ModellOeffnen(const QString& pfad);
 
  protected:
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
   Zustand zustand_;
   QtForm form_;
   ModellDateien dateien_;  // the model file commands and their file names
+  ModellZusatz zusatz_;    // the model's inputs beyond the 29 lines (modelfile/ saves them)
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
   AnsichtFenster* ansicht_ = nullptr;

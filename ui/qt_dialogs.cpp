@@ -92,6 +92,25 @@ void QtDialogs::Warnung(const std::string& caption, const std::string& text) {
   Box(QMessageBox::Warning, Q(caption), text);
 }
 
+SpeichernAntwort QtDialogs::Speichernfrage(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Q(text), QMessageBox::NoButton,
+                  Eltern());
+  box.setTextFormat(Qt::PlainText);
+  // The captions are the program's own, whether or not Qt's translations are loaded.
+  QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+  QPushButton* verwerfen = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  speichern->setObjectName(QStringLiteral("Speichern"));
+  verwerfen->setObjectName(QStringLiteral("Verwerfen"));
+  abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+  box.setDefaultButton(speichern);
+  box.setEscapeButton(abbrechen);  // also what the close box answers
+  box.exec();
+  if (box.clickedButton() == speichern) return SpeichernAntwort::Speichern;
+  if (box.clickedButton() == verwerfen) return SpeichernAntwort::Verwerfen;
+  return SpeichernAntwort::Abbrechen;
+}
+
 std::optional<DateiWahl> QtDialogs::Oeffnen(const DateiDialog& dialog) {
   return DateiWaehlen(dialog, QFileDialog::AcceptOpen, QStringLiteral("Öffnen"));
 }

@@ -33,6 +33,7 @@ class QtDialogs : public Dialogs {
   void Meldung(const std::string& text) override;
   void Fehlermeldung(const std::string& text) override;
   void Warnung(const std::string& caption, const std::string& text) override;
+  SpeichernAntwort Speichernfrage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;

@@ -38,17 +38,18 @@ void BM_Schreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_Schreiben);
 
-// Open and save through the commands: includes the fsync of every save.
+// Open and save through the commands, with the extras file: includes the fsync of every save.
 void BM_OeffnenUndSpeichern(benchmark::State& state) {
   QTemporaryDir dir;
   const std::string pfad = (dir.path() + "/m.dam").toStdString();
   std::ofstream(pfad, std::ios::binary) << Voll();
   tarolin::MemoryForm form;
   tarolin::ModellDateien dateien;
+  tarolin::ModellZusatz zusatz;
   for (auto _ : state) {
     form.dialoge.antworten.push_back(tarolin::DateiWahl{pfad, 1});
-    dateien.ffnen1Click(form);
-    dateien.Speichern1Click(form);
+    dateien.ffnen1Click(form, zusatz);
+    dateien.Speichern1Click(form, zusatz);
   }
   form.dialoge.eintraege.clear();
 }

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "model_files.h"
 #include "modelfile/modell_dateien.h"
+#include "modelfile/modell_zusatz_datei.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 
@@ -26,17 +29,18 @@ using testing::TempOrdner;
 struct Fenster {
   MemoryApp app;
   ModellDateien dateien;
+  ModellZusatz zusatz;
 
   void Oeffnen(const std::string& pfad, int filter = 1) {
     app.form.dialoge.antworten.push_back(DateiWahl{pfad, filter});
-    app.Ausfuehren([&](Zustand&, Form& f) { dateien.ffnen1Click(f); });
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.ffnen1Click(f, zusatz); });
   }
   void SpeichernUnter(const std::string& pfad) {
     app.form.dialoge.antworten.push_back(DateiWahl{pfad, 1});
-    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichernunter1Click(f); });
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichernunter1Click(f, zusatz); });
   }
   void Speichern() {
-    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichern1Click(f); });
+    app.Ausfuehren([&](Zustand&, Form& f) { dateien.Speichern1Click(f, zusatz); });
   }
   std::vector<std::string> Fehler() const { return app.form.dialoge.Texte(Art::Fehler); }
   ModellTexte Texte() const { return TexteAusFormular(app.form); }
@@ -177,7 +181,7 @@ TEST(Oeffnen, DialogKeepsTheChosenFilterAndPresetsTheOpenName) {
   Fenster w;
   w.Oeffnen(Fixture("voll.dam"), 2);
   w.Oeffnen(Fixture("zwei_modelle.dam"), 1);
-  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.ffnen1Click(f); });  // cancelled
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.ffnen1Click(f, w.zusatz); });  // cancelled
   const auto& e = w.app.form.dialoge.eintraege;
   ASSERT_EQ(e.size(), 3u);
   for (const auto& eintrag : e) {
@@ -261,7 +265,7 @@ TEST(SpeichernUnter, ThenSpeichernWritesToTheOpenedFileNotTheNewName) {
 
 TEST(SpeichernUnter, CancelledDialogTouchesNothing) {
   Fenster w;
-  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Speichernunter1Click(f); });
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Speichernunter1Click(f, w.zusatz); });
   EXPECT_EQ(w.dateien.SpeichernName(), "");
   EXPECT_EQ(w.app.form.dialoge.eintraege.size(), 1u);
 }
@@ -312,7 +316,7 @@ TEST(Neu, EmptiesInputsAndResultsButKeepsRowsOtherLabelsAndNames) {
   w.app.form.SetText("Edit8", "1.5");
   const std::string label21 = w.app.form.Text("Label21");
 
-  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Neu1Click(f); });
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Neu1Click(f, w.zusatz); });
 
   EXPECT_EQ(w.Texte(), ModellTexte{});
   for (const char* e : {"Edit1", "Edit7", "Label18", "Label19", "Label20"})
@@ -338,6 +342,145 @@ TEST(Neu, EmptiesInputsAndResultsButKeepsRowsOtherLabelsAndNames) {
   w.Speichern();
   EXPECT_EQ(Bytes(pfad), Bytes(Fixture("neu.dam")));
   EXPECT_TRUE(w.Fehler().empty());
+}
+
+TEST(Zusatz, TravelsWithTheModelAndNeuResetsThem) {
+  TempOrdner ordner;
+  Fenster w;
+  TexteInsFormular(w.app.form, kVoll);
+  w.zusatz.leitwerksHoehe = 19.5f;
+  w.SpeichernUnter(ordner.Pfad("segler"));
+  EXPECT_TRUE(w.Fehler().empty());
+  EXPECT_EQ(Bytes(ordner.Pfad("segler.dam")), Bytes(Fixture("voll.dam")));  // the .dam as ever
+  EXPECT_EQ(Bytes(ordner.Pfad("segler.tarolin.json")),
+            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 19.5\n}\n");
+
+  Fenster neu;
+  neu.zusatz.leitwerksHoehe = -7;
+  neu.Oeffnen(ordner.Pfad("segler.dam"));
+  EXPECT_EQ(neu.Texte(), kVoll);
+  EXPECT_EQ(neu.zusatz.leitwerksHoehe, 19.5f);
+  EXPECT_EQ(neu.app.form.dialoge.eintraege.size(), 1u);  // the open dialog only
+
+  neu.zusatz.leitwerksHoehe = 30;
+  neu.Speichern();
+  EXPECT_EQ(ZusatzLesen(Bytes(ordner.Pfad("segler.tarolin.json"))).zusatz.leitwerksHoehe, 30);
+  neu.app.Ausfuehren([&](Zustand&, Form& f) { neu.dateien.Neu1Click(f, neu.zusatz); });
+  EXPECT_EQ(neu.zusatz, ModellZusatz{});
+}
+
+TEST(Zusatz, MissingFileGivesDefaultsSilentlyAndAnUnusableOneANoticeButTheModelOpens) {
+  TempOrdner ordner;
+  const std::string modell = ordner.Pfad("m.dam");
+  const std::string zusatz = ordner.Pfad("m.tarolin.json");
+  Schreiben(modell, Bytes(Fixture("voll.dam")));
+  const std::string hinweis =
+      "\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell "
+      "selbst ist geladen.";
+  struct Fall {
+    const char* name;
+    std::function<void()> anlegen;
+    std::string warnung;  // empty: none
+  };
+  const Fall faelle[] = {
+      {"missing", [] {}, ""},
+      {"damaged", [&] { Schreiben(zusatz, "{\"format\": 1, "); },
+       "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: sie ist keine gültige "
+       "JSON-Datei (Fehler an Stelle 14)." +
+           hinweis},
+      {"foreign", [&] { Schreiben(zusatz, R"({"format": 7, "leitwerksHoehe": 5})"); },
+       "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: das Format 7 ist "
+       "unbekannt (gelesen wird Format 1)." +
+           hinweis},
+      {"a folder", [&] { ASSERT_EQ(::mkdir(zusatz.c_str(), 0755), 0); },
+       "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: Dateizugriff "
+       "verweigert." +
+           hinweis},
+      {"too long", [&] { Schreiben(zusatz, std::string(kZusatzGroesste + 1, ' ')); },
+       "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: sie ist größer als 1 "
+       "MB." +
+           hinweis},
+  };
+  for (const auto& f : faelle) {
+    QDir(QString::fromStdString(zusatz)).removeRecursively();
+    QFile::remove(QString::fromStdString(zusatz));
+    f.anlegen();
+    Fenster w;
+    w.zusatz.leitwerksHoehe = 12;  // the previous model's
+    w.Oeffnen(modell);
+    EXPECT_EQ(w.Texte(), kVoll) << f.name;
+    EXPECT_EQ(w.zusatz, ModellZusatz{}) << f.name;
+    EXPECT_TRUE(w.Fehler().empty()) << f.name;
+    const auto warnungen = w.app.form.dialoge.Texte(Art::Warnung);
+    EXPECT_EQ(warnungen,
+              f.warnung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.warnung})
+        << f.name;
+    for (const auto& e : w.app.form.dialoge.eintraege) {
+      if (e.art == Art::Warnung) {
+        EXPECT_EQ(e.caption, "Tarolin");
+      }
+    }
+  }
+}
+
+TEST(Zusatz, UnreadableModelLeavesTheExtrasAsTheyWere) {
+  TempOrdner ordner;
+  Schreiben(ordner.Pfad("fehlt.tarolin.json"), R"({"format": 1, "leitwerksHoehe": 5})");
+  Fenster w;
+  w.zusatz.leitwerksHoehe = 12;
+  w.Oeffnen(ordner.Pfad("fehlt.dam"));
+  EXPECT_EQ(w.Fehler(), std::vector<std::string>{"Datei nicht gefunden."});
+  EXPECT_EQ(w.zusatz.leitwerksHoehe, 12);
+}
+
+TEST(Zusatz, FailedExtrasWriteIsReportedAfterTheModelFileAndCountsAsNotSaved) {
+  TempOrdner ordner;
+  ASSERT_EQ(::mkdir(ordner.Pfad("m.tarolin.json").c_str(), 0755), 0);
+  Fenster w;
+  TexteInsFormular(w.app.form, kVoll);
+  w.SpeichernUnter(ordner.Pfad("m.dam"));
+  EXPECT_EQ(w.Fehler(), std::vector<std::string>{"Dateizugriff verweigert."});
+  EXPECT_EQ(Bytes(ordner.Pfad("m.dam")), Bytes(Fixture("voll.dam")));
+  EXPECT_TRUE(w.dateien.Geaendert(w.app.form, w.zusatz));
+}
+
+// What counts as a change: any of the 29 texts or the extras, against the model last opened,
+// saved or newly started; nothing else in the window.
+TEST(Aenderungen, CountFromTheLastOpenSaveOrNeu) {
+  TempOrdner ordner;
+  const std::string pfad = ordner.Pfad("m.dam");
+  Schreiben(pfad, Bytes(Fixture("voll.dam")));
+  Fenster w;
+  w.dateien.StandMerken(w.app.form, w.zusatz);
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.app.form.SetText("Edit8", "1.5");  // the calculator is no part of the model
+  w.app.form.SetText("Label18", "x");
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.app.form.SetZelle("StringGrid2", 3, 3, "4");
+  EXPECT_TRUE(w.dateien.Geaendert(w.app.form, w.zusatz));
+
+  w.Oeffnen(pfad);  // a wing count of 4 and a tail count of 2: nothing emptied on loading
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.zusatz.leitwerksHoehe = 1;
+  EXPECT_TRUE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.Speichern();
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.app.form.SetText("Edit1", "2");
+  EXPECT_TRUE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.SpeichernUnter(ordner.Pfad("kopie.dam"));
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  w.app.form.SetText("Edit7", "neu");
+  w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Neu1Click(f, w.zusatz); });
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+
+  // A model whose count the loading refuses still counts as opened as it stands.
+  ModellTexte zaehltNicht = kVoll;
+  zaehltNicht[1] = "x";
+  Schreiben(pfad, DateiAus(zaehltNicht));
+  w.Oeffnen(pfad);
+  ASSERT_EQ(w.Fehler(), std::vector<std::string>{"'x' ist kein gültiger Integerwert."});
+  EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+  EXPECT_TRUE(w.app.form.dialoge.Texte(Art::Speichernfrage).empty());
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ class StilleDialoge : public tarolin::Dialogs {
   void Meldung(const std::string& text) override { meldungen += text; }
   void Fehlermeldung(const std::string& text) override { meldungen += text; }
   void Warnung(const std::string&, const std::string& text) override { meldungen += text; }
+  tarolin::SpeichernAntwort Speichernfrage(const std::string&) override {
+    return tarolin::SpeichernAntwort::Abbrechen;
+  }
   std::optional<tarolin::DateiWahl> Oeffnen(const tarolin::DateiDialog&) override { return {}; }
   std::optional<tarolin::DateiWahl> SpeichernUnter(const tarolin::DateiDialog&) override {
     return {};

@@ -18,6 +18,13 @@ void RecordingDialogs::Fehlermeldung(const std::string& text) {
 void RecordingDialogs::Warnung(const std::string& caption, const std::string& text) {
   eintraege.push_back({Art::Warnung, caption, text, {}});
 }
+SpeichernAntwort RecordingDialogs::Speichernfrage(const std::string& text) {
+  eintraege.push_back({Art::Speichernfrage, "Tarolin", text, {}});
+  if (fragenAntworten.empty()) return SpeichernAntwort::Abbrechen;
+  const SpeichernAntwort antwort = fragenAntworten.front();
+  fragenAntworten.pop_front();
+  return antwort;
+}
 std::optional<DateiWahl> RecordingDialogs::Oeffnen(const DateiDialog& dialog) {
   eintraege.push_back({Art::Oeffnen, "", "", dialog});
   if (antworten.empty()) return std::nullopt;

@@ -15,10 +15,19 @@
 namespace tarolin {
 
 // Records every modal box instead of showing it; file dialogs answer from a queue of replies
-// (an empty queue answers as if the user cancelled).
+// and the question about unsaved changes from one of its own (an empty queue answers as if the
+// user cancelled).
 class RecordingDialogs : public Dialogs {
  public:
-  enum class Art { Meldung, Fehler, Warnung, Oeffnen, SpeichernUnter, DruckerEinstellen };
+  enum class Art {
+    Meldung,
+    Fehler,
+    Warnung,
+    Speichernfrage,
+    Oeffnen,
+    SpeichernUnter,
+    DruckerEinstellen
+  };
   struct Eintrag {
     Art art;
     std::string caption;
@@ -29,6 +38,7 @@ class RecordingDialogs : public Dialogs {
   void Meldung(const std::string& text) override;
   void Fehlermeldung(const std::string& text) override;
   void Warnung(const std::string& caption, const std::string& text) override;
+  SpeichernAntwort Speichernfrage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;
@@ -38,6 +48,7 @@ class RecordingDialogs : public Dialogs {
 
   std::vector<Eintrag> eintraege;
   std::deque<std::optional<DateiWahl>> antworten;
+  std::deque<SpeichernAntwort> fragenAntworten;
 };
 
 class MemoryForm : public Form {

@@ -132,6 +132,7 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   // The window goes with the main window, and choosing the menu again makes no second one.
   Menue("SchwerpunktAuswiegen1");
   EXPECT_EQ(fenster.findChildren<AuswiegeFenster*>().size(), 1u);
+  dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);  // the typed model
   fenster.close();
   EXPECT_FALSE(Waage()->isVisible());
 }

@@ -189,6 +189,7 @@ TEST_F(ModellAmStart, MissingOrInvalidNameGetsTheMessagesOfOeffnen) {
   const std::pair<QString, std::string> faelle[] = {
       {ordner.filePath("fehlt.dam"), "Datei nicht gefunden."},
       {ordner.filePath("kein/ordner.dam"), "Ungültiger Dateiname."},
+      {ordner.path(), "Ungültiger Dateiname."},  // a folder, as the open dialog has it
   };
   for (const auto& [pfad, meldung] : faelle) {
     dialoge.eintraege.clear();

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "core/fehlerbericht.h"
@@ -80,6 +81,46 @@ TEST(EchteBoxen, PlainBoxAndErrorReportLookAsTheProgramShowsThem) {
   EXPECT_EQ(warnung.text,
             "Fehlerhafte Profildaten !\nBitte Konventionen für\nProfildateien beachten.");
   EXPECT_EQ(warnung.knoepfe, QStringList{"OK"});
+}
+
+TEST(EchteBoxen, SaveQuestionAnswersWithTheButtonPressedAndCancelsOnEscape) {
+  AktuellerDrucker drucker;
+  QtDialogs dialoge(drucker);
+  struct Fall {
+    const char* knopf;  // the button pressed; nullptr: Escape
+    SpeichernAntwort antwort;
+  };
+  const Fall faelle[] = {
+      {"Speichern", SpeichernAntwort::Speichern},
+      {"Verwerfen", SpeichernAntwort::Verwerfen},
+      {"Abbrechen", SpeichernAntwort::Abbrechen},
+      {nullptr, SpeichernAntwort::Abbrechen},
+  };
+  for (const Fall& f : faelle) {
+    GezeigteBox b;
+    QString vorgabe;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      b = {true, box->windowTitle(), box->text(), box->icon(), {}};
+      for (auto* knopf : box->buttons()) b.knoepfe << knopf->text().remove(u'&');
+      if (box->defaultButton()) vorgabe = box->defaultButton()->text();
+      if (f.knopf) {
+        box->findChild<QPushButton*>(f.knopf)->click();
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    });
+    const SpeichernAntwort antwort = dialoge.Speichernfrage("Das Modell wurde geändert.");
+    ASSERT_TRUE(b.gezeigt);
+    EXPECT_EQ(antwort, f.antwort) << (f.knopf ? f.knopf : "Escape");
+    EXPECT_EQ(b.titel, "Tarolin");
+    EXPECT_EQ(b.text, "Das Modell wurde geändert.");
+    EXPECT_EQ(b.icon, QMessageBox::Question);
+    b.knoepfe.sort();
+    EXPECT_EQ(b.knoepfe, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+    EXPECT_EQ(vorgabe, "Speichern");
+  }
 }
 
 TEST(EchteDialoge, SaveDialogHonoursFilterIndexPresetNameAndDefaultSuffix) {

@@ -229,11 +229,13 @@ TEST_F(HauptfensterTest, MenuCommandsGoThroughTheSeam) {
   menue("N1")->trigger();
   ASSERT_EQ(dialoge.eintraege.size(), 2u);
   EXPECT_EQ(dialoge.eintraege[1].art, Art::DruckerEinstellen);
-  // "Ende" with unsaved input ends without a question.
+  // "Ende" with unsaved input asks first (aenderungen_test.cpp); discarding ends.
   inFeld("Edit7", "Segler");
+  dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
   menue("Ende2")->trigger();
   EXPECT_FALSE(fenster.isVisible());
-  EXPECT_EQ(dialoge.eintraege.size(), 2u);
+  ASSERT_EQ(dialoge.eintraege.size(), 3u);
+  EXPECT_EQ(dialoge.eintraege[2].art, Art::Speichernfrage);
 }
 
 TEST(ProgrammStil, ExtensionArrowIsTheStylesOwnInEverySize) {

@@ -1,0 +1,98 @@
+#include "modelfile/modell_zusatz_datei.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarolin {
+namespace {
+
+std::string Text(const QByteArray& b) {
+  return b.toStdString();
+}
+
+TEST(ZusatzDatei, NameFollowsTheModelFileWithoutSharingOne) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"/m/segler.dam", "/m/segler.tarolin.json"},
+      {"/m/SEGLER.Dam", "/m/SEGLER.tarolin.json"},
+      {"/m/segler.bak", "/m/segler.bak.tarolin.json"},  // never the one of segler.dam
+      {"/m/segler", "/m/segler.tarolin.json"},
+      {"/m.dam/segler", "/m.dam/segler.tarolin.json"},  // the folder's name does not count
+      {"/m/.dam", "/m/.dam.tarolin.json"},
+  };
+  for (const auto& [modell, zusatz] : faelle) EXPECT_EQ(ZusatzPfad(modell), zusatz) << modell;
+}
+
+TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
+  EXPECT_EQ(Text(ZusatzBytes(ModellZusatz{})),
+            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0\n}\n");
+  ModellZusatz z;
+  z.leitwerksHoehe = 0.1f;
+  EXPECT_EQ(Text(ZusatzBytes(z)), "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1\n}\n");
+  for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 99999.99f, -100000.0f, 3.4e-38f}) {
+    z.leitwerksHoehe = hoehe;
+    const QByteArray bytes = ZusatzBytes(z);
+    const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
+    EXPECT_EQ(gelesen.problem, "") << Text(bytes);
+    EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+  }
+}
+
+TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {
+  struct Fall {
+    const char* json;
+    float hoehe;
+  };
+  const Fall faelle[] = {
+      {R"({"format": 1})", 0},
+      {R"({"leitwerksHoehe": -25.5, "format": 1.0})", -25.5f},
+      {R"({"format": 1, "spaeter": [1, {"x": "y"}], "leitwerksHoehe": 40})", 40},
+      {"\xEF\xBB\xBF{\"format\": 1, \"leitwerksHoehe\": 3}", 3},  // with a byte order mark
+  };
+  for (const auto& f : faelle) {
+    const ZusatzGelesen gelesen = ZusatzLesen(f.json);
+    EXPECT_EQ(gelesen.problem, "") << f.json;
+    EXPECT_EQ(gelesen.zusatz.leitwerksHoehe, f.hoehe) << f.json;
+  }
+}
+
+TEST(ZusatzDatei, DamagedOrForeignFileNamesItsProblemAndGivesTheDefaults) {
+  const std::string bereich = "„leitwerksHoehe“ liegt nicht zwischen -100000 und 100000";
+  const std::pair<std::string, std::string> faelle[] = {
+      {"", "sie ist keine gültige JSON-Datei (Fehler an Stelle 0)"},
+      {R"({"format": 1, "leitwerksHoehe": 19)", "sie ist keine gültige JSON-Datei"},
+      {"{\"format\": 1, \"leitwerksHoehe\": NaN}", "sie ist keine gültige JSON-Datei"},
+      {"[1, 2]", "sie enthält kein JSON-Objekt"},
+      {"\"format\"", "sie ist keine gültige JSON-Datei"},  // Qt takes no bare value
+      {R"({"leitwerksHoehe": 19})", "die Formatnummer fehlt"},
+      {R"({"format": "1", "leitwerksHoehe": 19})", "die Formatnummer ist keine Zahl"},
+      {R"({"format": 2, "leitwerksHoehe": 19})",
+       "das Format 2 ist unbekannt (gelesen wird Format 1)"},
+      {R"({"format": 0.5})", "das Format 0.5 ist unbekannt (gelesen wird Format 1)"},
+      {R"({"format": 1, "leitwerksHoehe": "19"})", "„leitwerksHoehe“ ist keine Zahl"},
+      {R"({"format": 1, "leitwerksHoehe": null})", "„leitwerksHoehe“ ist keine Zahl"},
+      {R"({"format": 1, "leitwerksHoehe": [19]})", "„leitwerksHoehe“ ist keine Zahl"},
+      {R"({"format": 1, "leitwerksHoehe": 100000.5})", bereich},
+      {R"({"format": 1, "leitwerksHoehe": -1e300})", bereich},
+      {R"({"format": 1, "leitwerksHoehe": 1e999})", ""},  // an overflow: either refusal counts
+  };
+  for (const auto& [json, problem] : faelle) {
+    const ZusatzGelesen gelesen = ZusatzLesen(json);
+    if (problem.empty()) {
+      EXPECT_NE(gelesen.problem, "") << json;
+    } else {
+      EXPECT_EQ(gelesen.problem.substr(0, problem.size()), problem) << json;
+    }
+    EXPECT_EQ(gelesen.zusatz, ModellZusatz{}) << json;
+  }
+}
+
+TEST(ZusatzDatei, NoticeNamesTheFileTheProblemAndTheDefaults) {
+  EXPECT_EQ(ZusatzMeldung("/m/segler.tarolin.json", "die Formatnummer fehlt"),
+            "Die Zusatzdatei „segler.tarolin.json“ kann nicht verwendet werden: die Formatnummer "
+            "fehlt.\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist "
+            "geladen.");
+}
+
+}  // namespace
+}  // namespace tarolin
