@@ -1,6 +1,7 @@
 // Renders the window "Nurflügel auslegen" after a run of a swept flying wing of two trapezoids,
-// with the computed twist put into the stations, into a PNG to look at by eye:
-//   flyingwing_look <file.png>
+// with the computed twist put into the stations, into a PNG to look at by eye; with --offen it
+// stays open instead (for a screen reader's view through the accessibility bus):
+//   flyingwing_look <file.png> | --offen
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
   QTest::mouseClick(fenster.findChild<QPushButton*>("SchraenkungEintragen"), Qt::LeftButton);
   fenster.GewogenerSchwerpunkt(stand.Nurfluegel()->ergebnis.neutralpunkt - 15);
   QTest::qWait(100);
+  if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--offen")) return app.exec();
   return fenster.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
