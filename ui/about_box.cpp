@@ -9,7 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/schrift.h"
+#include "ui/anwendungs_titel.h"
+#include "widgets/aussehen.h"
 
 namespace tarolin {
 
@@ -53,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent)
   setWindowTitle(QStringLiteral("Info"));
   setModal(false);
   setFixedSize(298, 213);
-  const QFont schrift = Schrift(11);
+  const QFont schrift = Fensterschrift(11);
   setFont(schrift);
   QPalette farben = palette();
   farben.setColor(QPalette::Window, QColor(192, 192, 192));

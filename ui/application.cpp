@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -94,6 +96,41 @@ std::optional<int> OhneFensterBeantworten(int argc, char** argv) {
   return zeile.rueckgabe;
 }
 
+// Whether a window system can be reached: a display named in the environment, or a platform
+// chosen by option or environment (e.g. offscreen). Without one, Qt would abort with an English
+// message; the program says so itself.
+bool FensterMoeglich(int argc, char** argv) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* wert = std::getenv(name);
+    if (wert && *wert) return true;
+  }
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
+        std::strncmp(argv[i], "-platform=", 10) == 0)
+      return true;
+  return false;
+}
+
+constexpr char kKeineOberflaeche[] =
+    "Tarolin braucht eine grafische Oberfläche, findet aber keine%1.\nBitte in einer "
+    "Desktop-Sitzung starten, oder mit -platform offscreen ohne Anzeige.\n";
+
+// While QApplication starts: a display that is named but cannot be reached ends the start with
+// Qt's fatal message, which would abort (exit 134) in English. This says it in German and ends
+// with status 1; every other message goes to stderr as Qt's own handler writes it.
+void StartMeldung(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (typ != QtFatalMsg) {
+    std::fputs(qPrintable(qFormatLogMessage(typ, kontext, text) + QChar('\n')), stderr);
+    return;
+  }
+  std::fputs(QString::fromUtf8(kKeineOberflaeche)
+                 .arg(QString::fromUtf8(": Die Anzeige ist nicht erreichbar"))
+                 .toLocal8Bit()
+                 .constData(),
+             stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 QStyle* ProgrammStil() {
@@ -102,8 +139,18 @@ QStyle* ProgrammStil() {
 
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
   if (const std::optional<int> rueckgabe = OhneFensterBeantworten(argc, argv)) return *rueckgabe;
+  if (!FensterMoeglich(argc, argv)) {
+    std::fputs(QString::fromUtf8(kKeineOberflaeche)
+                   .arg(QString::fromUtf8(": Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    return 1;
+  }
   // QApplication takes out Qt's own options (-platform, -style, ...); the rest is ours.
+  const QtMessageHandler vorher = qInstallMessageHandler(StartMeldung);
   QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
   QtUebersetzungLaden(app);
   const Befehlszeile zeile = BefehlszeileLesen(QCoreApplication::arguments());
   if (!zeile.starten) {

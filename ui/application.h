@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "ui/schrift.h"
+#include "ui/anwendungs_titel.h"
 
 class QStyle;
 

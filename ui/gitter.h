@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/form.h"
-#include "ui/text_pruefer.h"
+#include "widgets/text_pruefer.h"
 
 namespace tarolin {
 

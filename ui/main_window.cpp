@@ -26,13 +26,14 @@
 #include "files/windows1252.h"
 #include "report/druckauftrag.h"
 #include "ui/about_box.h"
+#include "ui/anwendungs_titel.h"
 #include "ui/drueck_knopf.h"
 #include "ui/gitter.h"
 #include "ui/qt_dialogs.h"
-#include "ui/schrift.h"
 #include "ui/steuerelement_tabellen.h"
 #include "view/ansicht_fenster.h"
 #include "weighing/auswiege_fenster.h"
+#include "widgets/aussehen.h"
 
 namespace tarolin {
 
@@ -44,12 +45,6 @@ QRect Ort(int x, int y, int breite, int hoehe) {
   return QRect(kRand + x, kRand + y, breite, hoehe);
 }
 
-void Farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(rolle, farbe);
-  w->setPalette(p);
-}
-
 void Gestalten(QLabel* label, Aussehen aussehen) {
   QFont schrift = label->font();
   switch (aussehen) {
@@ -58,12 +53,12 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
     case Aussehen::Ueberschrift:
       schrift.setPixelSize(15);
       schrift.setUnderline(true);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
     case Aussehen::Titel:
       schrift.setPixelSize(15);
       schrift.setBold(true);
-      Farbe(label, QPalette::WindowText, kGruen);
+      Farbe(label, QPalette::WindowText, QColor(kGruen));
       break;
     case Aussehen::Fett16:
       schrift.setPixelSize(16);
@@ -75,11 +70,11 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
     case Aussehen::Blau13:
       schrift.setPixelSize(13);
       schrift.setUnderline(true);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
     case Aussehen::Blau15:
       schrift.setPixelSize(15);
-      Farbe(label, QPalette::WindowText, kBlau);
+      Farbe(label, QPalette::WindowText, QColor(kBlau));
       break;
   }
   label->setFont(schrift);
@@ -97,7 +92,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   form_.SteuerelementeMerken();
 
   FormCreate(form_);
-  dateien_.StandMerken(form_, zusatz_);  // the window as started is no change
+  dateien_.StandMerken(form_, lauf_.Zusatz());  // the window as started is no change
 
   resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
   if (QScreen* schirm = QGuiApplication::primaryScreen())
@@ -106,7 +101,11 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   findChild<Gitter*>(Q(kFluegelGitter))->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The windows read the run until they go: before it, not with the main window's children.
+  delete ansicht_;
+  delete auswiegen_;
+}
 
 void MainWindow::ModellOeffnen(const QString& pfad) {
   // The open dialog hands over absolute paths; so does the command line. It enters a folder
@@ -115,8 +114,20 @@ void MainWindow::ModellOeffnen(const QString& pfad) {
   const std::string name = datei.absoluteFilePath().toStdString();
   Ausfuehren([&] {
     if (datei.isDir()) Dateifehler(EINVAL, name);
-    dateien_.Laden(form_, zusatz_, name);
+    MitZusatz([&](ModellZusatz& zusatz) { dateien_.Laden(form_, zusatz, name); });
   });
+}
+
+void MainWindow::MitZusatz(const std::function<void(ModellZusatz&)>& befehl) {
+  // A command that fails half-way keeps what it changed, as the form does.
+  ModellZusatz zusatz = lauf_.Zusatz();
+  try {
+    befehl(zusatz);
+  } catch (...) {
+    lauf_.ZusatzSetzen(zusatz);
+    throw;
+  }
+  lauf_.ZusatzSetzen(zusatz);
 }
 
 void MainWindow::Ausfuehren(const std::function<void()>& handler) {
@@ -126,7 +137,7 @@ void MainWindow::Ausfuehren(const std::function<void()>& handler) {
 void MainWindow::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setObjectName(QStringLiteral("MainMenu1"));
-  leiste->setFont(Schrift(12));
+  leiste->setFont(Fensterschrift(12));
   QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
   datei->setObjectName(QStringLiteral("Datei1"));
   auto eintrag = [&](const char* name, const QString& text) {
@@ -140,16 +151,17 @@ void MainWindow::MenueAnlegen() {
   };
   // "Neu" and "Öffnen" first ask about a changed model.
   befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) {
-    if (f.dateien_.AenderungenSichern(f.form_, f.zusatz_)) f.dateien_.Neu1Click(f.form_, f.zusatz_);
+    if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
+      f.MitZusatz([&](ModellZusatz& zusatz) { f.dateien_.Neu1Click(f.form_, zusatz); });
   });
   befehl("ffnen1", QStringLiteral("Öffnen"), [](MainWindow& f) {
-    if (f.dateien_.AenderungenSichern(f.form_, f.zusatz_))
-      f.dateien_.ffnen1Click(f.form_, f.zusatz_);
+    if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
+      f.MitZusatz([&](ModellZusatz& zusatz) { f.dateien_.ffnen1Click(f.form_, zusatz); });
   });
   befehl("Speichern1", QStringLiteral("Speichern"),
-         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_, f.zusatz_); });
+         [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_, f.lauf_.Zusatz()); });
   befehl("Speichernunter1", QStringLiteral("Speichern unter"),
-         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_, f.zusatz_); });
+         [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_, f.lauf_.Zusatz()); });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
          [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
@@ -179,9 +191,9 @@ void MainWindow::MenueAnlegen() {
 void MainWindow::SteuerelementeAnlegen() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
-  client->setFont(Schrift(10));
+  client->setFont(Fensterschrift(10));
   client->setAutoFillBackground(true);
-  Farbe(client, QPalette::Window, kSilber);
+  Farbe(client, QPalette::Window, QColor(kSilber));
   setCentralWidget(client);
 
   auto* modellname = new QLabel(QStringLiteral("Modellname:"), client);
@@ -193,7 +205,7 @@ void MainWindow::SteuerelementeAnlegen() {
   balken->setObjectName(QStringLiteral("Shape1"));
   balken->setGeometry(Ort(432, 32, 5, 500));
   balken->setAutoFillBackground(true);
-  Farbe(balken, QPalette::Window, kGrau);
+  Farbe(balken, QPalette::Window, QColor(kGrau));
 
   for (const auto& b : kBeschriftungen) {
     auto* label = new QLabel(QString::fromUtf8(b.text), client);
@@ -203,6 +215,11 @@ void MainWindow::SteuerelementeAnlegen() {
     Gestalten(label, b.aussehen);
     label->adjustSize();
   }
+  // "( Nurflügel )" follows its heading on the same line: after the heading's width in this
+  // platform's font, never over it.
+  if (auto* ueberschrift = client->findChild<QLabel*>(QString::fromLatin1(kNPUeberschrift)))
+    if (auto* hinweis = client->findChild<QLabel*>(QString::fromLatin1(kNurfluegelHinweis)))
+      hinweis->move(std::max(hinweis->x(), ueberschrift->geometry().right() + 1 + 8), hinweis->y());
 
   std::map<int, Gitter*> gitter;
   for (const auto& g : kGitterAnlagen) {
@@ -243,7 +260,7 @@ void MainWindow::SteuerelementeAnlegen() {
   QFont gross = edit_[7]->font();
   gross.setPixelSize(16);
   edit_[7]->setFont(gross);
-  Farbe(edit_[7], QPalette::Base, kSilber);
+  Farbe(edit_[7], QPalette::Base, QColor(kSilber));
   edit_[10]->setText(QStringLiteral(" "));
   for (int n : {8, 9, 10}) {
     const std::string name = edit_[n]->objectName().toStdString();
@@ -255,13 +272,13 @@ void MainWindow::SteuerelementeAnlegen() {
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
   rechnen->setObjectName(QString::fromLatin1(kRechnenKnopf));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
-  connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::Button1MouseDown);
+  connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::RechnenKnopfGedrueckt);
 
   auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
   profil->setObjectName(QString::fromLatin1(kProfilKnopf));
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
-  connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::Button2MouseDown);
+  connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::ProfilKnopfGedrueckt);
 
   QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
                             edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
@@ -314,7 +331,7 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // "Ende" and the close box: a changed model is saved or discarded first, or nothing ends.
   bool weiter = false;
-  Ausfuehren([&] { weiter = dateien_.AenderungenSichern(form_, zusatz_); });
+  Ausfuehren([&] { weiter = dateien_.AenderungenSichern(form_, lauf_.Zusatz()); });
   if (!weiter) {
     event->ignore();
     return;
@@ -348,15 +365,14 @@ void MainWindow::Hilfe1Click() {
   Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
 }
 
-void MainWindow::Button1MouseDown() {
-  Ausfuehren([&] { tarolin::Button1MouseDown(zustand_, form_); });
-  if (ansicht_) ansicht_->ZeigeGrundriss(zustand_.grundriss);
-  if (auswiegen_) auswiegen_->SetzeLauf(zustand_.grundriss);
+void MainWindow::RechnenKnopfGedrueckt() {
+  Ausfuehren([&] { Button1MouseDown(zustand_, form_); });
+  lauf_.Veroeffentlichen(zustand_.grundriss);  // also after a failed run: it says so
 }
 
-void MainWindow::Button2MouseDown() {
+void MainWindow::ProfilKnopfGedrueckt() {
   std::optional<ProfilDaten> daten;
-  Ausfuehren([&] { daten = tarolin::Button2MouseDown(form_); });
+  Ausfuehren([&] { daten = Button2MouseDown(form_); });
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
   if (!daten) return;
@@ -366,13 +382,19 @@ void MainWindow::Button2MouseDown() {
 
 AnsichtFenster& MainWindow::Ansicht() {
   if (!ansicht_) {
-    ansicht_ = new AnsichtFenster(form_.Dialoge(), this);
+    ansicht_ = new AnsichtFenster(form_.Dialoge(), lauf_, this);
     ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
-    ansicht_->ZeigeGrundriss(zustand_.grundriss);
+    ansicht_->Freihalten(Eingabeseite());
     if (profil_) ansicht_->ZeigeProfil(*profil_);
     if (auswiegen_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
   }
   return *ansicht_;
+}
+
+QRect MainWindow::Eingabeseite() const {
+  // Up to the bar between inputs and results; "Rechnen" stands left of it.
+  const QWidget* client = centralWidget();
+  return QRect(client->mapTo(this, QPoint(0, 0)), QSize(kRand + 437, client->height()));
 }
 
 void MainWindow::GrundrissUndProfil1Click() {
@@ -382,8 +404,8 @@ void MainWindow::GrundrissUndProfil1Click() {
 AuswiegeFenster& MainWindow::Auswiegen() {
   if (!auswiegen_) {
     // The support positions are kept in the user's settings.
-    auswiegen_ = new AuswiegeFenster({}, this);
-    auswiegen_->SetzeLauf(zustand_.grundriss);
+    auswiegen_ = new AuswiegeFenster(lauf_, {}, this);
+    auswiegen_->Freihalten(Eingabeseite());
     // The measured CG goes into the calculator as if the user had pressed on Edit8 and typed
     // it there: the calculator's own handlers compute, and report what they cannot.
     connect(auswiegen_, &AuswiegeFenster::schwerpunktUebernehmen, this,

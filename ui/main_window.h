@@ -12,6 +12,7 @@
 #include "core/zustand.h"
 #include "modelfile/modell_dateien.h"
 #include "ui/qt_form.h"
+#include "widgets/lauf_stand.h"
 
 class QLineEdit;
 
@@ -31,6 +32,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   const Zustand& Kernzustand() const { return zustand_; }
+  // The published run every window reads.
+  LaufStand& Lauf() { return lauf_; }
   Form& Formular() { return form_; }
   AboutBox& InfoBox();
   // The window "Grundriss und Profil", made on first use.
@@ -48,12 +51,16 @@ class MainWindow : public QMainWindow {
 
  private:
   void Ausfuehren(const std::function<void()>& handler);
+  // Runs a model-file command on a copy of the published extras, which then take its result.
+  void MitZusatz(const std::function<void(ModellZusatz&)>& befehl);
   void SteuerelementeAnlegen();
   void MenueAnlegen();
 
-  // "Rechnen" and "Profildatei"; both also refresh the view window.
-  void Button1MouseDown();
-  void Button2MouseDown();
+  // "Rechnen" (publishes the run) and "Profildatei" (refreshes the view window's airfoil).
+  void RechnenKnopfGedrueckt();
+  void ProfilKnopfGedrueckt();
+  // The inputs and "Rechnen", in this window's coordinates: what a tool window leaves in sight.
+  QRect Eingabeseite() const;
 
   // Menu commands of the window itself.
   void N1Click();
@@ -64,9 +71,9 @@ class MainWindow : public QMainWindow {
   void SchwerpunktAuswiegen1Click();
 
   Zustand zustand_;
+  LaufStand lauf_;
   QtForm form_;
   ModellDateien dateien_;  // the model file commands and their file names
-  ModellZusatz zusatz_;    // the model's inputs beyond the 29 lines (modelfile/ saves them)
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
   AnsichtFenster* ansicht_ = nullptr;

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 
 #include "ui/qt_form.h"
-#include "ui/schrift.h"
+#include "ui/anwendungs_titel.h"
 
 namespace tarolin {
 

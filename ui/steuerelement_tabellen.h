@@ -2,7 +2,6 @@
 // grid, one control per row. Positions are in pixels of the client area.
 #pragma once
 
-#include <QColor>
 #include <initializer_list>
 
 #include "core/steuerelemente.h"
@@ -13,10 +12,9 @@ namespace tarolin::steuerelement_tabellen {
 constexpr int kRand = 5;
 constexpr int kClientBreite = 1013;
 constexpr int kClientHoehe = 551;
-const QColor kSilber(192, 192, 192);
-const QColor kGrau(128, 128, 128);
-const QColor kBlau(0, 0, 255);
-const QColor kGruen(0, 128, 0);
+
+// The heading that "( Nurflügel )" (kNurfluegelHinweis) follows on its line.
+constexpr char kNPUeberschrift[] = "Label14";
 
 enum class Aussehen { Standard, Ueberschrift, Titel, Fett16, Hoehe11, Blau13, Blau15 };
 
@@ -44,7 +42,7 @@ const Beschriftung kBeschriftungen[] = {
     {"Label11", 0, 466, "Nullauftriebswinkel (a0)", Aussehen::Standard},
     {"Label12", 465, 32, "Ergebnisse", Aussehen::Titel},
     {"Label13", 465, 52, "Geometrische Werte", Aussehen::Ueberschrift},
-    {"Label14", 465, 185, "Neutralpunkt und Schwerpunkt des Modells", Aussehen::Ueberschrift},
+    {kNPUeberschrift, 465, 185, "Neutralpunkt und Schwerpunkt des Modells", Aussehen::Ueberschrift},
     {"Label24", 465, 205, "Lage an der Wurzelrippe ab Nase gemessen in Millimeter",
      Aussehen::Standard},
     {"Label29", 560, 224, "Neutralpkt.", Aussehen::Hoehe11},

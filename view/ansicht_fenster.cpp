@@ -2,24 +2,28 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "core/fehlerbericht.h"
-#include "core/zahlen.h"
 #include "view/bild_datei.h"
+#include "view/grundriss_szene.h"
+#include "view/profil_szene.h"
 #include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
+#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 
 namespace {
+
+// The least height of the top view's drawing above the lattice's panel, px.
+constexpr int kZeichnungHoehe = 220;
 
 // A page that paints itself with a drawing function on every paint event.
 class Leinwand : public QWidget {
@@ -40,31 +44,48 @@ class Leinwand : public QWidget {
   std::function<void(QPainter&, const QRectF&)> zeichnen_;
 };
 
+// The top view gives each label column at most a third of the drawing's width, and its two
+// caption lines run across the whole width: the least width at which neither is cut.
+qreal GrundrissMindestBreite(const GrundrissSzene& s, const QFont& grund) {
+  const qreal spalte = std::max(Spaltenbreite(grund, s.links), Spaltenbreite(grund, s.rechts));
+  const QFontMetricsF klein(Schrift(grund, kSchriftKlein));
+  qreal breite = 3 * spalte;
+  for (const QString& kopf : s.kopf) breite = std::max(breite, klein.horizontalAdvance(kopf));
+  return breite + 2 * kRand + 4;
+}
+
+// The airfoil view's legend runs along one line: the least width that holds it and the
+// captions under it.
+qreal ProfilMindestBreite(const ProfilSzene& s, const QFont& grund) {
+  const QFontMetricsF fm(Schrift(grund, kSchriftKlein));
+  qreal breite = 0;
+  for (const auto& l : s.legende)
+    breite = std::max(breite, l.textLage.x() + fm.horizontalAdvance(l.text) - s.rahmen.left());
+  for (const auto& [feld, text] : s.fuss)
+    breite = std::max(breite, feld.left() + fm.horizontalAdvance(text) - s.rahmen.left());
+  return breite + kRand + 4;
+}
+
 }  // namespace
 
-AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialoge_(dialoge) {
+AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* parent)
+    : WerkzeugFenster(parent), dialoge_(dialoge), lauf_(lauf) {
   setWindowTitle(QString::fromUtf8("Grundriss und Profil"));
   setObjectName("AnsichtFenster");
+  // The drawing stands above the lattice's panel, with the panel's marks.
   grundrissSeite_ = new Leinwand([this](QPainter& p, const QRectF& r) {
-    // --- vortex lattice: the drawing above its panel, with its marks.
     QRectF zeichnung = r;
     zeichnung.setBottom(wirbelgitter_->isVisible() ? wirbelgitter_->y() : r.bottom());
-    ZeichneGrundriss(p, zeichnung, grundriss_, auswiegung_, wirbelgitter_->Marke());
+    ZeichneGrundriss(p, zeichnung, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke());
   });
   profilSeite_ =
       new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
   grundrissSeite_->setObjectName("Grundriss");
-  // --- vortex lattice: its panel at the bottom of the top view's page.
-  wirbelgitter_ = new WirbelgitterTafel(grundrissSeite_);
-  wirbelgitter_->geaendert = [this] { grundrissSeite_->update(); };
-  {
-    auto* unten = new QVBoxLayout(grundrissSeite_);
-    unten->setContentsMargins(0, 0, 0, 0);
-    unten->addStretch(1);
-    unten->addWidget(wirbelgitter_);
-  }
-  // --- end vortex lattice
+  wirbelgitter_ = new WirbelgitterTafel(lauf, grundrissSeite_);
+  auto* unten = new QVBoxLayout(grundrissSeite_);
+  unten->setContentsMargins(0, 0, 0, 0);
+  unten->addStretch(1);
+  unten->addWidget(wirbelgitter_);
   profilSeite_->setObjectName("Profil");
   seiten_ = new QTabWidget(this);
   seiten_->addTab(grundrissSeite_, QString::fromUtf8("Grundriss"));
@@ -79,66 +100,49 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(seiten_, 1);
   layout->addLayout(knoepfe);
-  resize(960, 700);
+
+  // The panel connected first, so the marks are new when the page repaints.
+  connect(&lauf, &LaufStand::Geaendert, this, [this] {
+    MindestBreiteSetzen();
+    grundrissSeite_->update();
+  });
+  MindestBreiteSetzen();
+  resize(sizeHint().expandedTo(QSize(960, 860)));
 }
 
-void AnsichtFenster::ZeigeGrundriss(const GrundrissStand& stand) {
-  grundriss_ = stand;
-  wirbelgitter_->Setze(stand);  // computes the lattice once and repaints
+void AnsichtFenster::MindestBreiteSetzen() {
+  const QRectF probe(0, 0, 2000, 600);
+  const QFont& schrift = grundrissSeite_->font();
+  const auto grundriss = [&](const AuswiegeErgebnis& auswiegung) {
+    return GrundrissMindestBreite(
+        GrundrissSzeneVon(lauf_.Stand(), probe, schrift, auswiegung, wirbelgitter_->Marke()),
+        schrift);
+  };
+  // The weighing's labels are measured at a fixed width of number (a sign and four places
+  // before the point for the mass, three for places in mm), not at their values: the window keeps
+  // its width while the weighing changes with every key. A larger value runs under the drawing's
+  // edge, as the scene allows.
+  AuswiegeErgebnis breit;
+  breit.messung = Schwerpunktmessung{9999.9f, -999.9f};
+  breit.ballast = Ballast{-999.9f, 9999.9f, 9999.9f};
+  const qreal breite = grundriss(breit);
+  const qreal profil = ProfilMindestBreite(ProfilSzeneVon(profil_, probe, profilSeite_->font()),
+                                           profilSeite_->font());
+  grundrissSeite_->setMinimumWidth(static_cast<int>(std::ceil(breite)));
+  profilSeite_->setMinimumWidth(static_cast<int>(std::ceil(profil)));
+  // Room for the drawing above the lattice's panel, which keeps its full height.
+  grundrissSeite_->setMinimumHeight(wirbelgitter_->minimumSizeHint().height() + kZeichnungHoehe);
 }
 
 void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
   profil_ = profil;
+  MindestBreiteSetzen();
   profilSeite_->update();
 }
 
 void AnsichtFenster::ZeigeAuswiegung(const AuswiegeErgebnis& ergebnis) {
   auswiegung_ = ergebnis;
   grundrissSeite_->update();
-}
-
-void AnsichtFenster::Zeigen() {
-  // Only the first time: afterwards it opens where it was last, also when the user moved it.
-  if (!platziert_) NebenDasHauptfenster();
-  platziert_ = true;
-  show();
-  raise();
-  activateWindow();
-}
-
-void AnsichtFenster::NebenDasHauptfenster() {
-  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
-  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
-  if (!haupt || !bildschirm) return;
-  const QRect frei = bildschirm->availableGeometry();
-  const QRect neben = haupt->frameGeometry();
-  // This window has no frame before it is first shown; it will get one like the main window's.
-  const QSize rahmen = neben.size() - haupt->size();
-  // The side with more room; the window narrows to fit it, down to a usable width. Without
-  // such room it stands at the screen's right edge, over the results, not over the inputs.
-  const int rechts = frei.right() - neben.right();
-  const int links = neben.left() - frei.left();
-  constexpr int kMindestBreite = 480;
-  const int breite =
-      std::max(kMindestBreite, std::min(width() + rahmen.width(), std::max(rechts, links)));
-  int x = frei.right() + 1 - breite;
-  if (rechts >= breite)
-    x = neben.right() + 1;
-  else if (links >= breite)
-    x = neben.left() - breite;
-  const int hoehe = std::min(height() + rahmen.height(), frei.height());
-  const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
-  resize(breite - rahmen.width(), hoehe - rahmen.height());
-  move(x, y);  // the position of a window is that of its frame
-}
-
-void AnsichtFenster::keyPressEvent(QKeyEvent* event) {
-  // Escape closes the window; it keeps its place and drawings for the next "Zeigen".
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void AnsichtFenster::ZeigeSeite(Seite seite) {
@@ -158,7 +162,7 @@ QSizeF AnsichtFenster::Bildgroesse() const {
 
 void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
   if (AktuelleSeite() == Seite::Grundriss)
-    ZeichneGrundriss(p, rahmen, grundriss_, auswiegung_, wirbelgitter_->Marke());
+    ZeichneGrundriss(p, rahmen, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke());
   else
     ZeichneProfil(p, rahmen, profil_);
 }

@@ -1,17 +1,18 @@
 #include "view/wirbelgitter_tafel.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <numbers>
 
-#include "core/eingaberegeln.h"
 #include "core/zahlen.h"
 #include "view/farben.h"
-#include "view/wirbelgitter_eingabe.h"
+#include "widgets/aussehen.h"
+#include "widgets/ergebnis_feld.h"
+#include "widgets/lauf_stand.h"
+#include "widgets/zahlen_feld.h"
 
 namespace tarolin {
 
@@ -25,21 +26,6 @@ QString Mm(Real wert) {
   return Zahl(wert, 1) + QString::fromUtf8(" mm");
 }
 
-// The number rule of the main window's fields, for typed and pasted text alike: only the
-// characters of a number, and a "," becomes ".".
-class ZahlenPruefer : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& text, int&) const override {
-    for (QChar& c : text) {
-      const char32_t erlaubt = ZahlenFilter(c.unicode());
-      if (erlaubt == 0 || erlaubt == 8) return Invalid;
-      c = QChar(static_cast<char16_t>(erlaubt));
-    }
-    return Acceptable;
-  }
-};
-
 QString Gitter(const GitterGroesse& g, bool mitLeitwerk) {
   QString s = QString::fromUtf8("Flügel %1 × %2").arg(g.streifenFluegel).arg(g.tiefe);
   if (mitLeitwerk)
@@ -47,69 +33,87 @@ QString Gitter(const GitterGroesse& g, bool mitLeitwerk) {
   return s;
 }
 
+constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
+// The most rows the figures take (a model with tail): the panel keeps their height throughout,
+// so the drawing above keeps its size when a message replaces them.
+constexpr int kHoechsteZeilen = 8;
+
 }  // namespace
 
-QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
-  QStringList z;
-  z << QString::fromUtf8("Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:");
+std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
+                                                            const WirbelgitterErgebnis& e) {
+  std::vector<std::pair<QString, QString>> z;
+  const auto zeile = [&z](const char* titel, const QString& wert) {
+    z.emplace_back(QString::fromUtf8(titel), wert);
+  };
   if (g.mitLeitwerk) {
-    z << QString::fromUtf8("  nach Schenk: ") + Mm(g.npSchenk);
-    z << QString::fromUtf8("  nach Altenkirch: ") + Mm(g.npAltenkirch);
-    z << QString::fromUtf8("  nach Russow: ") + Mm(g.npRussow);
+    zeile("nach Schenk", Mm(g.npSchenk));
+    zeile("nach Altenkirch", Mm(g.npAltenkirch));
+    zeile("nach Russow", Mm(g.npRussow));
   } else {
-    z << QString::fromUtf8("  Neutralpunkt des Flügels: ") + Mm(g.npF);
+    zeile("Neutralpunkt des Flügels", Mm(g.npF));
   }
   if (!e.Ok()) {
-    z << QString::fromUtf8("  Wirbelgitter: keine Werte.");
-    return z.join('\n');
+    zeile("Wirbelgitter", QString::fromUtf8("keine Werte."));
+    return z;
   }
   const WirbelgitterWerte& w = e.werte;
-  z << QString::fromUtf8("  Wirbelgitter: ") + Mm(w.neutralpunkt) +
-           QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
-               .arg(Zahl(w.neutralpunktProzent, 1));
-  z << QString::fromUtf8("Auftriebsanstieg des Modells: %1 je rad (%2 je Grad)")
-           .arg(Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4));
-  if (w.abwindGradient)
-    z << QString::fromUtf8("Abwindgradient am Leitwerk: ") + Zahl(*w.abwindGradient, 3);
+  zeile("Wirbelgitter",
+        Mm(w.neutralpunkt) + QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
+                                 .arg(Zahl(w.neutralpunktProzent, 1)));
+  zeile("Auftriebsanstieg des Modells",
+        QString::fromUtf8("%1 je rad (%2 je Grad)")
+            .arg(Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4)));
+  if (w.abwindGradient) zeile("Abwindgradient am Leitwerk", Zahl(*w.abwindGradient, 3));
   if (const auto m = WirbelgitterMarkeVon(g, e))
-    z << QString::fromUtf8(
-             "Schwerpunkt nach dem Wirbelgitter (Umriss): %1 bis %2 mm (%3 bis "
-             "%4 % vor seinem NP)")
-             .arg(Zahl(m->vorn, 1), Zahl(m->hinten, 1))
-             .arg(m->vornProzent)
-             .arg(m->hintenProzent);
-  z << QString::fromUtf8(
-           "Gitter je Hälfte (Streifen × Felder in der Tiefe): %1, verfeinert %2; "
-           "Ergebnis aus beiden hochgerechnet.")
-           .arg(Gitter(e.grob, g.mitLeitwerk), Gitter(e.fein, g.mitLeitwerk));
-  return z.join('\n');
+    zeile("Schwerpunkt nach dem Wirbelgitter (Umriss)",
+          QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor seinem NP)")
+              .arg(Zahl(m->vorn, 1), Zahl(m->hinten, 1))
+              .arg(m->vornProzent)
+              .arg(m->hintenProzent));
+  zeile("Gitter je Hälfte (Streifen × Felder in der Tiefe)",
+        QString::fromUtf8("%1, verfeinert %2; Ergebnis aus beiden hochgerechnet.")
+            .arg(Gitter(e.grob, g.mitLeitwerk), Gitter(e.fein, g.mitLeitwerk)));
+  return z;
 }
 
-WirbelgitterTafel::WirbelgitterTafel(QWidget* parent) : QWidget(parent) {
+WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
+    : QWidget(parent), lauf_(lauf) {
   setObjectName("Wirbelgitter");
   setAutoFillBackground(true);
-  hoehe_ = new QLineEdit(QStringLiteral("0"), this);
+  hoehe_ = new ZahlenFeld(QString::fromUtf8(kLeitwerksHoeheName), this);
   hoehe_->setObjectName("Leitwerkshoehe");
-  hoehe_->setAccessibleName(QString::fromUtf8(kLeitwerksHoeheName));
-  hoehe_->setValidator(new ZahlenPruefer(hoehe_));
   hoehe_->setMaximumWidth(110);
-  connect(hoehe_, &QLineEdit::textChanged, this, [this] { Rechnen(); });
+  connect(hoehe_, &QLineEdit::textChanged, this, [this] {
+    ModellZusatz zusatz = lauf_.Zusatz();
+    zusatz.leitwerksHoehe = static_cast<float>(hoehe_->Wert());
+    lauf_.ZusatzSetzen(zusatz);
+  });
 
-  werte_ = new QLabel(this);
-  werte_->setObjectName("WirbelgitterWerte");
-  werte_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  werte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  werte_->setWordWrap(true);
-  // As many lines as the figures of a model with tail take, so the drawing above keeps its
-  // size when a message replaces them.
-  werte_->setMinimumHeight(werte_->fontMetrics().lineSpacing() * 11);
+  ueberschrift_ = new QLabel(this);
+  ueberschrift_->setObjectName("WirbelgitterUeberschrift");
+  ueberschrift_->setWordWrap(true);
+  werteRaster_ = new QGridLayout;
+  werteRaster_->setHorizontalSpacing(6);
+  werteRaster_->setVerticalSpacing(1);
+  werteRaster_->setColumnStretch(1, 1);
+  for (int i = 0; i < kHoechsteZeilen; ++i) {
+    auto* feld = new ErgebnisFeld(QString(), this);
+    feld->setWordWrap(true);
+    feld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    feld->Beschriftung()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    feld->Beschriftung()->setWordWrap(true);
+    werteRaster_->addWidget(feld->Beschriftung(), i, 0);
+    werteRaster_->addWidget(feld, i, 1);
+    werte_.push_back(feld);
+  }
+  werteRaster_->setRowStretch(kHoechsteZeilen, 1);
+
   meldung_ = new QLabel(this);
   meldung_->setObjectName("WirbelgitterMeldung");
   meldung_->setWordWrap(true);
   meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette rot = meldung_->palette();
-  rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
-  meldung_->setPalette(rot);
+  Farbe(meldung_, QPalette::WindowText, QColor(kRot));
   meldung_->hide();
   auto* grenzen = new QLabel(QString::fromUtf8(kWirbelgitterGrenzen), this);
   grenzen->setObjectName("WirbelgitterGrenzen");
@@ -119,53 +123,64 @@ WirbelgitterTafel::WirbelgitterTafel(QWidget* parent) : QWidget(parent) {
   QFont fett = titel->font();
   fett.setBold(true);
   titel->setFont(fett);
-  QPalette farbe = titel->palette();
-  farbe.setColor(QPalette::WindowText, QColor(farben::kWirbelgitter));
-  titel->setPalette(farbe);
+  Farbe(titel, QPalette::WindowText, QColor(farben::kWirbelgitter));
 
-  auto* feld = new QFormLayout;
-  auto* feldName = new QLabel(QString::fromUtf8(kLeitwerksHoeheName) + QString::fromUtf8(" (mm):"));
+  auto* feldName =
+      new QLabel(QString::fromUtf8(kLeitwerksHoeheName) + QString::fromUtf8(" (mm):"), this);
+  feldName->setObjectName("LeitwerkshoeheBeschriftung");
   feldName->setBuddy(hoehe_);
   feldName->setWordWrap(true);
-  feld->addRow(feldName, hoehe_);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(titel);
-  rechts->addLayout(feld);
+  rechts->addWidget(feldName);
+  rechts->addWidget(hoehe_);
   rechts->addWidget(grenzen, 1);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(8, 4, 8, 4);
   auto* links = new QVBoxLayout;
-  links->addWidget(werte_);
+  links->addWidget(ueberschrift_);
+  links->addLayout(werteRaster_);
   links->addWidget(meldung_);
   links->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 4, 8, 4);
   layout->addLayout(links, 3);
   layout->addLayout(rechts, 2);
-  Rechnen();
+
+  connect(&lauf_, &LaufStand::Geaendert, this, [this] { Anzeigen(); });
+  Anzeigen();
 }
 
-void WirbelgitterTafel::Setze(const GrundrissStand& stand) {
-  grundriss_ = stand.letzter;
-  hoehe_->setEnabled(grundriss_ && grundriss_->mitLeitwerk);
-  Rechnen();
-}
+void WirbelgitterTafel::Anzeigen() {
+  const GrundrissStand& stand = lauf_.Stand();
+  const std::optional<WirbelgitterErgebnis>& ergebnis = lauf_.Wirbelgitter();
+  hoehe_->setEnabled(stand.letzter && stand.letzter->mitLeitwerk);
+  // The extras' height into the field, unless the field already says it (while typing "8." the
+  // field must keep its point).
+  const float hoehe = lauf_.Zusatz().leitwerksHoehe;
+  if (hoehe_->text().isEmpty() ? hoehe != 0 : static_cast<float>(hoehe_->Wert()) != hoehe) {
+    const QSignalBlocker still(hoehe_);
+    hoehe_->setText(QString::fromStdString(FormatFixed(hoehe, 0, 1)));
+  }
 
-void WirbelgitterTafel::Rechnen() {
-  ergebnis_.reset();
   marke_.reset();
-  if (!grundriss_) {
-    werte_->setText(
+  std::vector<std::pair<QString, QString>> zeilen;
+  if (!stand.letzter || !ergebnis) {
+    ueberschrift_->setText(
         QString::fromUtf8("Noch keine Rechnung: Die Werte des Wirbelgitters "
                           "erscheinen nach \u201eRechnen\u201c."));
   } else {
-    const Real hoehe = ParseReal(hoehe_->text().toStdString());
-    ergebnis_ = Wirbelgitter(WirbelgitterEingabe(*grundriss_, static_cast<double>(hoehe)));
-    marke_ = WirbelgitterMarkeVon(*grundriss_, *ergebnis_);
-    werte_->setText(WirbelgitterText(*grundriss_, *ergebnis_));
+    ueberschrift_->setText(QString::fromUtf8(kNeutralpunkteAb));
+    marke_ = WirbelgitterMarkeVon(*stand.letzter, *ergebnis);
+    zeilen = WirbelgitterZeilen(*stand.letzter, *ergebnis);
   }
-  const bool fehler = ergebnis_ && !ergebnis_->Ok();
-  meldung_->setText(fehler ? QString::fromStdString(ergebnis_->fehler) : QString());
+  for (std::size_t i = 0; i < werte_.size(); ++i) {
+    ErgebnisFeld* feld = werte_[i];
+    const bool da = i < zeilen.size();
+    feld->SetzeTitel(da ? zeilen[i].first : QString());
+    feld->SetzeWert(da ? zeilen[i].second : QString());
+  }
+  const bool fehler = ergebnis && !ergebnis->Ok();
+  meldung_->setText(fehler ? QString::fromStdString(ergebnis->fehler) : QString());
   meldung_->setVisible(fehler);
-  if (geaendert) geaendert();
 }
 
 }  // namespace tarolin

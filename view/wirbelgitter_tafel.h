@@ -1,55 +1,56 @@
 // The panel under the top view with the vortex lattice's figures beside the three methods'
 // neutral points, the field for the tail's height above the wing plane, and the method's limits.
 //
-// It computes the lattice for the last good run once per new planform (Setze) and once per
-// change of the height, never per paint; `geaendert` then asks the owner to repaint the marks.
+// It only shows: the lattice is computed by the published run (widgets/lauf_stand.h) once per
+// run and per change of the height, which the field writes into the model's extras there.
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "aero/wirbelgitter.h"
 #include "core/grundriss.h"
 #include "view/wirbelgitter_szene.h"
 
+class QGridLayout;
 class QLabel;
-class QLineEdit;
 
 namespace tarolin {
+
+class ErgebnisFeld;
+class LaufStand;
+class ZahlenFeld;
 
 inline constexpr const char* kLeitwerksHoeheName = "Leitwerkshöhe über der Flügelebene";
 inline constexpr const char* kWirbelgitterGrenzen =
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Flächen ohne "
     "Wölbung und ohne V-Form; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
 
-// The panel's figures as lines of text: the neutral points, lift slope, downwash gradient,
+// The panel's figures as caption and value: the neutral points, lift slope, downwash gradient,
 // the CG range from the lattice and the lattice used. Without lattice figures only the methods'
 // neutral points and a line saying so; the panel shows the solver's message beneath.
-QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e);
+std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
+                                                            const WirbelgitterErgebnis& e);
 
 class WirbelgitterTafel : public QWidget {
  public:
-  explicit WirbelgitterTafel(QWidget* parent = nullptr);
-
-  // The planform of the last good run (none: no run yet); computes the lattice for it.
-  void Setze(const GrundrissStand& stand);
+  WirbelgitterTafel(LaufStand& lauf, QWidget* parent = nullptr);
 
   // The marks for the top view; none without figures.
   const std::optional<WirbelgitterMarke>& Marke() const { return marke_; }
-  const std::optional<WirbelgitterErgebnis>& Ergebnis() const { return ergebnis_; }
-
-  std::function<void()> geaendert;
 
  private:
-  void Rechnen();
+  void Anzeigen();
 
-  std::optional<Grundriss> grundriss_;
-  std::optional<WirbelgitterErgebnis> ergebnis_;
+  LaufStand& lauf_;
   std::optional<WirbelgitterMarke> marke_;
-  QLineEdit* hoehe_;
-  QLabel* werte_;
+  ZahlenFeld* hoehe_;
+  QLabel* ueberschrift_;  // what the neutral points are measured from, or that there is no run
+  QGridLayout* werteRaster_;
+  std::vector<ErgebnisFeld*> werte_;
   QLabel* meldung_;  // the solver's message, in red; hidden while there are figures
 };
 

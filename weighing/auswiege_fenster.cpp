@@ -2,18 +2,19 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "core/eingaberegeln.h"
+#include "core/grundriss.h"
 #include "core/zahlen.h"
+#include "widgets/aussehen.h"
+#include "widgets/ergebnis_feld.h"
+#include "widgets/lauf_stand.h"
+#include "widgets/zahlen_feld.h"
 
 namespace tarolin {
 
@@ -25,44 +26,6 @@ constexpr char kSchluesselHinten[] = "Auswiegen/AuflageHinten";
 
 constexpr char kRechnenZuerst[] = "erst nach \u201eRechnen\u201c im Hauptfenster";
 
-// The main window's look: silver ground, its sans-serif face at 10 px, blue headings.
-const QColor kSilber(192, 192, 192);
-const QColor kBlau(0, 0, 255);
-const QColor kRot(176, 0, 0);
-
-QFont Schrift(int pixel) {
-  QFont schrift(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                            QStringLiteral("DejaVu Sans")});
-  schrift.setStyleHint(QFont::SansSerif);
-  schrift.setPixelSize(pixel);
-  return schrift;
-}
-
-void Farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(rolle, farbe);
-  w->setPalette(p);
-}
-
-// The number rule of the main window's fields for typed and pasted text alike: only the
-// characters of a number, and a "," becomes ".".
-bool ZahlenText(QString& text) {
-  for (QChar& c : text) {
-    const char32_t erlaubt = ZahlenFilter(c.unicode());
-    if (erlaubt == 0 || erlaubt == 8) return false;
-    c = QChar(static_cast<char16_t>(erlaubt));
-  }
-  return true;
-}
-
-class ZahlenPruefer : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& text, int&) const override {
-    return ZahlenText(text) ? Acceptable : Invalid;
-  }
-};
-
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
@@ -71,13 +34,11 @@ QString Zahl(Real wert, const char* einheit) {
   return Text(FormatFixed(wert, 0, 1)) + QChar(' ') + QString::fromUtf8(einheit);
 }
 
-Real Gelesen(const QLineEdit* feld) {
-  return ParseReal(feld->text().toStdString());
-}
-
+// A message line: named by what it is about, heard by its text.
 void Melden(QLabel* label, const QString& text, bool fehler) {
   label->setText(text);
-  Farbe(label, QPalette::WindowText, fehler ? kRot : Qt::black);
+  label->setAccessibleDescription(text);
+  Farbe(label, QPalette::WindowText, fehler ? QColor(kRot) : QColor(Qt::black));
 }
 
 QString LageText(const LageZumBereich& l) {
@@ -109,17 +70,19 @@ QString BereichText(const GrundrissStand& stand) {
 
 }  // namespace
 
-AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+AuswiegeFenster::AuswiegeFenster(const LaufStand& lauf, const QString& einstellungsDatei,
+                                 QWidget* parent)
+    : WerkzeugFenster(parent),
+      lauf_(lauf),
       einstellungen_(
           einstellungsDatei.isEmpty()
               ? std::make_unique<QSettings>(QStringLiteral("Tarolin"), QStringLiteral("Tarolin"))
               : std::make_unique<QSettings>(einstellungsDatei, QSettings::IniFormat)) {
   setWindowTitle(QString::fromUtf8("Schwerpunkt auswiegen"));
   setObjectName(QStringLiteral("AuswiegeFenster"));
-  setFont(Schrift(10));
+  setFont(Fensterschrift(10));
   setAutoFillBackground(true);
-  Farbe(this, QPalette::Window, kSilber);
+  Farbe(this, QPalette::Window, QColor(kSilber));
 
   auto* raster = new QGridLayout;
   raster->setHorizontalSpacing(8);
@@ -127,10 +90,10 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
   int zeile = 0;
   const auto ueberschrift = [&](const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), this);
-    QFont schrift = Schrift(13);
+    QFont schrift = Fensterschrift(13);
     schrift.setUnderline(true);
     label->setFont(schrift);
-    Farbe(label, QPalette::WindowText, kBlau);
+    Farbe(label, QPalette::WindowText, QColor(kBlau));
     raster->addWidget(label, zeile++, 0, 1, 7);
   };
   const auto hinweis = [&](const char* text) {
@@ -141,25 +104,19 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
   // Caption, field and unit in columns 3 × seite .. 3 × seite + 2.
   const auto feld = [&](const char* name, int seite, const char* einheit) {
     auto* titel = new QLabel(QString::fromUtf8(name) + QChar(':'), this);
-    auto* edit = new QLineEdit(this);
-    edit->setAccessibleName(QString::fromUtf8(name));
-    edit->setValidator(new ZahlenPruefer(edit));
+    auto* edit = new ZahlenFeld(QString::fromUtf8(name), this);
     edit->setFixedWidth(80);
     titel->setBuddy(edit);
     raster->addWidget(titel, zeile, 3 * seite);
     raster->addWidget(edit, zeile, 3 * seite + 1);
     raster->addWidget(new QLabel(QString::fromUtf8(einheit), this), zeile, 3 * seite + 2);
-    connect(edit, &QLineEdit::textChanged, this, [this] { Neuberechnen(); });
+    connect(edit, &ZahlenFeld::textChanged, this, [this] { Neuberechnen(); });
     return edit;
   };
   // Caption and value; the value spans the unit's column too (its text carries the unit).
   const auto ergebnis = [&](const char* name, int seite, int breite = 2) {
-    auto* titel = new QLabel(QString::fromUtf8(name) + QChar(':'), this);
-    auto* wert = new QLabel(this);
-    wert->setAccessibleName(QString::fromUtf8(name));
-    wert->setTextFormat(Qt::PlainText);
-    wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    raster->addWidget(titel, zeile, 3 * seite);
+    auto* wert = new ErgebnisFeld(QString::fromUtf8(name), this);
+    raster->addWidget(wert->Beschriftung(), zeile, 3 * seite);
     raster->addWidget(wert, zeile, 3 * seite + 1, 1, breite);
     return wert;
   };
@@ -168,7 +125,7 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
     label->setAccessibleName(QString::fromUtf8(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setMinimumHeight(2 * QFontMetrics(Schrift(10)).lineSpacing());
+    label->setMinimumHeight(2 * QFontMetrics(Fensterschrift(10)).lineSpacing());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     raster->addWidget(label, zeile++, 0, 1, 7);
     return label;
@@ -230,67 +187,26 @@ AuswiegeFenster::AuswiegeFenster(const QString& einstellungsDatei, QWidget* pare
        {std::pair{auflageVorn_, kSchluesselVorn}, std::pair{auflageHinten_, kSchluesselHinten}}) {
     QString text = einstellungen_->value(QString::fromUtf8(schluessel)).toString();
     if (text.size() <= 32 && ZahlenText(text)) feld->setText(text);
-    connect(feld, &QLineEdit::textChanged, this, [this, schluessel](const QString& t) {
+    connect(feld, &ZahlenFeld::textChanged, this, [this, schluessel](const QString& t) {
       einstellungen_->setValue(QString::fromUtf8(schluessel), t);
     });
   }
+  connect(&lauf_, &LaufStand::Geaendert, this, [this] {
+    ZielVorgeben();
+    Neuberechnen();
+  });
+  ZielVorgeben();
   Neuberechnen();
   resize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
 AuswiegeFenster::~AuswiegeFenster() = default;
 
-void AuswiegeFenster::SetzeLauf(const GrundrissStand& stand) {
-  stand_ = stand;
-  ZielVorgeben();
-  Neuberechnen();
-}
-
-void AuswiegeFenster::Zeigen() {
-  if (!platziert_) NebenDasHauptfenster();
-  platziert_ = true;
-  show();
-  raise();
-  activateWindow();
-}
-
-void AuswiegeFenster::NebenDasHauptfenster() {
-  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
-  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
-  if (!haupt || !bildschirm) return;
-  const QRect frei = bildschirm->availableGeometry();
-  const QRect neben = haupt->frameGeometry();
-  // Not shown yet, so without a frame: it will get one like the main window's.
-  const QSize rahmen = neben.size() - haupt->size();
-  const QSize aussen = size() + rahmen;
-  const int schmal = std::min(aussen.width(), minimumSizeHint().width() + rahmen.width());
-  // Left of the main window where there is room, narrowed to it if need be (the view window
-  // takes the right side first), else right of it; without room on either side at the
-  // screen's left edge, over the main window's inputs, so that the calculator's fields on its
-  // right stay in sight.
-  const int links = neben.left() - frei.left();
-  const int rechts = frei.right() - neben.right();
-  int breite = aussen.width();
-  int x = frei.left();
-  if (links >= schmal) {
-    breite = std::min(breite, links);
-    x = neben.left() - breite;
-  } else if (rechts >= schmal) {
-    breite = std::min(breite, rechts);
-    x = neben.right() + 1;
-  }
-  resize(breite - rahmen.width(), height());
-  // Level with the main window's bottom, where the calculator is, as far as the screen allows.
-  const int y = std::clamp(neben.bottom() + 1 - aussen.height(), frei.top(),
-                           std::max(frei.top(), frei.bottom() + 1 - aussen.height()));
-  move(x, y);  // the position of a window is that of its frame
-}
-
 void AuswiegeFenster::ZielVorgeben() {
   // A target the user typed stays; an empty one or the previous default follows the run.
   QString vorgabe;
-  if (stand_.letzter)
-    vorgabe = Text(FormatFixed(BereichsMitte(EmpfohlenerSchwerpunkt(*stand_.letzter)), 0, 1));
+  if (const std::optional<Grundriss>& lauf = lauf_.Stand().letzter)
+    vorgabe = Text(FormatFixed(BereichsMitte(EmpfohlenerSchwerpunkt(*lauf)), 0, 1));
   const bool vonHand = !ziel_->text().isEmpty() && ziel_->text() != vorgabeZiel_;
   vorgabeZiel_ = vorgabe;
   if (!vonHand) ziel_->setText(vorgabe);
@@ -298,11 +214,12 @@ void AuswiegeFenster::ZielVorgeben() {
 
 void AuswiegeFenster::Neuberechnen() {
   AuswiegeErgebnis neu;
-  const std::optional<Grundriss>& lauf = stand_.letzter;
-  bereich_->setText(BereichText(stand_));
+  const std::optional<Grundriss>& lauf = lauf_.Stand().letzter;
+  bereich_->SetzeWert(BereichText(lauf_.Stand()));
 
-  for (QLabel* l : {gesamtmasse_, schwerpunkt_, lage_, stabilitaet_, ballastMasse_, neueMasse_})
-    l->clear();
+  for (ErgebnisFeld* l :
+       {gesamtmasse_, schwerpunkt_, lage_, stabilitaet_, ballastMasse_, neueMasse_})
+    l->SetzeWert({});
   const bool eingetragen = !auflageVorn_->text().isEmpty() && !auflageHinten_->text().isEmpty() &&
                            !waageVorn_->text().isEmpty() && !waageHinten_->text().isEmpty();
   if (!eingetragen) {
@@ -310,22 +227,22 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Schwerpunktmessung m = Auswerten({Gelesen(auflageVorn_), Gelesen(auflageHinten_),
-                                              Gelesen(waageVorn_), Gelesen(waageHinten_)});
+      const Schwerpunktmessung m = Auswerten(
+          {auflageVorn_->Wert(), auflageHinten_->Wert(), waageVorn_->Wert(), waageHinten_->Wert()});
       neu.messung = m;
-      gesamtmasse_->setText(Zahl(m.masse, "g"));
-      schwerpunkt_->setText(Zahl(m.schwerpunkt, "mm"));
+      gesamtmasse_->SetzeWert(Zahl(m.masse, "g"));
+      schwerpunkt_->SetzeWert(Zahl(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
-        lage_->setText(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
+        lage_->SetzeWert(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf))));
         try {
-          stabilitaet_->setText(Zahl(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
+          stabilitaet_->SetzeWert(Zahl(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
           Melden(meldungWiegen_, QString::fromUtf8(e.what()), true);
         }
       } else {
-        lage_->setText(QString::fromUtf8(kRechnenZuerst));
-        stabilitaet_->setText(QString::fromUtf8(kRechnenZuerst));
+        lage_->SetzeWert(QString::fromUtf8(kRechnenZuerst));
+        stabilitaet_->SetzeWert(QString::fromUtf8(kRechnenZuerst));
       }
     } catch (const Fehler& e) {
       Melden(meldungWiegen_, QString::fromUtf8(e.what()), true);
@@ -344,10 +261,10 @@ void AuswiegeFenster::Neuberechnen() {
            false);
   } else {
     try {
-      const Ballast b = BallastFuer(*neu.messung, Gelesen(ziel_), Gelesen(ballastOrt_));
+      const Ballast b = BallastFuer(*neu.messung, ziel_->Wert(), ballastOrt_->Wert());
       neu.ballast = b;
-      ballastMasse_->setText(Zahl(b.masse, "g"));
-      neueMasse_->setText(Zahl(b.neueMasse, "g"));
+      ballastMasse_->SetzeWert(Zahl(b.masse, "g"));
+      neueMasse_->SetzeWert(Zahl(b.neueMasse, "g"));
       Melden(meldungBallast_,
              b.masse == 0
                  ? QString::fromUtf8("Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig.")

@@ -21,9 +21,9 @@
 #include "support/testdaten.h"
 #include "view/bild_datei.h"
 #include "view/profil_szene.h"
-#include "view/wirbelgitter_eingabe.h"
 #include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
+#include "widgets/wirbelgitter_eingabe.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void BM_WirbelgitterNeuerGrundriss(benchmark::State& state) {
   const auto stand = Modell();
   for (auto _ : state) {
     const auto e = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, 0));
-    benchmark::DoNotOptimize(tarolin::WirbelgitterText(*stand.letzter, e));
+    benchmark::DoNotOptimize(tarolin::WirbelgitterZeilen(*stand.letzter, e));
   }
 }
 BENCHMARK(BM_WirbelgitterNeuerGrundriss)->Unit(benchmark::kMillisecond);

@@ -127,7 +127,8 @@ TEST_F(FensterTest, ProfileViewShowsTheLastFileEvenWhenItsWarningCame) {
   AnsichtFenster& ansicht = fenster.Ansicht();
   ansicht.ZeigeSeite(AnsichtFenster::Seite::Profil);
   const QImage mitProfil = ansicht.Bild();
-  AnsichtFenster ohne(dialoge);
+  LaufStand ohneLauf;
+  AnsichtFenster ohne(dialoge, ohneLauf);
   ohne.resize(ansicht.size());
   ohne.ZeigeSeite(AnsichtFenster::Seite::Profil);
   EXPECT_NE(mitProfil, ohne.Bild());

@@ -18,17 +18,18 @@
 #include "support/modelle.h"
 #include "view/bild_datei.h"
 #include "view/farben.h"
+#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
 
 class AnsichtFensterTest : public ::testing::Test {
  protected:
-  AnsichtFensterTest() : fenster(dialoge, &haupt) {
+  AnsichtFensterTest() : fenster(dialoge, lauf, &haupt) {
     MemoryApp app;
     testing::ZweiTrapezModell(app.form);
     app.Ausfuehren(Button1MouseDown);
-    fenster.ZeigeGrundriss(app.zustand.grundriss);
+    lauf.Veroeffentlichen(app.zustand.grundriss);
   }
 
   void SpeichernKlicken(std::optional<DateiWahl> antwort) {
@@ -46,6 +47,7 @@ class AnsichtFensterTest : public ::testing::Test {
 
   QTemporaryDir ordner;
   RecordingDialogs dialoge;
+  LaufStand lauf;
   QWidget haupt;
   AnsichtFenster fenster;
 };
@@ -82,12 +84,14 @@ TEST_F(AnsichtFensterTest, OpensAsItsOwnNonModalWindowWithBothViews) {
 
 TEST_F(AnsichtFensterTest, OpensBesideTheMainWindowThenWhereItWasAndEscapeClosesIt) {
   const QRect frei = haupt.screen()->availableGeometry();
-  // The main window at the screen's left edge, then at its right edge: the view takes the
-  // free side and leaves the main window uncovered.
+  // The main window at the screen's left edge, then at its right edge, leaving room for the
+  // view beside it: the view takes the free side and leaves the main window uncovered.
   for (const bool links : {true, false}) {
     SCOPED_TRACE(links ? "main window left" : "main window right");
-    AnsichtFenster ansicht(dialoge, &haupt);
-    haupt.setGeometry(0, 0, frei.width() / 3, frei.height() / 2);
+    AnsichtFenster ansicht(dialoge, lauf, &haupt);
+    const int breite = frei.width() - ansicht.minimumSizeHint().width() - 20;
+    ASSERT_GT(breite, 10);
+    haupt.setGeometry(0, 0, breite, frei.height() / 2);
     if (!links) haupt.move(frei.right() + 1 - haupt.frameGeometry().width(), frei.top());
     haupt.show();
     ansicht.Zeigen();

@@ -19,6 +19,8 @@
 #include "view/ansicht_fenster.h"
 #include "view/farben.h"
 #include "view/grundriss_szene.h"
+#include "widgets/ergebnis_feld.h"
+#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -75,10 +77,10 @@ std::string F(double wert, int dezimalen) {
 
 class WirbelgitterFenster : public ::testing::Test {
  protected:
-  WirbelgitterFenster() : fenster(dialoge) {}
+  WirbelgitterFenster() : fenster(dialoge, lauf) {}
 
   void Zeigen(void (*modell)(MemoryForm&)) {
-    fenster.ZeigeGrundriss(NachRechnung(modell));
+    lauf.Veroeffentlichen(NachRechnung(modell));
     fenster.Zeigen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
   }
@@ -88,8 +90,13 @@ class WirbelgitterFenster : public ::testing::Test {
     EXPECT_TRUE(tafel);
     return *tafel;
   }
+  // The panel's results as a screen reader hears them, one per line.
   std::string Werte() {
-    return fenster.findChild<QLabel*>("WirbelgitterWerte")->text().toStdString();
+    std::string text;
+    for (const ErgebnisFeld* feld : Tafel().findChildren<ErgebnisFeld*>())
+      if (!feld->Titel().isEmpty())
+        text += (feld->Titel() + ": " + feld->Wert()).toStdString() + "\n";
+    return text;
   }
   std::string Meldung() {
     return fenster.findChild<QLabel*>("WirbelgitterMeldung")->text().toStdString();
@@ -98,6 +105,7 @@ class WirbelgitterFenster : public ::testing::Test {
   bool MitMarke() { return !testing::Bereich(fenster.Bild(), farben::kWirbelgitter, 40).isEmpty(); }
 
   RecordingDialogs dialoge;
+  LaufStand lauf;
   AnsichtFenster fenster;
 };
 
@@ -118,8 +126,8 @@ TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {
     Zeigen(f.modell);
     const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(f.modell));
     ASSERT_TRUE(soll.Ok()) << soll.fehler;
-    ASSERT_TRUE(Tafel().Ergebnis());
-    EXPECT_EQ(Tafel().Ergebnis()->werte.neutralpunkt, soll.werte.neutralpunkt);
+    ASSERT_TRUE(lauf.Wirbelgitter());
+    EXPECT_EQ(lauf.Wirbelgitter()->werte.neutralpunkt, soll.werte.neutralpunkt);
 
     const std::string text = Werte();
     const bool mitLeitwerk = soll.werte.abwindGradient.has_value();
@@ -151,7 +159,7 @@ TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {
 
 TEST_F(WirbelgitterFenster, TypedTailHeightGivesTheSolversResultForThatHeight) {
   Zeigen(kZweiTrapeze);
-  const double abwindEben = *Tafel().Ergebnis()->werte.abwindGradient;
+  const double abwindEben = *lauf.Wirbelgitter()->werte.abwindGradient;
   QLineEdit* feld = Hoehe();
   feld->setFocus();
   feld->selectAll();
@@ -159,9 +167,9 @@ TEST_F(WirbelgitterFenster, TypedTailHeightGivesTheSolversResultForThatHeight) {
   EXPECT_EQ(feld->text(), QString("8.5"));
 
   const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(kZweiTrapeze, 8.5));
-  ASSERT_TRUE(Tafel().Ergebnis() && Tafel().Ergebnis()->Ok());
-  EXPECT_EQ(Tafel().Ergebnis()->werte.neutralpunkt, soll.werte.neutralpunkt);
-  EXPECT_EQ(*Tafel().Ergebnis()->werte.abwindGradient, *soll.werte.abwindGradient);
+  ASSERT_TRUE(lauf.Wirbelgitter() && lauf.Wirbelgitter()->Ok());
+  EXPECT_EQ(lauf.Wirbelgitter()->werte.neutralpunkt, soll.werte.neutralpunkt);
+  EXPECT_EQ(*lauf.Wirbelgitter()->werte.abwindGradient, *soll.werte.abwindGradient);
   EXPECT_LT(*soll.werte.abwindGradient, abwindEben);  // farther from the wake, less downwash
   EXPECT_NE(Werte().find("Abwindgradient am Leitwerk: " + F(*soll.werte.abwindGradient, 3)),
             std::string::npos);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <memory>
 
+#include "widgets/lauf_stand.h"
+
 namespace tarolin {
 namespace {
 
@@ -45,7 +47,7 @@ class AuswiegeFensterTest : public ::testing::Test {
 
   void Oeffnen() {
     fenster.reset();  // the old window writes its settings before the new one reads them
-    fenster = std::make_unique<AuswiegeFenster>(einstellungen);
+    fenster = std::make_unique<AuswiegeFenster>(lauf, einstellungen);
   }
 
   template <typename T>
@@ -86,6 +88,7 @@ class AuswiegeFensterTest : public ::testing::Test {
 
   QTemporaryDir ordner;
   QString einstellungen = ordner.filePath("tarolin.ini");
+  LaufStand lauf;
   std::unique_ptr<AuswiegeFenster> fenster;
 };
 
@@ -124,7 +127,7 @@ TEST_F(AuswiegeFensterTest, WorkedWeighingWithoutARunGivesMassAndCgAndAsksForARu
 }
 
 TEST_F(AuswiegeFensterTest, WithARunShowsRangeMarginAndBallastToTheMiddleByDefault) {
-  fenster->SetzeLauf(MitLeitwerk());
+  lauf.Veroeffentlichen(MitLeitwerk());
   EXPECT_EQ(Feld("Zielschwerpunkt"), "106.0");
   Wiegen("-50", "250", "600", "200");
   EXPECT_EQ(Wert("Empfohlener Bereich"),
@@ -147,24 +150,24 @@ TEST_F(AuswiegeFensterTest, WithARunShowsRangeMarginAndBallastToTheMiddleByDefau
   EXPECT_EQ(fenster->Ergebnis().ballast, (Ballast{250, 100, 900}));
 
   // A new run keeps the typed target; an emptied one takes the new run's middle.
-  fenster->SetzeLauf(Nurfluegel());
+  lauf.Veroeffentlichen(Nurfluegel());
   EXPECT_EQ(Feld("Zielschwerpunkt"), "50");
   EXPECT_EQ(Wert("Lage zum Bereich"), "9.0 mm vor dem Bereich (kopflastig)");
   EXPECT_EQ(Wert("Stabilitätsmaß"), "12.5 %");  // (50 - 25) / 200 × 100, the wing's own NP
   Tippen("Zielschwerpunkt", "");
-  fenster->SetzeLauf(Nurfluegel());
+  lauf.Veroeffentlichen(Nurfluegel());
   EXPECT_EQ(Feld("Zielschwerpunkt"), "38.0");
   // A CG inside, then behind the range; the stand of a failed later run is marked.
   Wiegen("0", "100", "60", "40");
   EXPECT_EQ(Wert("Lage zum Bereich"), "im Bereich");
   Wiegen("0", "100", "50", "50");
   EXPECT_EQ(Wert("Lage zum Bereich"), "8.0 mm hinter dem Bereich (schwanzlastig)");
-  fenster->SetzeLauf({Nurfluegel().letzter, true});
+  lauf.Veroeffentlichen({Nurfluegel().letzter, true});
   EXPECT_TRUE(Wert("Empfohlener Bereich").contains("letzte brachte einen Fehler"));
 }
 
 TEST_F(AuswiegeFensterTest, ImpossibleInputsGiveAGermanMessageAndNoNumber) {
-  fenster->SetzeLauf(MitLeitwerk());
+  lauf.Veroeffentlichen(MitLeitwerk());
   struct Fall {
     const char* vorn;
     const char* hinten;
@@ -260,8 +263,8 @@ TEST_F(AuswiegeFensterTest, RemembersTheSupportPositionsButNotTheReadings) {
 TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
   QWidget haupt;
   const QRect frei = haupt.screen()->availableGeometry();
-  const int breite = AuswiegeFenster(einstellungen).width();
-  const int schmal = AuswiegeFenster(einstellungen).minimumSizeHint().width();
+  const int breite = AuswiegeFenster(lauf, einstellungen).width();
+  const int schmal = AuswiegeFenster(lauf, einstellungen).minimumSizeHint().width();
   ASSERT_LT(schmal, breite);
   // Where the main window stands, and on which side of it the weighing window opens.
   enum Seite { Links, Rechts, Darueber };
@@ -271,7 +274,7 @@ TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
     Seite seite;
   };
   const Fall faelle[] = {
-      {"room on the left", breite + 20, 200, Links},
+      {"more room on the left", breite + 20, 200, Links},
       {"less room on the left: narrowed", (schmal + breite) / 2, 200, Links},
       {"room on the right only", 0, 200, Rechts},
       {"no room on either side", 10, frei.width() - 20, Darueber},
@@ -280,7 +283,7 @@ TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
     SCOPED_TRACE(f.name);
     haupt.setGeometry(frei.left() + f.links, frei.top() + 40, f.breiteHaupt, frei.height() / 2);
     haupt.show();
-    AuswiegeFenster waage(einstellungen, &haupt);
+    AuswiegeFenster waage(lauf, einstellungen, &haupt);
     waage.Zeigen();
     const QRect platz = waage.frameGeometry();
     const QRect neben = haupt.frameGeometry();
@@ -293,14 +296,15 @@ TEST_F(AuswiegeFensterTest, OpensBesideTheMainWindowThenWhereItWas) {
       case Rechts:
         EXPECT_GT(platz.left(), neben.right()) << platz.x() << "," << platz.width();
         break;
-      case Darueber:
-        EXPECT_EQ(platz.left(), frei.left());
+      case Darueber:  // at the screen's right edge, covering as little of it as it can
+        EXPECT_EQ(platz.right(), frei.right());
+        EXPECT_EQ(waage.width(), waage.minimumSizeHint().width());
         break;
     }
   }
 
   // Moved by the user, closed and shown again: where it was.
-  AuswiegeFenster waage(einstellungen, &haupt);
+  AuswiegeFenster waage(lauf, einstellungen, &haupt);
   waage.Zeigen();
   waage.move(frei.left() + 17, frei.top() + 23);
   const QPoint verschoben = waage.pos();

@@ -11,6 +11,7 @@
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "weighing/auswiege_fenster.h"
+#include "widgets/lauf_stand.h"
 
 int main(int argc, char** argv) {
   using namespace tarolin;
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
   lauf.Ausfuehren(Button1MouseDown);
 
   QTemporaryDir ordner;
-  AuswiegeFenster fenster(ordner.filePath("tarolin.ini"));
-  fenster.SetzeLauf(lauf.zustand.grundriss);
+  LaufStand stand;
+  AuswiegeFenster fenster(stand, ordner.filePath("tarolin.ini"));
+  stand.Veroeffentlichen(lauf.zustand.grundriss);
   fenster.Zeigen();
   if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
   const auto tippen = [&](const char* name, const char* text) {

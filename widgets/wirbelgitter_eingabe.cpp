@@ -1,4 +1,4 @@
-#include "view/wirbelgitter_eingabe.h"
+#include "widgets/wirbelgitter_eingabe.h"
 
 namespace tarolin {
 

@@ -1,4 +1,4 @@
-#include "ui/text_pruefer.h"
+#include "widgets/text_pruefer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,0 +1,24 @@
+#include "widgets/ergebnis_feld.h"
+
+namespace tarolin {
+
+ErgebnisFeld::ErgebnisFeld(const QString& titel, QWidget* parent) : QLabel(parent) {
+  beschriftung_ = new QLabel(parent);
+  beschriftung_->setBuddy(this);
+  SetzeTitel(titel);
+  setTextFormat(Qt::PlainText);
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void ErgebnisFeld::SetzeTitel(const QString& titel) {
+  beschriftung_->setText(titel.isEmpty() ? QString() : titel + QChar(':'));
+  setAccessibleName(titel);
+}
+
+void ErgebnisFeld::SetzeWert(const QString& wert) {
+  setText(wert);
+  // Also tells assistive clients that the description changed.
+  setAccessibleDescription(wert);
+}
+
+}  // namespace tarolin

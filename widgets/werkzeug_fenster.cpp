@@ -1,0 +1,64 @@
+#include "widgets/werkzeug_fenster.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace tarolin {
+
+WerkzeugFenster::WerkzeugFenster(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void WerkzeugFenster::Zeigen() {
+  // Only the first time: afterwards it opens where it was last, also when the user moved it.
+  if (!platziert_) NebenDasHauptfenster();
+  platziert_ = true;
+  show();
+  raise();
+  activateWindow();
+}
+
+void WerkzeugFenster::NebenDasHauptfenster() {
+  const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* bildschirm = haupt ? haupt->screen() : screen();
+  if (!haupt || !bildschirm) return;
+  const QRect frei = bildschirm->availableGeometry();
+  const QRect neben = haupt->frameGeometry();
+  // This window has no frame before it is first shown; it will get one like the main window's.
+  const QSize rahmen = neben.size() - haupt->size();
+  const QSize mindest = minimumSize().expandedTo(minimumSizeHint()) + rahmen;
+  const QSize aussen = size().expandedTo(minimumSize()) + rahmen;
+
+  const int rechts = frei.right() - neben.right();
+  const int links = neben.left() - frei.left();
+  const int platz = std::max(rechts, links);
+  int breite = aussen.width();
+  int x;
+  if (platz >= mindest.width()) {
+    breite = std::min(breite, platz);
+    x = rechts >= links ? neben.right() + 1 : neben.left() - breite;
+  } else {
+    // Over the main window: right of what must stay in sight, narrowed to the room there
+    // down to its minimum, moved left only as far as the screen's right edge demands.
+    const QRect schutz = freihalten_.isValid()
+                             ? QRect(haupt->mapToGlobal(freihalten_.topLeft()), freihalten_.size())
+                             : neben;
+    const int dahinter = frei.right() - schutz.right();
+    breite = std::min({breite, frei.width(), std::max(dahinter, mindest.width())});
+    x = std::clamp(schutz.right() + 1, frei.left(), frei.right() + 1 - breite);
+  }
+  const int hoehe = std::min(aussen.height(), frei.height());
+  const int y = std::clamp(neben.top(), frei.top(), frei.bottom() + 1 - hoehe);
+  resize(breite - rahmen.width(), hoehe - rahmen.height());
+  move(x, y);  // the position of a window is that of its frame
+}
+
+void WerkzeugFenster::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace tarolin
