@@ -37,6 +37,8 @@ inline constexpr const char* kNurfluegelModell =
     "Auftriebsbeiwert mal Stabilitätsmaß ist.";
 
 class NurfluegelFenster : public WerkzeugFenster {
+  Q_OBJECT
+
  public:
   NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget* parent = nullptr);
 

@@ -23,6 +23,7 @@ class AktuellerDrucker;
 class AnsichtFenster;
 class AuswiegeFenster;
 class Gitter;
+class NurfluegelFenster;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -40,6 +41,8 @@ class MainWindow : public QMainWindow {
   AnsichtFenster& Ansicht();
   // The window "Schwerpunkt auswiegen", made on first use with the last run.
   AuswiegeFenster& Auswiegen();
+  // The window "Nurflügel auslegen", made on first use.
+  NurfluegelFenster& Nurfluegel();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read (a folder is no valid name, as in the dialog), and
   // "Speichern" then writes there.
@@ -69,6 +72,10 @@ class MainWindow : public QMainWindow {
   void Hilfe1Click();
   void GrundrissUndProfil1Click();
   void SchwerpunktAuswiegen1Click();
+  void NurfluegelAuslegen1Click();
+  // Edit5 and Edit6 as numbers into the published run, as the root airfoil of the flying-wing
+  // design.
+  void WurzelprofilVeroeffentlichen();
 
   Zustand zustand_;
   LaufStand lauf_;
@@ -84,6 +91,7 @@ class MainWindow : public QMainWindow {
   QObject* tasteGedruecktIn_ = nullptr;
   int gedrueckteTaste_ = 0;
   AuswiegeFenster* auswiegen_ = nullptr;
+  NurfluegelFenster* nurfluegel_ = nullptr;
 };
 
 }  // namespace tarolin

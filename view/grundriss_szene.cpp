@@ -61,8 +61,12 @@ QString BallastText(const Ballast& b) {
 
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
                                  const QFont& grundschrift, const AuswiegeErgebnis& auswiegung,
-                                 const std::optional<WirbelgitterMarke>& wirbelgitter) {
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter,
+                                 std::optional<Real> auslegung) {
   GrundrissSzene s;
+  // The design's CG as a plain value (a value that is no number is none).
+  const Real xAuslegung = auslegung.value_or(Real{0});
+  const bool mitAuslegung = auslegung.has_value() && std::isfinite(xAuslegung);
   s.rahmen = rahmen;
   if (!stand.letzter) {
     s.leer = QString::fromUtf8(kKeinGrundriss);
@@ -159,6 +163,10 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     s.links.push_back({GewogenText(*auswiegung.messung), {}, QColor(farben::kGewogen)});
   if (MitBallast(auswiegung))
     s.rechts.push_back({BallastText(*auswiegung.ballast), {}, QColor(farben::kBallast)});
+  if (mitAuslegung)
+    s.rechts.push_back({QString::fromUtf8("Auslegung: ") + Q(Millimeter(xAuslegung, 1)),
+                        {},
+                        QColor(farben::kAuslegung)});
   // Each column takes at most a third of the width; a longer label runs under the drawing's
   // edge rather than pushing the drawing out of the picture.
   const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
@@ -177,6 +185,10 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
       aus.xMax = std::max(aus.xMax, x);
     }
   // --- end vortex lattice
+  if (mitAuslegung) {
+    aus.xMin = std::min(aus.xMin, xAuslegung);
+    aus.xMax = std::max(aus.xMax, xAuslegung);
+  }
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});
   const qreal nutzbarBreite = std::max<qreal>(zeichnung.width() - 2 * kUeberstand, 10);
@@ -269,7 +281,13 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   }
   if (MitBallast(auswiegung)) {
     s.ballast = aufAchse(auswiegung.ballast->ort);
-    s.rechts.back().ziel = begrenzt(a(auswiegung.ballast->ort, 0));
+    s.rechts[s.rechts.size() - (mitAuslegung ? 2 : 1)].ziel =
+        begrenzt(a(auswiegung.ballast->ort, 0));
+  }
+  if (mitAuslegung) {
+    const QPointF punkt = a(xAuslegung, 0);
+    s.auslegung = ausschnitt.Strecke(punkt + QPointF(-14, 0), punkt + QPointF(14, 0));
+    s.rechts.back().ziel = begrenzt(punkt);
   }
 
   // --- vortex lattice: the mark on the axis and the CG outline, a little wider than the band

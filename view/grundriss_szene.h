@@ -66,13 +66,19 @@ struct GrundrissSzene {
   // The vortex lattice's neutral point and CG outline; none without lattice figures. Its
   // label ("Wirbelgitter: … mm") is one of the left column's.
   std::optional<WirbelgitterSzene> wirbelgitter;
+
+  // The flying-wing design's CG across the axis; its label ("Auslegung: … mm") is the right
+  // column's last. None without a design or off the picture.
+  std::optional<QLineF> auslegung;
 };
 
 // The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
 // with the marks of `auswiegung` where it has a measured CG or a ballast, and the vortex
-// lattice's marks when `wirbelgitter` is given.
+// lattice's marks when `wirbelgitter` is given, and the flying-wing design's CG `auslegung` (mm
+// behind the root's leading edge) when given.
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
                                  const QFont& grundschrift, const AuswiegeErgebnis& auswiegung = {},
-                                 const std::optional<WirbelgitterMarke>& wirbelgitter = {});
+                                 const std::optional<WirbelgitterMarke>& wirbelgitter = {},
+                                 std::optional<Real> auslegung = {});
 
 }  // namespace tarolin

@@ -63,8 +63,10 @@ void ZeichneWirbelgitter(QPainter& p, const WirbelgitterSzene& w) {
 
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
                       const AuswiegeErgebnis& auswiegung,
-                      const std::optional<WirbelgitterMarke>& wirbelgitter) {
-  const GrundrissSzene s = GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung, wirbelgitter);
+                      const std::optional<WirbelgitterMarke>& wirbelgitter,
+                      std::optional<Real> auslegung) {
+  const GrundrissSzene s =
+      GrundrissSzeneVon(stand, rahmen, p.font(), auswiegung, wirbelgitter, auslegung);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -120,6 +122,10 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   for (const QLineF& marke : s.npMarken) p.drawLine(marke);
   if (s.wirbelgitter) ZeichneWirbelgitter(p, *s.wirbelgitter);
   ZeichneAuswiegung(p, s);
+  if (s.auslegung) {
+    p.setPen(QPen(QColor(farben::kAuslegung), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(*s.auslegung);
+  }
 
   if (s.massstabPixel > 0) {
     const QPointF links = s.massstabAnfang;
