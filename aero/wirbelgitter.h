@@ -1,18 +1,23 @@
-// Vortex-lattice solver for the flat planform of a model: wing alone (flying wing) or wing and
-// horizontal tail. No toolkit, no dependency on the rest of the program.
+// Vortex-lattice solver for the planform of a model: wing alone (flying wing) or wing and tail
+// (behind the wing, or ahead of it as a canard). No toolkit, no dependency on the rest of the
+// program.
 //
 // Axes and units: x in mm behind the leading edge of the wing's root rib (backwards positive,
 // the direction of the flow), y in mm from the model's axis (right half positive), z in mm up.
-// Lift slopes are per radian. Both surfaces are flat and lie parallel to the x-y plane: the wing
-// at z = 0, the tail at z = leitwerksHoehe. The model is symmetric about y = 0; only the right
-// half is described and solved, the left half enters through mirrored influence.
+// Lift slopes are per radian. Each trapezoid of a surface may be inclined about the flight
+// direction (dihedral of the wing, V angle of the tail); spans are measured along the surface, as
+// the parts are cut. The wing's root lies at z = 0, the tail's at z = leitwerksHoehe. The model is
+// symmetric about y = 0; only the right half is described and solved, the left half enters
+// through mirrored influence.
 //
 // Method: horseshoe vortices, the bound leg on the quarter-chord line of each panel, the control
-// point at three quarters of the panel's chord, trailing legs parallel to x to infinity. Across
-// the span the strip edges of both surfaces lie on one shared grid: every station of wing and
-// tail is an edge, and each interval between neighbouring stations is divided with cosine (or,
-// on request, uniform) spacing; a strip's control point lies at the middle of its spacing
-// parameter. Along the chord the panels are equal. The circulations follow from a dense LU solve.
+// point at three quarters of the panel's chord, where the flow is tangent to the panel (whose
+// plane is its trapezoid's); trailing legs parallel to x to infinity. Across the span the strip
+// edges of both surfaces lie on one shared grid of positions along the surfaces: every station of
+// wing and tail is an edge, and each interval between neighbouring stations is divided with
+// cosine (or, on request, uniform) spacing; a strip's control point lies at the middle of its
+// spacing parameter. Along the chord the panels are equal. The circulations follow from a dense
+// LU solve (aero/wirbelgitter_loeser.h).
 #pragma once
 
 #include <optional>
@@ -47,11 +52,16 @@ struct WirbelgitterModell {
   WirbelFlaeche fluegel;
   // No tail: a flying wing.
   std::optional<WirbelFlaeche> leitwerk;
-  // Tail root leading edge behind the wing's root leading edge, mm.
+  // Tail root leading edge behind the wing's root leading edge, mm; negative for a canard.
   double abstand = 0;
-  // Tail plane above the wing plane, mm. Closer to the wing plane than 1 % of the wing's mean
+  // Tail root above the wing root, mm. Closer to the wing's root than 1 % of the wing's mean
   // chord the tail must not overlap the wing in plan view.
   double leitwerksHoehe = 0;
+  // Dihedral of each wing trapezoid from the root outwards, degrees above the horizontal
+  // (-90 .. 90); trapezoids without an entry are flat.
+  std::vector<double> vFormFluegel;
+  // Angle of each tail half above the horizontal, degrees (0 flat .. 90, a V-tail).
+  double vWinkelLeitwerk = 0;
   // The coarse lattice; the refined one doubles the strips of every interval and the chordwise
   // panels. The defaults keep the whole result for a typical model within a few milliseconds.
   Gitterteilung gitter{16, 2};
@@ -83,8 +93,12 @@ struct WirbelgitterWerte {
   double neutralpunkt = 0;
   double neutralpunktProzent = 0;
   // Mean downwash gradient d(epsilon)/d(alpha) that the wing induces at the tail's control
-  // points, weighted by the tail panels' areas (a span average over the tail). None without tail.
+  // points (the vertical velocity), weighted by the tail panels' areas (a span average over the
+  // tail; negative for a canard, which flies in the wing's upwash). None without tail.
   std::optional<double> abwindGradient;
+  // The same the other way round: the upwash gradient that the tail induces at the wing, positive
+  // upwards (a canard's upwash). None without tail.
+  std::optional<double> aufwindFluegel;
 };
 
 // Either the figures or a German message saying why there are none.

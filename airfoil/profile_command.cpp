@@ -21,22 +21,21 @@ KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes
   return KonturLesen(ProfilArtVon(dateiName), leser.Zeilen(), daten, AnzeigeText);
 }
 
-std::optional<ProfilDaten> Button2MouseDown(Form& form) {
-  const auto wahl = form.Dialoge().Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
+std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder& felder) {
+  const auto wahl = dialoge.Oeffnen(DateiDialog{std::string(kProfilFilter), 2, "", ""});
   if (!wahl) return std::nullopt;
 
   OffeneDatei datei(wahl->pfad);
   const std::string dateiName = OhneOrdner(wahl->pfad);
-  const std::string vorherigerName = form.Text(kProfilname);
   ProfilDaten daten;
   daten.name = AnzeigeName(dateiName);
-  form.SetText(kProfilname, daten.name);
+  felder.name(daten.name);
   bool werteGeschrieben = false;
-  Ausfuehren(form, [&] {
+  Ausfuehren(dialoge, [&] {
     const KonturBefund befund =
         ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
     if (befund.problem) {
-      form.Dialoge().Warnung("Problem", std::string(kProfilProblem));
+      dialoge.Warnung("Problem", std::string(kProfilProblem));
       daten.warnungGezeigt = true;
     }
     if (befund.fehler) {
@@ -45,14 +44,22 @@ std::optional<ProfilDaten> Button2MouseDown(Form& form) {
       throw Fehler(*befund.fehler);
     }
     daten.konturHinweis = befund.hinweis;
-    form.SetText(kMomentenbeiwert, FormatFixed(Momentenbeiwert(daten), 6, 4));
+    felder.cm0(FormatFixed(Momentenbeiwert(daten), 6, 4));
     werteGeschrieben = true;
-    form.SetText(kNullauftriebswinkel, FormatFixed(Nullauftriebswinkel(daten), 5, 3));
+    felder.a0(FormatFixed(Nullauftriebswinkel(daten), 5, 3));
   });
   // A refused file, or one whose cm0 could not be computed, leaves cm0 and a0 as they were:
   // Edit4 gets back the name they belong to.
-  if (!werteGeschrieben) form.SetText(kProfilname, vorherigerName);
+  if (!werteGeschrieben) felder.name(felder.bisherigerName);
   return daten;
+}
+
+std::optional<ProfilDaten> Button2MouseDown(Form& form) {
+  return ProfilDateiLaden(form.Dialoge(),
+                          {[&](const std::string& t) { form.SetText(kProfilname, t); },
+                           [&](const std::string& t) { form.SetText(kMomentenbeiwert, t); },
+                           [&](const std::string& t) { form.SetText(kNullauftriebswinkel, t); },
+                           form.Text(kProfilname)});
 }
 
 }  // namespace tarolin

@@ -2,11 +2,14 @@
 // dialog and writes the derived cm0 and a0 into Edit5 and Edit6.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "airfoil/kontur_leser.h"
 #include "airfoil/profile.h"
+#include "core/dialogs.h"
 #include "core/form.h"
 
 namespace tarolin {
@@ -21,6 +24,20 @@ inline constexpr std::string_view kProfilProblem =
 // from the file are decoded from Windows-1252. Never throws for any content.
 KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes,
                               ProfilDaten& daten);
+
+// The command for any set of fields (the main window's Edit4 to Edit6, or the tip airfoil of
+// the flying-wing design): the same dialog, reading, messages and error reports as below. The
+// three fields are set in the order and at the moments given there: the name shown for the file
+// once it is open, then the text of cm0, then the text of a0, each as soon as it is computed.
+struct ProfilFelder {
+  std::function<void(const std::string&)> name;
+  std::function<void(const std::string&)> cm0;
+  std::function<void(const std::string&)> a0;
+  // The name shown before: it comes back when the file gives no cm0 and a0, so that the name
+  // shown belongs to the values shown.
+  std::string bisherigerName;
+};
+std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder& felder);
 
 // Open dialog (the .koo filter preselected); the file is opened, Edit4 := the file's name, then
 // the file is read: the points, the warning "Problem" for points that break the conventions,

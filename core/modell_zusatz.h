@@ -3,11 +3,25 @@
 // the model is opened; "Neu" resets them to these defaults.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace tarolin {
 
 struct ModellZusatz {
   // The vortex lattice: the tail's height above the wing plane, in mm (positive above).
   float leitwerksHoehe = 0;
+
+  // The flying-wing design ("Nurflügel auslegen"): the tip airfoil's cm0 and zero-lift angle
+  // (degrees) and the name of the file they were read from (empty when typed), the design lift
+  // coefficient, the static margin in % of the mean chord, and the twist of each wing station
+  // as built, in degrees against the root's chord, nose up positive (station 0 is the root).
+  float cm0Aussen = 0;
+  float a0Aussen = 0;
+  std::string profilAussen;
+  float auftriebsbeiwert = 0.4f;
+  float stabilitaetsmass = 6;
+  std::array<float, 5> schraenkung{};
 
   bool operator==(const ModellZusatz&) const = default;
 };

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "aero/nurfluegel_eingabe.h"
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
 #include "files/offene_datei.h"
@@ -177,6 +178,17 @@ Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Grenzen g = {0, 0}) 
 const std::vector<Feld>& Felder() {
   static const std::vector<Feld> felder = {
       Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {-100000, 100000}),  // mm
+      // The flying-wing design, within the limits its window accepts.
+      Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen,
+              {-kGroessterMomentenbeiwert, kGroessterMomentenbeiwert}),
+      Eintrag("a0Aussen", &ModellZusatz::a0Aussen,
+              {-kGroessterNullauftriebswinkel, kGroessterNullauftriebswinkel}),  // degrees
+      Eintrag("profilAussen", &ModellZusatz::profilAussen),
+      Eintrag("auftriebsbeiwert", &ModellZusatz::auftriebsbeiwert, {0, kGroessterAuftriebsbeiwert}),
+      Eintrag("stabilitaetsmass", &ModellZusatz::stabilitaetsmass,
+              {0, kGroesstesStabilitaetsmass}),  // % of the mean chord
+      Eintrag("schraenkung", &ModellZusatz::schraenkung,
+              {-kGroessteSchraenkung, kGroessteSchraenkung}),  // degrees, per station
   };
   return felder;
 }

@@ -23,8 +23,10 @@
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
 #include "core/trimm.h"
+#include "core/zahlen.h"
 #include "files/dateifehler.h"
 #include "files/windows1252.h"
+#include "flyingwing/nurfluegel_fenster.h"
 #include "report/druckauftrag.h"
 #include "sheets/blatt_druck.h"
 #include "ui/about_box.h"
@@ -94,6 +96,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   form_.SteuerelementeMerken();
 
   FormCreate(form_);
+  WurzelprofilVeroeffentlichen();
   dateien_.StandMerken(form_, lauf_.Zusatz());  // the window as started is no change
 
   resize(kClientBreite, kClientHoehe + menuBar()->sizeHint().height());
@@ -107,6 +110,7 @@ MainWindow::~MainWindow() {
   // The windows read the run until they go: before it, not with the main window's children.
   delete ansicht_;
   delete auswiegen_;
+  delete nurfluegel_;
 }
 
 void MainWindow::ModellOeffnen(const QString& pfad) {
@@ -189,6 +193,9 @@ void MainWindow::MenueAnlegen() {
   QAction* auswiegen = ansicht->addAction(QStringLiteral("Schwerpunkt auswiegen"));
   auswiegen->setObjectName(QStringLiteral("SchwerpunktAuswiegen1"));
   connect(auswiegen, &QAction::triggered, this, &MainWindow::SchwerpunktAuswiegen1Click);
+  QAction* nurfluegel = ansicht->addAction(QString::fromUtf8("Nurflügel auslegen"));
+  nurfluegel->setObjectName(QStringLiteral("NurfluegelAuslegen1"));
+  connect(nurfluegel, &QAction::triggered, this, &MainWindow::NurfluegelAuslegen1Click);
 
   QAction* info = leiste->addAction(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("Info1"));
@@ -279,6 +286,10 @@ void MainWindow::SteuerelementeAnlegen() {
             [this, name] { Ausfuehren([&] { TextGeaendert(zustand_, form_, name); }); });
   }
 
+  // The airfoil values, typed or read by "Profildatei", are the flying-wing design's root.
+  for (int n : {5, 6})
+    connect(edit_[n], &QLineEdit::textChanged, this, [this] { WurzelprofilVeroeffentlichen(); });
+
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
   rechnen->setObjectName(QString::fromLatin1(kRechnenKnopf));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
@@ -350,6 +361,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (aboutBox_) aboutBox_->hide();
   if (ansicht_) ansicht_->hide();
   if (auswiegen_) auswiegen_->hide();
+  if (nurfluegel_) nurfluegel_->hide();
   event->accept();
 }
 
@@ -431,6 +443,12 @@ AuswiegeFenster& MainWindow::Auswiegen() {
     // it there: the calculator's own handlers compute, and report what they cannot.
     connect(auswiegen_, &AuswiegeFenster::schwerpunktUebernehmen, this,
             [this](float sp) { Ausfuehren([&] { SchwerpunktUebernehmen(zustand_, form_, sp); }); });
+    connect(auswiegen_, &AuswiegeFenster::schwerpunktAnNurfluegel, this, [this](float sp) {
+      Ausfuehren([&] {
+        Nurfluegel().GewogenerSchwerpunkt(sp);
+        Nurfluegel().Zeigen();
+      });
+    });
     connect(auswiegen_, &AuswiegeFenster::ergebnisGeaendert, this, [this] {
       if (ansicht_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
     });
@@ -440,6 +458,23 @@ AuswiegeFenster& MainWindow::Auswiegen() {
 
 void MainWindow::SchwerpunktAuswiegen1Click() {
   Ausfuehren([&] { Auswiegen().Zeigen(); });
+}
+
+NurfluegelFenster& MainWindow::Nurfluegel() {
+  if (!nurfluegel_) {
+    nurfluegel_ = new NurfluegelFenster(lauf_, form_.Dialoge(), this);
+    nurfluegel_->Freihalten(Eingabeseite());
+  }
+  return *nurfluegel_;
+}
+
+void MainWindow::NurfluegelAuslegen1Click() {
+  Ausfuehren([&] { Nurfluegel().Zeigen(); });
+}
+
+void MainWindow::WurzelprofilVeroeffentlichen() {
+  lauf_.WurzelprofilSetzen({static_cast<double>(ParseReal(edit_[5]->text().toStdString())),
+                            static_cast<double>(ParseReal(edit_[6]->text().toStdString()))});
 }
 
 }  // namespace tarolin

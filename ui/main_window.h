@@ -24,6 +24,7 @@ class AktuellerDrucker;
 class AnsichtFenster;
 class AuswiegeFenster;
 class Gitter;
+class NurfluegelFenster;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -44,6 +45,8 @@ class MainWindow : public QMainWindow {
   // What the workshop sheets print: the last run, the lattice, the weighing window's values and
   // the last airfoil file, read at the moment of the click.
   DatenblattDaten BlattDaten() const;
+  // The window "Nurflügel auslegen", made on first use.
+  NurfluegelFenster& Nurfluegel();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read (a folder is no valid name, as in the dialog), and
   // "Speichern" then writes there.
@@ -73,6 +76,10 @@ class MainWindow : public QMainWindow {
   void Hilfe1Click();
   void GrundrissUndProfil1Click();
   void SchwerpunktAuswiegen1Click();
+  void NurfluegelAuslegen1Click();
+  // Edit5 and Edit6 as numbers into the published run, as the root airfoil of the flying-wing
+  // design.
+  void WurzelprofilVeroeffentlichen();
 
   Zustand zustand_;
   LaufStand lauf_;
@@ -88,6 +95,7 @@ class MainWindow : public QMainWindow {
   QObject* tasteGedruecktIn_ = nullptr;
   int gedrueckteTaste_ = 0;
   AuswiegeFenster* auswiegen_ = nullptr;
+  NurfluegelFenster* nurfluegel_ = nullptr;
 };
 
 }  // namespace tarolin

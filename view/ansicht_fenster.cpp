@@ -23,6 +23,13 @@ namespace tarolin {
 
 namespace {
 
+// The CG of the flying-wing design, where the published run has one.
+std::optional<Real> Auslegung(const LaufStand& lauf) {
+  const auto& n = lauf.Nurfluegel();
+  if (!n || !n->ergebnis.Ok()) return std::nullopt;
+  return n->ergebnis.schwerpunkt;
+}
+
 // The least height of the top view's drawing above the lattice's panel, px.
 constexpr int kZeichnungHoehe = 220;
 
@@ -77,7 +84,8 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
   grundrissSeite_ = new Leinwand([this](QPainter& p, const QRectF& r) {
     QRectF zeichnung = r;
     zeichnung.setBottom(wirbelgitter_->isVisible() ? wirbelgitter_->y() : r.bottom());
-    ZeichneGrundriss(p, zeichnung, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke());
+    ZeichneGrundriss(p, zeichnung, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke(),
+                     Auslegung(lauf_));
   });
   profilSeite_ =
       new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
@@ -115,9 +123,10 @@ void AnsichtFenster::MindestBreiteSetzen() {
   const QRectF probe(0, 0, 2000, 600);
   const QFont& schrift = grundrissSeite_->font();
   const auto grundriss = [&](const AuswiegeErgebnis& auswiegung) {
-    return GrundrissMindestBreite(
-        DraufsichtVon(lauf_.Stand(), probe, schrift, auswiegung, wirbelgitter_->Marke()).grundriss,
-        schrift);
+    return GrundrissMindestBreite(DraufsichtVon(lauf_.Stand(), probe, schrift, auswiegung,
+                                                wirbelgitter_->Marke(), Auslegung(lauf_))
+                                      .grundriss,
+                                  schrift);
   };
   // The weighing's labels are measured at a fixed width of number (a sign and four places
   // before the point for the mass, three for places in mm), not at their values: the window keeps
@@ -163,7 +172,8 @@ QSizeF AnsichtFenster::Bildgroesse() const {
 
 void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
   if (AktuelleSeite() == Seite::Grundriss)
-    ZeichneGrundriss(p, rahmen, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke());
+    ZeichneGrundriss(p, rahmen, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke(),
+                     Auslegung(lauf_));
   else
     ZeichneProfil(p, rahmen, profil_);
 }

@@ -11,6 +11,7 @@
 
 #include "core/grundriss.h"
 #include "core/waegung.h"
+#include "view/auslegung_szene.h"
 #include "view/auswiege_szene.h"
 #include "view/grundriss_szene.h"
 #include "view/wirbelgitter_szene.h"
@@ -21,13 +22,16 @@ struct Draufsicht {
   GrundrissSzene grundriss;
   AuswiegeSzene auswiegung;
   std::optional<WirbelgitterSzene> wirbelgitter;  // none without lattice figures
+  std::optional<QLineF> auslegung;                // none without a flying-wing design
 };
 
 // The top view of `stand` in `rahmen`, text measured in `grundschrift` (sizes set per use),
 // with the marks of `auswiegung` where it has a measured CG or a ballast, and the vortex
-// lattice's marks when `wirbelgitter` is given.
+// lattice's marks when `wirbelgitter` is given, and the flying-wing design's CG `auslegung` (mm
+// behind the root's leading edge) when given.
 Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
                          const QFont& grundschrift, const AuswiegeErgebnis& auswiegung = {},
-                         const std::optional<WirbelgitterMarke>& wirbelgitter = {});
+                         const std::optional<WirbelgitterMarke>& wirbelgitter = {},
+                         std::optional<Real> auslegung = {});
 
 }  // namespace tarolin

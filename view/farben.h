@@ -28,4 +28,7 @@ inline constexpr QRgb kBallast = qRgb(0, 120, 130);
 // The vortex lattice's neutral point, label and CG outline.
 inline constexpr QRgb kWirbelgitter = qRgb(130, 0, 170);
 
+// The flying-wing design's CG ("Nurflügel auslegen"): mark and label.
+inline constexpr QRgb kAuslegung = qRgb(110, 70, 0);
+
 }  // namespace tarolin::farben

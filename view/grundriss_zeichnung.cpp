@@ -9,8 +9,9 @@ namespace tarolin {
 
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
                       const AuswiegeErgebnis& auswiegung,
-                      const std::optional<WirbelgitterMarke>& wirbelgitter) {
-  const Draufsicht d = DraufsichtVon(stand, rahmen, p.font(), auswiegung, wirbelgitter);
+                      const std::optional<WirbelgitterMarke>& wirbelgitter,
+                      std::optional<Real> auslegung) {
+  const Draufsicht d = DraufsichtVon(stand, rahmen, p.font(), auswiegung, wirbelgitter, auslegung);
   const GrundrissSzene& s = d.grundriss;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -68,6 +69,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   // The layers over the planform's marks.
   if (d.wirbelgitter) ZeichneWirbelgitter(p, *d.wirbelgitter);
   ZeichneAuswiegung(p, d.auswiegung);
+  if (d.auslegung) ZeichneAuslegung(p, *d.auslegung);
 
   if (s.massstabPixel > 0) {
     const QPointF links = s.massstabAnfang;

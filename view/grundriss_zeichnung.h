@@ -19,9 +19,10 @@ namespace tarolin {
 // points on the axis, the recommended CG range as a band, labels with values in mm, a scale bar,
 // and a notice when a later run failed. A measured CG and a ballast of `auswiegung` are marked on
 // the axis, each with its label; with `wirbelgitter` also the lattice's neutral point and its CG
-// range as an outline.
+// range as an outline; with `auslegung` the flying-wing design's CG.
 void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& stand,
                       const AuswiegeErgebnis& auswiegung = {},
-                      const std::optional<WirbelgitterMarke>& wirbelgitter = {});
+                      const std::optional<WirbelgitterMarke>& wirbelgitter = {},
+                      std::optional<Real> auslegung = {});
 
 }  // namespace tarolin

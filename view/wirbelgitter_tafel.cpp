@@ -117,10 +117,10 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Farbe(meldung_, QPalette::WindowText, QColor(kRot));
   meldung_->hide();
-  auto* grenzen = new QLabel(QString::fromUtf8(kWirbelgitterGrenzen), this);
-  grenzen->setObjectName("WirbelgitterGrenzen");
-  grenzen->setWordWrap(true);
-  grenzen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  grenzen_ = new QLabel(QString::fromUtf8(kWirbelgitterGrenzen), this);
+  grenzen_->setObjectName("WirbelgitterGrenzen");
+  grenzen_->setWordWrap(true);
+  grenzen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* titel = new QLabel(QString::fromUtf8("Wirbelgitter"), this);
   QFont fett = titel->font();
   fett.setBold(true);
@@ -139,7 +139,7 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   rechts->addWidget(titel);
   rechts->addWidget(feldName);
   rechts->addWidget(hoehe_);
-  rechts->addWidget(grenzen, 1);
+  rechts->addWidget(grenzen_, 1);
   auto* links = new QVBoxLayout;
   links->addWidget(ueberschrift_);
   links->addLayout(werteRaster_);
@@ -158,6 +158,9 @@ void WirbelgitterTafel::Anzeigen() {
   const GrundrissStand& stand = lauf_.Stand();
   const std::optional<WirbelgitterErgebnis>& ergebnis = lauf_.Wirbelgitter();
   hoehe_->setEnabled(stand.letzter && stand.letzter->mitLeitwerk);
+  grenzen_->setText(QString::fromUtf8(stand.letzter && !stand.letzter->mitLeitwerk
+                                          ? kWirbelgitterGrenzenNurfluegel
+                                          : kWirbelgitterGrenzen));
   // The extras' height into the field, unless the field already says it (while typing "8." the
   // field must keep its point).
   const float hoehe = lauf_.Zusatz().leitwerksHoehe;

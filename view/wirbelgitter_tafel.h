@@ -28,6 +28,10 @@ inline constexpr const char* kLeitwerksHoeheName = "Leitwerkshöhe über der Fl�
 inline constexpr const char* kWirbelgitterGrenzen =
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Flächen ohne "
     "Wölbung und ohne V-Form; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
+// The same for a flying wing, which has one approximation (the wing's own neutral point).
+inline constexpr const char* kWirbelgitterGrenzenNurfluegel =
+    "Grenzen: Das Wirbelgitter rechnet ohne Reibung, mit einer ebenen Fläche ohne Wölbung und "
+    "ohne V-Form; es ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.";
 
 // The panel's figures as caption and value: the neutral points, lift slope, downwash gradient,
 // the CG range from the lattice and the lattice used. Without lattice figures only the methods'
@@ -51,6 +55,7 @@ class WirbelgitterTafel : public QWidget {
   QLabel* ueberschrift_;  // what the neutral points are measured from, or that there is no run
   QGridLayout* werteRaster_;
   std::vector<ErgebnisFeld*> werte_;
+  QLabel* grenzen_;  // the method's limits, worded for the model of the run
   QLabel* meldung_;  // the solver's message, in red; hidden while there are figures
 };
 

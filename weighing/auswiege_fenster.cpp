@@ -153,12 +153,13 @@ AuswiegeFenster::AuswiegeFenster(const LaufStand& lauf, const QString& einstellu
   raster->setColumnStretch(6, 1);
 
   uebernehmen_ = new QPushButton(QString::fromUtf8("In den Rechner übernehmen"), this);
-  uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));
-  uebernehmen_->setToolTip(
-      QString::fromUtf8("Setzt den gemessenen Schwerpunkt in das Feld Schwerpunkt unter "
-                        "\u201eEinzelwerte rechnen\u201c."));
+  uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));  // text and tip follow the run
   connect(uebernehmen_, &QPushButton::clicked, this, [this] {
-    if (ergebnis_.messung) emit schwerpunktUebernehmen(ergebnis_.messung->schwerpunkt);
+    if (!ergebnis_.messung) return;
+    if (Nurfluegel())
+      emit schwerpunktAnNurfluegel(ergebnis_.messung->schwerpunkt);
+    else
+      emit schwerpunktUebernehmen(ergebnis_.messung->schwerpunkt);
   });
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
@@ -198,6 +199,11 @@ void AuswiegeFenster::ZielVorgeben() {
   const bool vonHand = !ziel_->text().isEmpty() && ziel_->text() != vorgabeZiel_;
   vorgabeZiel_ = vorgabe;
   if (!vonHand) ziel_->setText(vorgabe);
+}
+
+bool AuswiegeFenster::Nurfluegel() const {
+  const std::optional<Grundriss>& lauf = lauf_.Stand().letzter;
+  return lauf && !lauf->mitLeitwerk;
 }
 
 void AuswiegeFenster::Neuberechnen() {
@@ -268,6 +274,17 @@ void AuswiegeFenster::Neuberechnen() {
   }
 
   uebernehmen_->setEnabled(neu.messung.has_value());
+  if (Nurfluegel()) {
+    uebernehmen_->setText(QString::fromUtf8("An \u201eNurflügel auslegen\u201c übergeben"));
+    uebernehmen_->setToolTip(QString::fromUtf8(
+        "Zeigt in \u201eNurflügel auslegen\u201c das Stabilitätsmaß beim gemessenen Schwerpunkt "
+        "und den Auftriebsbeiwert, bei dem der Flügel mit ihm trimmt."));
+  } else {
+    uebernehmen_->setText(QString::fromUtf8("In den Rechner übernehmen"));
+    uebernehmen_->setToolTip(
+        QString::fromUtf8("Setzt den gemessenen Schwerpunkt in das Feld Schwerpunkt unter "
+                          "\u201eEinzelwerte rechnen\u201c."));
+  }
   if (neu != ergebnis_) {
     ergebnis_ = neu;
     emit ergebnisGeaendert();

@@ -7,6 +7,7 @@
 // the main window (it owns one AuswiegeFenster with the main window as parent):
 //   menu "Ansicht" / "Schwerpunkt auswiegen":      fenster.Zeigen();
 //   signal schwerpunktUebernehmen(x):               put x into Edit8 as the calculator's input;
+//   signal schwerpunktAnNurfluegel(x):              show x in "Nurflügel auslegen";
 //   signal ergebnisGeaendert(), Ergebnis():         the marks of the measured CG and the ballast.
 // The support positions are remembered in the settings between starts; the readings are not.
 #pragma once
@@ -45,12 +46,16 @@ class AuswiegeFenster : public WerkzeugFenster {
  signals:
   // "In den Rechner übernehmen": the measured CG in mm.
   void schwerpunktUebernehmen(float schwerpunkt);
+  // After a run of a flying wing the button offers the CG to "Nurflügel auslegen" instead (the
+  // calculator needs a tail): the margin and lift coefficient at which the wing trims with it.
+  void schwerpunktAnNurfluegel(float schwerpunkt);
   // The measured CG or the ballast changed (also to none).
   void ergebnisGeaendert();
 
  private:
   void Neuberechnen();
   void ZielVorgeben();
+  bool Nurfluegel() const;
 
   const LaufStand& lauf_;
   std::unique_ptr<QSettings> einstellungen_;

@@ -1,5 +1,7 @@
 #include "widgets/lauf_stand.h"
 
+#include <cstring>
+
 #include "widgets/wirbelgitter_eingabe.h"
 
 namespace tarolin {
@@ -9,6 +11,7 @@ LaufStand::LaufStand(QObject* parent) : QObject(parent) {}
 void LaufStand::Veroeffentlichen(const GrundrissStand& stand) {
   stand_ = stand;
   WirbelgitterRechnen();
+  NurfluegelRechnen();
   emit Geaendert();
 }
 
@@ -17,7 +20,22 @@ void LaufStand::ZusatzSetzen(const ModellZusatz& zusatz) {
   const bool gitterBetroffen = zusatz.leitwerksHoehe != zusatz_.leitwerksHoehe;
   zusatz_ = zusatz;
   if (gitterBetroffen) WirbelgitterRechnen();
+  NurfluegelRechnen();
   emit Geaendert();
+}
+
+void LaufStand::WurzelprofilSetzen(const Profilwerte& profil) {
+  // Compared bit for bit: a NaN from an odd text is a change too, and is computed once.
+  if (std::memcmp(&profil, &wurzelprofil_, sizeof profil) == 0) return;
+  wurzelprofil_ = profil;
+  NurfluegelRechnen();
+  emit Geaendert();
+}
+
+void LaufStand::NurfluegelRechnen() {
+  nurfluegel_.reset();
+  if (stand_.letzter && !stand_.letzter->mitLeitwerk)
+    nurfluegel_ = tarolin::NurfluegelRechnen(*stand_.letzter, zusatz_, wurzelprofil_);
 }
 
 void LaufStand::WirbelgitterRechnen() {

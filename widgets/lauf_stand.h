@@ -11,6 +11,7 @@
 #include "aero/wirbelgitter.h"
 #include "core/grundriss.h"
 #include "core/modell_zusatz.h"
+#include "widgets/nurfluegel_stand.h"
 
 namespace tarolin {
 
@@ -26,21 +27,33 @@ class LaufStand : public QObject {
   // The lattice of the last good planform with the extras' tail height; none before the first
   // good run. Computed here once per publication and per change of the extras, never per read.
   const std::optional<WirbelgitterErgebnis>& Wirbelgitter() const { return wirbelgitter_; }
+  // The wing airfoil of the main window (cm0 and a0 as Edit5 and Edit6 hold them), which the
+  // flying-wing design takes for the root.
+  const Profilwerte& Wurzelprofil() const { return wurzelprofil_; }
+  // The flying-wing design of the last good run with the extras and the root airfoil; none
+  // before the first good run and for a model with a tail. Computed here once per change of
+  // any of the three.
+  const std::optional<NurfluegelStand>& Nurfluegel() const { return nurfluegel_; }
 
   // Once per "Rechnen", also after a failed one.
   void Veroeffentlichen(const GrundrissStand& stand);
   // New extras (typed in a window, or read with the model); an unchanged value changes nothing.
   void ZusatzSetzen(const ModellZusatz& zusatz);
+  // The main window's airfoil values changed (typed, or read by "Profildatei").
+  void WurzelprofilSetzen(const Profilwerte& profil);
 
  signals:
   void Geaendert();
 
  private:
   void WirbelgitterRechnen();
+  void NurfluegelRechnen();
 
   GrundrissStand stand_;
   ModellZusatz zusatz_;
   std::optional<WirbelgitterErgebnis> wirbelgitter_;
+  Profilwerte wurzelprofil_;
+  std::optional<NurfluegelStand> nurfluegel_;
 };
 
 }  // namespace tarolin

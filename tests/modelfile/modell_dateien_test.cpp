@@ -349,17 +349,20 @@ TEST(Zusatz, TravelsWithTheModelAndNeuResetsThem) {
   Fenster w;
   TexteInsFormular(w.app.form, kVoll);
   w.zusatz.leitwerksHoehe = 19.5f;
+  w.zusatz.schraenkung[1] = -2.5f;
   w.SpeichernUnter(ordner.Pfad("segler"));
   EXPECT_TRUE(w.Fehler().empty());
   EXPECT_EQ(Bytes(ordner.Pfad("segler.dam")), Bytes(Fixture("voll.dam")));  // the .dam as ever
-  EXPECT_EQ(Bytes(ordner.Pfad("segler.tarolin.json")),
-            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 19.5\n}\n");
+  EXPECT_EQ(Bytes(ordner.Pfad("segler.tarolin.json"))
+                .rfind("{\n    \"format\": 1,\n    \"leitwerksHoehe\": 19.5,\n", 0),
+            0u);
 
   Fenster neu;
   neu.zusatz.leitwerksHoehe = -7;
   neu.Oeffnen(ordner.Pfad("segler.dam"));
   EXPECT_EQ(neu.Texte(), kVoll);
   EXPECT_EQ(neu.zusatz.leitwerksHoehe, 19.5f);
+  EXPECT_EQ(neu.zusatz.schraenkung[1], -2.5f);
   EXPECT_EQ(neu.app.form.dialoge.eintraege.size(), 1u);  // the open dialog only
 
   neu.zusatz.leitwerksHoehe = 30;

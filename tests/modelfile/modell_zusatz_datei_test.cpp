@@ -24,17 +24,51 @@ TEST(ZusatzDatei, NameFollowsTheModelFileWithoutSharingOne) {
 }
 
 TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
+  // The flying-wing design's defaults after the lattice's height.
+  const std::string nurfluegel =
+      "    \"cm0Aussen\": 0,\n    \"a0Aussen\": 0,\n    \"profilAussen\": \"\",\n"
+      "    \"auftriebsbeiwert\": 0.4,\n    \"stabilitaetsmass\": 6,\n"
+      "    \"schraenkung\": [0, 0, 0, 0, 0]\n}\n";
   EXPECT_EQ(Text(ZusatzBytes(ModellZusatz{})),
-            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0\n}\n");
+            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0,\n" + nurfluegel);
   ModellZusatz z;
   z.leitwerksHoehe = 0.1f;
-  EXPECT_EQ(Text(ZusatzBytes(z)), "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1\n}\n");
+  EXPECT_EQ(Text(ZusatzBytes(z)),
+            "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1,\n" + nurfluegel);
   for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 99999.99f, -100000.0f, 3.4e-38f}) {
     z.leitwerksHoehe = hoehe;
     const QByteArray bytes = ZusatzBytes(z);
     const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
     EXPECT_EQ(gelesen.problem, "") << Text(bytes);
     EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+  }
+}
+
+TEST(ZusatzDatei, FlyingWingDesignComesBackExactlyAndOutOfRangeIsNamed) {
+  ModellZusatz z;
+  z.cm0Aussen = -0.0123f;
+  z.a0Aussen = 1.73f;
+  z.profilAussen = "spitze \"MH 60\".dat";
+  z.auftriebsbeiwert = 0.35f;
+  z.stabilitaetsmass = 4.5f;
+  z.schraenkung = {0, -0.6f, -1.85f, -2.9f, -3.4f};
+  const QByteArray bytes = ZusatzBytes(z);
+  const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
+  EXPECT_EQ(gelesen.problem, "") << Text(bytes);
+  EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+
+  struct Fall {
+    const char* json;
+    const char* problem;
+  };
+  for (const Fall& f : {Fall{R"({"format": 1, "schraenkung": [0, 0, 45, 0, 0]})", "schraenkung[2]"},
+                        Fall{R"({"format": 1, "schraenkung": [0, -1]})", "5 Werten"},
+                        Fall{R"({"format": 1, "cm0Aussen": 3})", "cm0Aussen"},
+                        Fall{R"({"format": 1, "stabilitaetsmass": -1})", "stabilitaetsmass"},
+                        Fall{R"({"format": 1, "profilAussen": 7})", "profilAussen"}}) {
+    const ZusatzGelesen g = ZusatzLesen(f.json);
+    EXPECT_NE(g.problem.find(f.problem), std::string::npos) << f.json << ": " << g.problem;
+    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
   }
 }
 

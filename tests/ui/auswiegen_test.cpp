@@ -9,10 +9,12 @@
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "core/trimm.h"
+#include "flyingwing/nurfluegel_fenster.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
 #include "view/farben.h"
 #include "weighing/auswiege_fenster.h"
+#include "widgets/ergebnis_feld.h"
 #include "widgets/lauf_stand.h"
 #include "window_fixture.h"
 
@@ -136,6 +138,47 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);  // the typed model
   fenster.close();
   EXPECT_FALSE(Waage()->isVisible());
+}
+
+// The calculator needs a tail ("Gleitkommadivision durch Null." for a flying wing): after a
+// flying-wing run the button hands the CG to "Nurflügel auslegen" instead, which shows the
+// margin and the lift coefficient at which the wing trims with it.
+TEST_F(AuswiegenTest, FlyingWingCgGoesToTheDesignWindowNotTheCalculator) {
+  TrapezNurfluegel(fenster.Formular());
+  inFeld("Edit5", "-0.02");
+  inFeld("Edit6", "-1.5");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(meldungen().empty());
+  Menue("SchwerpunktAuswiegen1");
+  Wiegen();
+  auto* knopf = Waage()->findChild<QPushButton*>("Uebernehmen");
+  ASSERT_TRUE(knopf);
+  EXPECT_EQ(knopf->text(), QString::fromUtf8("An \u201eNurflügel auslegen\u201c übergeben"));
+  Uebernehmen();
+  EXPECT_TRUE(fehler().empty());
+  EXPECT_EQ(text("Edit8"), "");
+
+  auto* entwurf = fenster.findChild<NurfluegelFenster*>();
+  ASSERT_TRUE(entwurf);
+  EXPECT_TRUE(entwurf->isVisible());
+  const auto wert = [&](const char* titel) {
+    for (auto* f : entwurf->findChildren<ErgebnisFeld*>())
+      if (f->Titel() == QString::fromUtf8(titel)) return f->Wert().toStdString();
+    return std::string("(kein Feld)");
+  };
+  EXPECT_EQ(wert("Gewogener Schwerpunkt"), "25.0 mm");
+  EXPECT_EQ(wert("cm0 innen"), "-0.0200");  // the main window's airfoil is the root's
+  EXPECT_FALSE(wert("Stabilitätsmaß dort").empty());
+  EXPECT_FALSE(wert("Trimmt bei ca").empty());
+
+  // The menu opens the same window; a model with a tail gets the calculator again.
+  Menue("NurfluegelAuslegen1");
+  EXPECT_EQ(fenster.findChildren<NurfluegelFenster*>().size(), 1u);
+  ModellRechnen();
+  EXPECT_EQ(knopf->text(), QString::fromUtf8("In den Rechner übernehmen"));
+  dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
+  fenster.close();
+  EXPECT_FALSE(entwurf->isVisible());
 }
 
 TEST_F(AuswiegenTest, WithoutARunTheCalculatorReportsWhatATypedValueWould) {

@@ -158,5 +158,41 @@ TEST(GrundrissAuswiegung, NoMarksWithoutAWeighingARunOrABallastOfMass) {
     EXPECT_FALSE(b.text.startsWith("Ballast")) << b.text.toStdString();
 }
 
+// The flying-wing design's CG: a mark across the axis at its place, with its label in the right
+// column beside the weighing's ballast, and none for a value that is no number.
+TEST(GrundrissAuswiegung, DesignCgOfAFlyingWingIsMarkedWithItsLabel) {
+  MemoryApp app;
+  testing::TrapezNurfluegel(app.form);
+  app.Ausfuehren(Button1MouseDown);
+  const GrundrissStand stand = app.zustand.grundriss;
+  ASSERT_TRUE(stand.letzter);
+  const AuswiegeErgebnis wiegung = Gewogen(25, 850, 40);
+  QImage bild(1200, 900, QImage::Format_ARGB32_Premultiplied);
+  bild.fill(Qt::white);
+  QPainter p(&bild);
+  const QRectF rahmen(QPointF(0, 0), QSizeF(bild.size()));
+  const Draufsicht d = DraufsichtVon(stand, rahmen, p.font(), wiegung, {}, Real{62.5});
+  const GrundrissSzene& s = d.grundriss;
+  ZeichneGrundriss(p, rahmen, stand, wiegung, {}, Real{62.5});
+  p.end();
+  ASSERT_TRUE(d.auslegung && d.auswiegung.ballast);
+  const Beschriftung* text = MitText(s.rechts, QString::fromUtf8("Auslegung: 62.5 mm"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->ziel.y(), d.auslegung->center().y());
+  EXPECT_NEAR(d.auswiegung.ballast->y() - d.auslegung->center().y(), (850 - 62.5) * s.massstab,
+              0.5);
+  EXPECT_EQ(s.rechts[s.rechts.size() - 2].ziel.y(), d.auswiegung.ballast->y());  // the ballast's
+  bool gefunden = false;
+  for (int y = 0; y < bild.height() && !gefunden; ++y)
+    for (int x = 0; x < bild.width() && !gefunden; ++x)
+      gefunden = bild.pixel(x, y) == farben::kAuslegung;
+  EXPECT_TRUE(gefunden);
+
+  const Draufsicht ohne = DraufsichtVon(stand, rahmen, QFont(), {}, {}, Real(NAN));
+  EXPECT_FALSE(ohne.auslegung);
+  EXPECT_EQ(ohne.grundriss.rechts.size(),
+            DraufsichtVon(stand, rahmen, QFont()).grundriss.rechts.size());
+}
+
 }  // namespace
 }  // namespace tarolin

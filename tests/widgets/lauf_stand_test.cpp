@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "widgets/wirbelgitter_eingabe.h"
@@ -59,6 +60,44 @@ TEST(LaufStand, PublishesTheRunWithItsLatticeAndRecomputesOnlyForNewExtras) {
   EXPECT_EQ(geaendert.count(), 4);
   EXPECT_TRUE(lauf.Stand().spaeterFehler);
   EXPECT_EQ(*lauf.Wirbelgitter()->werte.abwindGradient, *hoch.werte.abwindGradient);
+}
+
+// The flying-wing design: computed for a flying-wing run from the planform, the extras and the
+// root airfoil, recomputed when any of them changes, none for a model with a tail.
+TEST(LaufStand, FlyingWingDesignFollowsRunExtrasAndRootAirfoil) {
+  LaufStand lauf;
+  QSignalSpy geaendert(&lauf, &LaufStand::Geaendert);
+  lauf.WurzelprofilSetzen({-0.02, -1.5});
+  EXPECT_EQ(geaendert.count(), 1);
+  lauf.WurzelprofilSetzen({-0.02, -1.5});
+  EXPECT_EQ(geaendert.count(), 1);
+  EXPECT_FALSE(lauf.Nurfluegel());
+
+  MemoryApp app;
+  testing::TrapezNurfluegel(app.form);
+  app.form.SetZelle(kFluegelGitter, 3, 2, "200");  // swept back
+  app.Ausfuehren(Button1MouseDown);
+  lauf.Veroeffentlichen(app.zustand.grundriss);
+  ASSERT_TRUE(lauf.Nurfluegel());
+  const NurfluegelStand erst = *lauf.Nurfluegel();
+  ASSERT_TRUE(erst.ergebnis.Ok()) << erst.ergebnis.fehler;
+  EXPECT_EQ(erst.eingabe.innen.cm0, -0.02);
+  EXPECT_EQ(erst.eingabe.fluegel.stationen.size(), 2u);
+  const NurfluegelErgebnis direkt =
+      Nurfluegel(NurfluegelModell(*app.zustand.grundriss.letzter, {}, {-0.02, -1.5}));
+  ASSERT_TRUE(erst.ergebnis.schraenkung && direkt.schraenkung);
+  EXPECT_EQ(*erst.ergebnis.schraenkung, *direkt.schraenkung);
+
+  ModellZusatz zusatz;
+  zusatz.stabilitaetsmass = 9;
+  lauf.ZusatzSetzen(zusatz);
+  ASSERT_TRUE(lauf.Nurfluegel()->ergebnis.schraenkung && erst.ergebnis.schraenkung);
+  EXPECT_LT(*lauf.Nurfluegel()->ergebnis.schraenkung, *erst.ergebnis.schraenkung);
+  lauf.WurzelprofilSetzen({0.01, -0.5});
+  EXPECT_EQ(lauf.Nurfluegel()->eingabe.innen.a0, -0.5);
+
+  lauf.Veroeffentlichen(Gerechnet());  // a model with a tail
+  EXPECT_FALSE(lauf.Nurfluegel());
 }
 
 }  // namespace

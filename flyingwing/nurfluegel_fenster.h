@@ -1,0 +1,87 @@
+// The window "Nurflügel auslegen": for the flying wing of the last run, the twist it needs to
+// fly trimmed at a lift coefficient with a static margin (from the vortex lattice and from
+// Panknin's formula), and the trim table of the twist as built.
+//
+// It reads the published run (planform, root airfoil, the design computed there) and writes its
+// inputs into the model extras, which the published run recomputes the design from; so the
+// planform view and the weighing window read the same figures. Wiring from the main window:
+//   menu "Ansicht" / "Nurflügel auslegen":    fenster.Zeigen();
+//   the weighing window's flying-wing offer:  fenster.GewogenerSchwerpunkt(x); fenster.Zeigen();
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "widgets/werkzeug_fenster.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tarolin {
+
+class Dialogs;
+class ErgebnisFeld;
+class LaufStand;
+class ZahlenFeld;
+struct NurfluegelEingabe;
+
+// The window's one sentence on its model.
+inline constexpr const char* kNurfluegelModell =
+    "Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; "
+    "jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen "
+    "Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 "
+    "laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez "
+    "linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich "
+    "Auftriebsbeiwert mal Stabilitätsmaß ist.";
+
+class NurfluegelFenster : public WerkzeugFenster {
+  Q_OBJECT
+
+ public:
+  NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget* parent = nullptr);
+
+  // A CG found in the weighing window (mm behind the root's leading edge): the window shows
+  // the static margin there and the lift coefficient at which the wing as built trims.
+  void GewogenerSchwerpunkt(double schwerpunkt);
+
+ private:
+  void EingabenUebernehmen();
+  void Anzeigen();
+  void FelderAusZusatz(bool alle = false);
+  void ProfilAussenLaden();
+  void LineareSchraenkungEintragen();
+  void Melden(const QString& text);
+
+  LaufStand& lauf_;
+  Dialogs& dialoge_;
+  std::optional<double> gewogen_;
+  // Why the typed values are not kept; empty while they are.
+  QString eingabeFehler_;
+
+  QLabel* hinweis_;
+  ErgebnisFeld* cm0Innen_;
+  ErgebnisFeld* a0Innen_;
+  ZahlenFeld* cm0Aussen_;
+  ZahlenFeld* a0Aussen_;
+  QPushButton* profilAussen_;
+  QLabel* profilName_;
+  ZahlenFeld* auftriebsbeiwert_;
+  ZahlenFeld* stabilitaetsmass_;
+  std::array<QLabel*, 4> stationen_{};
+  std::array<ZahlenFeld*, 4> schraenkung_{};
+  QPushButton* uebernehmen_;
+  QLabel* meldung_;
+  ErgebnisFeld* gitter_;
+  ErgebnisFeld* panknin_;
+  ErgebnisFeld* anstellwinkel_;
+  ErgebnisFeld* schwerpunkt_;
+  ErgebnisFeld* neutralpunkt_;
+  QTableWidget* tabelle_;
+  ErgebnisFeld* gewogenerSchwerpunkt_;
+  ErgebnisFeld* gewogenesMass_;
+  ErgebnisFeld* gewogenTrimm_;
+};
+
+}  // namespace tarolin
