@@ -15,7 +15,7 @@
 #include "report/druckauftrag.h"
 #include "sheets/datenblatt.h"
 #include "sheets/schwerpunktschablone.h"
-#include "view/grundriss_szene.h"
+#include "view/draufsicht.h"
 #include "view/grundriss_zeichnung.h"
 #include "view/wirbelgitter_szene.h"
 
@@ -113,7 +113,8 @@ double Grundriss(QPainter& p, const GrundrissFeld& feld, const DatenblattDaten& 
   schrift.setPixelSize(13);
   const QRectF rahmen(0, 0, feld.breite / kEinheitenJePixel, feld.hoehe / kEinheitenJePixel);
   // The scene's scale is px per mm of the model; on paper one px is `faktor` tenths of a mm.
-  const double massstab = GrundrissSzeneVon(d.stand, rahmen, schrift, d.waegung, marke).massstab;
+  const double massstab =
+      DraufsichtVon(d.stand, rahmen, schrift, d.waegung, marke).grundriss.massstab;
   const double n = RunderMassstab(10 / (massstab * kEinheitenJePixel));
   const double faktor = n > 0 ? 10 / (massstab * n) : kEinheitenJePixel;
   p.save();
