@@ -40,13 +40,6 @@ class ZahlenPruefer : public QValidator {
   }
 };
 
-QString Gitter(const GitterGroesse& g, bool mitLeitwerk) {
-  QString s = QString::fromUtf8("Flügel %1 × %2").arg(g.streifenFluegel).arg(g.tiefe);
-  if (mitLeitwerk)
-    s += QString::fromUtf8(", Leitwerk %1 × %2").arg(g.streifenLeitwerk).arg(g.tiefe);
-  return s;
-}
-
 }  // namespace
 
 QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
@@ -78,10 +71,8 @@ QString WirbelgitterText(const Grundriss& g, const WirbelgitterErgebnis& e) {
              .arg(Zahl(m->vorn, 1), Zahl(m->hinten, 1))
              .arg(m->vornProzent)
              .arg(m->hintenProzent);
-  z << QString::fromUtf8(
-           "Gitter je Hälfte (Streifen × Felder in der Tiefe): %1, verfeinert %2; "
-           "Ergebnis aus beiden hochgerechnet.")
-           .arg(Gitter(e.grob, g.mitLeitwerk), Gitter(e.fein, g.mitLeitwerk));
+  // What the solver used: its lattices and whether the result was extrapolated from them.
+  z << QString::fromStdString(e.verfahren);
   return z.join('\n');
 }
 
