@@ -1,17 +1,15 @@
 #include "aero/wirbelgitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "aero/wirbelgitter_loeser.h"
 
 namespace tarolin {
 namespace {
-
-// Root kink of a quarter-chord line (change of its slope dx/dy, twice the slope) from which the
-// Richardson order is 1: a sweep of 10 degrees.
-const double kVollerKnick = 2 * std::tan(10 * std::numbers::pi / 180);
 
 const char* const kNichtLoesbar =
     "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).";
@@ -23,71 +21,156 @@ bool Endlich(const WirbelgitterWerte& w) {
          std::isfinite(w.aufwindFluegel.value_or(0));
 }
 
-// Order of the discretisation error for the Richardson step. With quarter-chord lines that run
-// straight through the axis, halving every panel divides the error of lift slope and neutral
-// point by four (order 2). On a swept surface the quarter-chord line has a kink at the root where
-// it meets its mirror image, and the error then falls only like the panel size (order 1). Between
-// the two the order falls linearly with the larger root kink of both surfaces, so that the result
-// changes smoothly with the sweep. (Measured on lattices up to 16 times finer: rectangular,
-// tapered and circular wings order 2, wings swept by 20 to 45 degrees order 0.85 to 1.05.)
-double FehlerOrdnung(const WirbelgitterModell& m) {
-  double knick = 0;
-  for (const WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {
-    if (!f) continue;
-    const auto& a = f->stationen[0];
-    const auto& b = f->stationen[1];
-    const double steigung =
-        (b.versatz + b.tiefe / 4 - a.versatz - a.tiefe / 4) / ((b.spannweite - a.spannweite) / 2);
-    knick = std::max(knick, 2 * std::abs(steigung));
-  }
-  return 2 - std::min(1.0, knick / kVollerKnick);
+// The three lattices are 2, 3 and 4 times this one: half the model's division, rounded up, and
+// at least one strip per interval (two, three and four in the lattices).
+Gitterteilung Basis(const Gitterteilung& g) {
+  return {(g.spannweise + 1) / 2, (g.tiefe + 1) / 2, 1};
+}
+constexpr std::array<int, 3> kFaktoren{2, 3, 4};
+
+// Root kink of the wing's quarter-chord line (change of its slope dx/dy, twice the slope) from
+// which the lowest order is 1: a sweep of 10 degrees.
+const double kVollerKnick = 2 * std::tan(10 * std::numbers::pi / 180);
+
+// The lowest order of the discretisation error that the wing's root allows. Where quarter-chord
+// lines run straight through the axis, halving every panel divides the error by four (order 2);
+// a swept wing's quarter-chord line has a kink at the root where it meets its mirror image, and
+// the error then falls only like the panel size (order 1) once the panels are small. On coarse
+// lattices a slightly kinked root still looks like order 1 (a forward-swept glider wing measured
+// 1.8 on 2, 3, 4 and 2.3 on 8, 12, 16), so the floor falls linearly with the kink from 2 to 1.
+double KleinsteOrdnung(const WirbelFlaeche& f) {
+  const auto& a = f.stationen[0];
+  const auto& b = f.stationen[1];
+  const double steigung =
+      (b.versatz + b.tiefe / 4 - a.versatz - a.tiefe / 4) / ((b.spannweite - a.spannweite) / 2);
+  return 2 - std::min(1.0, 2 * std::abs(steigung) / kVollerKnick);
 }
 
-double Richardson(double grob, double fein, double ordnung) {
-  return fein + (fein - grob) / (std::pow(2.0, ordnung) - 1);
+// The limit of f(h) = f0 + C h^p from the values at h = 1/2, 1/3, 1/4 (in units of the base
+// lattice's panel). The order follows from the ratio of the two differences; it is held
+// between the root's floor and 2, the orders this lattice shows once its panels are small, so
+// that a sequence still far from that range is not pushed further than the order allows.
+// (Over 250 random planforms of tools/wirbelgitter_konvergenz.cpp this lies within 0.1 % of the
+// mean chord of the same procedure on lattices with four times the panels; the finest lattice
+// alone misses by up to 0.67 %.)
+struct Grenzwert {
+  double wert = 0;
+  double ordnung = 0;  // 0: not extrapolated, the finest value
+  bool gemessen = true;
+};
+Grenzwert Hochrechnen(const std::array<double, 3>& f, double kleinste) {
+  const double d1 = f[1] - f[0], d2 = f[2] - f[1];
+  auto h = [](double p, double n) { return std::pow(n, -p); };
+  if (!(d1 * d2 > 0)) {
+    // Not monotone: the coarsest lattice is not yet on the way to the limit (the discrete wake of
+    // a coarse lattice passing close to the tail). The two finer ones are extrapolated with the
+    // root's order, which is not measured then.
+    if (d2 == 0) return {f[2], 0, false};
+    return {f[2] + d2 * h(kleinste, 4) / (h(kleinste, 3) - h(kleinste, 4)), kleinste, false};
+  }
+  auto verhaeltnis = [&](double p) { return (h(p, 2) - h(p, 3)) / (h(p, 3) - h(p, 4)); };
+  const double r = d1 / d2;
+  double p = kleinste;
+  if (r >= verhaeltnis(2)) {
+    p = 2;
+  } else if (r > verhaeltnis(kleinste)) {
+    double unten = kleinste, oben = 2;  // the ratio grows with the order
+    for (int i = 0; i < 40; ++i) {
+      const double mitte = (unten + oben) / 2;
+      (verhaeltnis(mitte) < r ? unten : oben) = mitte;
+    }
+    p = (unten + oben) / 2;
+  }
+  return {f[2] + d2 * h(p, 4) / (h(p, 3) - h(p, 4)), p};
+}
+
+std::string Gitter(const std::array<GitterGroesse, 3>& g, int anzahl, bool mitLeitwerk) {
+  auto liste = [&](auto streifen) {
+    std::string s;
+    for (int i = 0; i < anzahl; ++i) {
+      if (i > 0) s += i + 1 == anzahl ? " und " : ", ";
+      s += std::to_string(streifen(g[i])) + " × " + std::to_string(g[i].tiefe);
+    }
+    return s;
+  };
+  std::string s = "Flügel " + liste([](const GitterGroesse& x) { return x.streifenFluegel; });
+  if (mitLeitwerk)
+    s += ", Leitwerk " + liste([](const GitterGroesse& x) { return x.streifenLeitwerk; });
+  return s;
+}
+
+std::string Verfahren(const WirbelgitterErgebnis& e, int anzahl, bool mitLeitwerk) {
+  std::string s = "Gitter je Hälfte (Streifen × Felder in der Tiefe): " +
+                  Gitter({e.grob, e.mitte, e.fein}, anzahl, mitLeitwerk) + "; ";
+  if (anzahl == 1) return s + "ein Gitter, nicht hochgerechnet.";
+  if (!e.hochgerechnet) return s + "die Gitter stimmen überein, nicht hochgerechnet.";
+  char ordnung[32];
+  std::snprintf(ordnung, sizeof ordnung, "%.2f", e.ordnung);
+  if (!e.ordnungGemessen)
+    return s +
+           "die Folge der Neutralpunkte ist nicht gleichmäßig, daher aus den beiden feineren "
+           "Gittern hochgerechnet (Ordnung " +
+           ordnung + " nach der Pfeilung an der Wurzel).";
+  return s + "Ergebnis auf das unendlich feine Gitter hochgerechnet (gemessene Ordnung " + ordnung +
+         ").";
 }
 
 WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   WirbelgitterErgebnis e;
-  // The refined lattice first: when it is too large, nothing is solved.
-  std::optional<WirbelgitterLoeser> fein;
-  if (extrapoliert) {
-    fein.emplace(m, m.gitter, 2);
-    if (!fein->Ok()) {
-      e.fehler = fein->Fehler();
-      return e;
-    }
-  }
-  const WirbelgitterLoeser grob(m, m.gitter, 1);
-  if (!grob.Ok()) {
-    e.fehler = grob.Fehler();
+  const Gitterteilung& g = m.gitter;
+  if (g.spannweise < 1 || g.spannweise > WirbelgitterLoeser::kGroessteTeilungSpannweise ||
+      g.tiefe < 1 || g.tiefe > WirbelgitterLoeser::kGroessteTeilungTiefe) {
+    e.fehler = "Die Teilung des Wirbelgitters ist ungültig.";
     return e;
   }
-  e.mittlTiefe = grob.MittlTiefe();
-  e.mittlTiefeVorderkante = grob.MittlTiefeVorderkante();
-  const auto g = grob.Anstieg();
-  if (!g.fehler.empty()) {
-    e.fehler = g.fehler;
-    return e;
-  }
-  e.grob = e.fein = grob.Groesse();
-  e.werte = g.werte;
-  if (fein) {
-    const auto f = fein->Anstieg();
-    if (!f.fehler.empty()) {
-      e.fehler = f.fehler;
+  std::array<WirbelgitterWerte, 3> werte;
+  std::array<GitterGroesse, 3> groesse;
+  const int anzahl = extrapoliert ? 3 : 1;
+  // The finest lattice first: when it is too large, nothing is solved.
+  for (int i = anzahl - 1; i >= 0; --i) {
+    const WirbelgitterLoeser l =
+        extrapoliert ? WirbelgitterLoeser(m, Basis(g), kFaktoren[i]) : WirbelgitterLoeser(m, g);
+    const auto a = l.Anstieg();
+    if (!a.fehler.empty()) {
+      e.fehler = a.fehler;
       return e;
     }
-    e.fein = fein->Groesse();
-    const double p = e.ordnung = FehlerOrdnung(m);
-    auto r = [p](double grob, double fein) { return Richardson(grob, fein, p); };
-    e.werte.anstiegModell = r(g.werte.anstiegModell, f.werte.anstiegModell);
-    e.werte.anstiegFluegel = r(g.werte.anstiegFluegel, f.werte.anstiegFluegel);
-    e.werte.neutralpunkt = r(g.werte.neutralpunkt, f.werte.neutralpunkt);
+    werte[i] = a.werte;
+    groesse[i] = l.Groesse();
+    e.mittlTiefe = l.MittlTiefe();
+    e.mittlTiefeVorderkante = l.MittlTiefeVorderkante();
     if (m.leitwerk) {
-      e.werte.anstiegLeitwerk = r(*g.werte.anstiegLeitwerk, *f.werte.anstiegLeitwerk);
-      e.werte.abwindGradient = r(*g.werte.abwindGradient, *f.werte.abwindGradient);
-      e.werte.aufwindFluegel = r(*g.werte.aufwindFluegel, *f.werte.aufwindFluegel);
+      const double v = m.vWinkelLeitwerk * std::numbers::pi / 180;
+      // cos(90 degrees) is not exactly 0 in floating point.
+      const double c = m.vWinkelLeitwerk == 90 ? 0 : std::cos(v);
+      e.leitwerkFlaeche = l.LeitwerkFlaeche();
+      e.leitwerkFlaecheFlach = l.LeitwerkFlaeche() * c * c;
+      e.ente = m.abstand < 0;
+    }
+  }
+  e.grob = groesse[0];
+  e.mitte = groesse[anzahl / 2];
+  e.fein = groesse[anzahl - 1];
+  e.werte = werte[anzahl - 1];
+  if (extrapoliert) {
+    const double kleinste = KleinsteOrdnung(m.fluegel);
+    const Grenzwert np = Hochrechnen(
+        {werte[0].neutralpunkt, werte[1].neutralpunkt, werte[2].neutralpunkt}, kleinste);
+    e.ordnung = np.ordnung;
+    e.hochgerechnet = np.ordnung > 0;
+    e.ordnungGemessen = np.gemessen;
+    if (e.hochgerechnet) {
+      auto r = [&](auto feld) {
+        return Hochrechnen({feld(werte[0]), feld(werte[1]), feld(werte[2])}, kleinste).wert;
+      };
+      e.werte.neutralpunkt = np.wert;
+      e.werte.anstiegModell = r([](const WirbelgitterWerte& w) { return w.anstiegModell; });
+      e.werte.anstiegFluegel = r([](const WirbelgitterWerte& w) { return w.anstiegFluegel; });
+      if (m.leitwerk) {
+        e.werte.anstiegLeitwerk = r([](const auto& w) { return *w.anstiegLeitwerk; });
+        e.werte.abwindGradient = r([](const auto& w) { return *w.abwindGradient; });
+        e.werte.aufwindFluegel = r([](const auto& w) { return *w.aufwindFluegel; });
+      }
     }
   }
   e.werte.neutralpunktProzent =
@@ -95,7 +178,9 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   if (!Endlich(e.werte)) {
     e.fehler = kNichtLoesbar;
     e.werte = {};
+    return e;
   }
+  e.verfahren = Verfahren(e, anzahl, m.leitwerk.has_value());
   return e;
 }
 

@@ -41,11 +41,12 @@ struct WirbelFlaeche {
 };
 
 // Division of one lattice: strips across the larger half span (shared by wing and tail and
-// shared out over the intervals between stations in proportion to their width, at least two
-// per interval) and equal panels along every chord.
+// shared out over the intervals between stations in proportion to their width, at least
+// `mindestens` per interval) and equal panels along every chord.
 struct Gitterteilung {
   int spannweise = 0;
   int tiefe = 0;
+  int mindestens = 2;
 };
 
 struct WirbelgitterModell {
@@ -62,8 +63,9 @@ struct WirbelgitterModell {
   std::vector<double> vFormFluegel;
   // Angle of each tail half above the horizontal, degrees (0 flat .. 90, a V-tail).
   double vWinkelLeitwerk = 0;
-  // The coarse lattice; the refined one doubles the strips of every interval and the chordwise
-  // panels. The defaults keep the whole result for a typical model within a few milliseconds.
+  // The coarsest lattice of the result; the two finer ones have 3/2 and 2 times its strips in
+  // every interval and its chordwise panels (see Wirbelgitter()). The defaults keep the whole
+  // result for a typical model within a few milliseconds.
   Gitterteilung gitter{16, 2};
   // Uniform instead of cosine spacing across the span (the classic textbook lattices).
   bool gleichverteilt = false;
@@ -83,8 +85,9 @@ struct GitterGroesse {
 struct WirbelgitterWerte {
   // dCL/dalpha of the whole model, referred to the wing area, per radian.
   double anstiegModell = 0;
-  // dCL/dalpha of each surface in the model, referred to its own area; the tail's includes the
-  // wing's downwash. No value for the tail of a flying wing.
+  // dCL/dalpha of each surface in the model, referred to its own area (along the surface); the
+  // tail's includes the wing's downwash (a canard's the wing's upwash). No value for the tail of
+  // a flying wing.
   double anstiegFluegel = 0;
   std::optional<double> anstiegLeitwerk;
   // Neutral point: the x about which the pitching moment does not change with the angle of
@@ -105,23 +108,40 @@ struct WirbelgitterWerte {
 struct WirbelgitterErgebnis {
   std::string fehler;
   WirbelgitterWerte werte;
-  // Richardson extrapolation from the coarse and the refined lattice; both lattices named, and
-  // the order of the error assumed (2 for quarter-chord lines straight through the axis, down to
-  // 1 for a sweep of 10 degrees or more at the root, which converges slowly; 0 for a single
-  // lattice).
+  // The lattices used, coarsest to finest (a single lattice: all three name it), and the order of
+  // the neutral point's discretisation error used for the extrapolation: measured on the three,
+  // or, when they are not monotone, the root's (ordnungGemessen false); 0 when the finest
+  // lattice's values are given as they are.
   GitterGroesse grob;
+  GitterGroesse mitte;
   GitterGroesse fein;
   double ordnung = 0;
+  bool hochgerechnet = false;
+  bool ordnungGemessen = false;
+  // What was used, one German sentence for the panel.
+  std::string verfahren;
   // Mean aerodynamic chord of the wing and the x of its leading edge, mm.
   double mittlTiefe = 0;
   double mittlTiefeVorderkante = 0;
+  // The tail's area (both halves, along the surface) and the flat tail it equals by the
+  // projected-area rule, area times cos^2 of the V angle, mm^2. None without tail.
+  std::optional<double> leitwerkFlaeche;
+  std::optional<double> leitwerkFlaecheFlach;
+  // The tail lies ahead of the wing (negative `abstand`): a canard.
+  bool ente = false;
   bool Ok() const { return fehler.empty(); }
 };
 
-// The extrapolated result from the model's lattice and its refinement.
+// The result extrapolated to the converged lattice. Three lattices that keep the shape of every
+// panel, 2, 3 and 4 halves of modell.gitter (with the defaults 16 x 2, 24 x 3 and 32 x 4), give
+// each figure f(h) for the panel size h; the order p of f = f0 + C h^p is measured from the three
+// and held between a floor set by the wing root's sweep (1 for a swept root, whose kink slows
+// convergence) and 2 (straight quarter-chord lines), and f0 is the result. A sequence that is
+// not monotone (the discrete wake of a coarse lattice passing close to the tail) is extrapolated
+// from its two finer lattices with the floor's order.
 WirbelgitterErgebnis Wirbelgitter(const WirbelgitterModell& modell);
 
-// One lattice only, as given by modell.gitter (grob and fein then both name it).
+// One lattice only, as given by modell.gitter (grob, mitte and fein then all name it).
 WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell);
 
 }  // namespace tarolin

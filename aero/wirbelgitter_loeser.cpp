@@ -13,8 +13,8 @@ constexpr double kGroessterWert = 1e6;
 // Narrowest trapezoid and smallest chord sum of a trapezoid, mm.
 constexpr double kKleinsteBreite = 1e-3;
 constexpr std::size_t kGroessteStationenzahl = 200;
-constexpr int kGroessteTeilungSpannweise = 400;
-constexpr int kGroessteTeilungTiefe = 32;
+constexpr int kGroessteTeilungSpannweise = WirbelgitterLoeser::kGroessteTeilungSpannweise;
+constexpr int kGroessteTeilungTiefe = WirbelgitterLoeser::kGroessteTeilungTiefe;
 constexpr double kGrad = std::numbers::pi / 180;
 
 struct Vektor {
@@ -205,13 +205,13 @@ std::vector<double> Knoten(const WirbelgitterModell& m) {
   return ohneDoppelte;
 }
 
-// Strips per interval: the share of its width, at least two.
-std::vector<int> StreifenJeIntervall(const std::vector<double>& knoten, int spannweise) {
+// Strips per interval: the share of its width, at least `mindestens`.
+std::vector<int> StreifenJeIntervall(const std::vector<double>& knoten, Gitterteilung t) {
   const double s = knoten.back();
   std::vector<int> n;
   for (std::size_t i = 0; i + 1 < knoten.size(); ++i) {
-    const double anteil = spannweise * (knoten[i + 1] - knoten[i]) / s;
-    n.push_back(std::max(2, static_cast<int>(std::ceil(anteil - 1e-9))));
+    const double anteil = t.spannweise * (knoten[i + 1] - knoten[i]) / s;
+    n.push_back(std::max(t.mindestens, static_cast<int>(std::ceil(anteil - 1e-9))));
   }
   return n;
 }
@@ -297,7 +297,8 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
     return;
   }
   if (teilung.spannweise < 1 || teilung.spannweise > kGroessteTeilungSpannweise ||
-      teilung.tiefe < 1 || teilung.tiefe > kGroessteTeilungTiefe || faktor < 1 ||
+      teilung.tiefe < 1 || teilung.tiefe > kGroessteTeilungTiefe || teilung.mindestens < 1 ||
+      teilung.mindestens > kGroessteTeilungSpannweise || faktor < 1 ||
       faktor > kGroessteTeilungSpannweise) {
     fehler_ = "Die Teilung des Wirbelgitters ist ungültig.";
     return;
@@ -317,7 +318,18 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
   }
 
   // Size first: nothing is built for a lattice beyond the limit.
-  std::vector<int> jeIntervall = StreifenJeIntervall(knoten, teilung.spannweise);
+  std::vector<int> jeIntervall = StreifenJeIntervall(knoten, teilung);
+  if (m.leitwerk) {
+    // Over the tail's span, half the division across the tail alone at least: the tail's
+    // downwash comes from the wing's trailing legs in front of it, which must not lie much
+    // further apart than the tail above the wake.
+    const std::vector<double> innen(knoten.begin(),
+                                    knoten.begin() + Intervalle(*m.leitwerk, knoten) + 1);
+    const std::vector<int> leitwerk = StreifenJeIntervall(
+        innen, {(teilung.spannweise + 3) / 4, teilung.tiefe, teilung.mindestens});
+    for (std::size_t i = 0; i < leitwerk.size(); ++i)
+      jeIntervall[i] = std::max(jeIntervall[i], leitwerk[i]);
+  }
   for (int& s : jeIntervall) s *= faktor;
   const int tiefe = teilung.tiefe * faktor;
   long long unbekannte = 0;
@@ -410,19 +422,133 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
   const double laenge = std::max(knoten.back(), 1.0);
   kern2_ = (1e-9 * laenge) * (1e-9 * laenge);
   einfluss_.resize(n, n);
-  for (int j = 0; j < n; ++j) {
-    const Panel& q = panels_[j];
-    const Vektor a{q.ax, q.ay, q.az}, b{q.bx, q.by, q.bz};
-    const Vektor a2 = Gespiegelt(b), b2 = Gespiegelt(a);
-    for (int i = 0; i < n; ++i) {
-      const Panel& p = panels_[i];
-      const Vektor k{p.kx, p.ky, p.kz};
-      double w = Hufeisen(k, a, b, p.ny, p.nz, kern2_);
-      if (!m.ohneSymmetrie) w += Hufeisen(k, a2, b2, p.ny, p.nz, kern2_);
-      einfluss_(i, j) = w;
-    }
+  Einfluesse(!m.ohneSymmetrie, tiefe);
+  // Panels in the plane of symmetry (the halves of a tail at 90 degrees, which stand on each
+  // other) carry no load in symmetric flow; their horseshoe and its image cancel, and their
+  // circulation is held at zero.
+  for (int i = 0; i < n; ++i) {
+    const Panel& p = panels_[i];
+    if (p.ay != 0 || p.by != 0 || p.ky != 0) continue;
+    einfluss_.row(i).setZero();
+    einfluss_.col(i).setZero();
+    einfluss_(i, i) = 1;
+    panels_[i].inSymmetrieebene = true;
   }
   lu_.compute(einfluss_);
+}
+
+namespace {
+
+// The vectors from one corner point e of the lattice to every control point, their inverse
+// lengths (0 for a control point on e) and the normal velocity that the trailing leg from e to
+// infinity along +x induces there with unit circulation: (0, -r.z, r.y) (1 + r.x / |r|) /
+// (4 pi (r.y^2 + r.z^2)), nothing closer to the leg than the core radius.
+struct Ecke {
+  std::vector<double> x, y, z, kehrwert, halbgerade;
+};
+
+struct Kontrollpunkte {
+  std::vector<double> x, y, z, ny, nz;
+};
+
+void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, double kern2,
+                   Ecke& e) {
+  const std::size_t n = k.x.size();
+  e.x.resize(n);
+  e.y.resize(n);
+  e.z.resize(n);
+  e.kehrwert.resize(n);
+  e.halbgerade.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double rx = k.x[i] - ex, ry = k.y[i] - ey, rz = k.z[i] - ez;
+    const double l = std::sqrt(rx * rx + ry * ry + rz * rz);
+    const double kehr = (l > 0) / std::max(l, kern2);
+    const double c2 = ry * ry + rz * rz;
+    e.x[i] = rx;
+    e.y[i] = ry;
+    e.z[i] = rz;
+    e.kehrwert[i] = kehr;
+    e.halbgerade[i] = (c2 > kern2) * (-rz * k.ny[i] + ry * k.nz[i]) * (1 + rx * kehr) /
+                      (4 * std::numbers::pi * std::max(c2, kern2));
+  }
+}
+
+// Adds to w[i] the normal velocity at every control point i induced by the bound leg a -> b of
+// unit circulation and its trailing legs (a horseshoe), from the corners' vectors; the bound leg
+// gives nothing at a point closer to its line than the core radius. Written as one flat loop
+// without branches so that the compiler can run it on vector registers.
+void HufeisenSpalte(const Ecke& a, const Ecke& b, const Kontrollpunkte& k, double kern2,
+                    double* w) {
+  const std::size_t n = k.x.size();
+  const double* r1x = a.x.data();
+  const double* r1y = a.y.data();
+  const double* r1z = a.z.data();
+  const double* r2x = b.x.data();
+  const double* r2y = b.y.data();
+  const double* r2z = b.z.data();
+  const double* k1 = a.kehrwert.data();
+  const double* k2 = b.kehrwert.data();
+  const double* h1 = a.halbgerade.data();
+  const double* h2 = b.halbgerade.data();
+  const double* ny = k.ny.data();
+  const double* nz = k.nz.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double r0x = r1x[i] - r2x[i], r0y = r1y[i] - r2y[i], r0z = r1z[i] - r2z[i];  // b - a
+    const double cx = r1y[i] * r2z[i] - r1z[i] * r2y[i];
+    const double cy = r1z[i] * r2x[i] - r1x[i] * r2z[i];
+    const double cz = r1x[i] * r2y[i] - r1y[i] * r2x[i];
+    const double c2 = cx * cx + cy * cy + cz * cz;
+    const double l2 = r0x * r0x + r0y * r0y + r0z * r0z;
+    // A control point on a corner has c2 = 0 and falls under the core as well.
+    const double grenze = kern2 * l2;
+    const double frei = c2 > grenze;
+    const double kk = ((r0x * r1x[i] + r0y * r1y[i] + r0z * r1z[i]) * k1[i] -
+                       (r0x * r2x[i] + r0y * r2y[i] + r0z * r2z[i]) * k2[i]) /
+                      (4 * std::numbers::pi * std::max(c2, grenze));
+    w[i] += frei * (cy * ny[i] + cz * nz[i]) * kk - h1[i] + h2[i];
+  }
+}
+
+}  // namespace
+
+// Column j of the influence matrix is horseshoe j (and, for the symmetric solve, its mirror
+// image) at every control point. Neighbouring strips of a surface share the corner where their
+// bound legs meet, and with it a trailing leg: the columns are built row by row along the span,
+// and each corner's vectors and trailing leg are computed once for all control points.
+void WirbelgitterLoeser::Einfluesse(bool gespiegelt, int tiefe) {
+  const int n = static_cast<int>(panels_.size());
+  Kontrollpunkte k;
+  for (const Panel& p : panels_) {
+    k.x.push_back(p.kx);
+    k.y.push_back(p.ky);
+    k.z.push_back(p.kz);
+    k.ny.push_back(p.ny);
+    k.nz.push_back(p.nz);
+  }
+  Ecke a, b, a2, b2;
+  for (int reihe = 0; reihe < tiefe; ++reihe) {
+    for (int j = reihe; j < n; j += tiefe) {
+      const Panel& q = panels_[j];
+      const Panel* vorher = j >= tiefe ? &panels_[j - tiefe] : nullptr;
+      const bool geteilt = vorher && vorher->leitwerk == q.leitwerk && vorher->bx == q.ax &&
+                           vorher->by == q.ay && vorher->bz == q.az;
+      // The outer corner of the strip before is this strip's inner corner; mirrored, the image
+      // runs from b' to a', and b' is the image of the strip before's a'.
+      if (geteilt) {
+        std::swap(a, b);
+        std::swap(b2, a2);
+      } else {
+        EckeBerechnen(k, q.ax, q.ay, q.az, kern2_, a);
+        if (gespiegelt) EckeBerechnen(k, q.ax, -q.ay, q.az, kern2_, b2);
+      }
+      EckeBerechnen(k, q.bx, q.by, q.bz, kern2_, b);
+      if (gespiegelt) EckeBerechnen(k, q.bx, -q.by, q.bz, kern2_, a2);
+      double* spalte = einfluss_.col(j).data();
+      std::fill(spalte, spalte + n, 0.0);
+      HufeisenSpalte(a, b, k, kern2_, spalte);
+      if (gespiegelt) HufeisenSpalte(a2, b2, k, kern2_, spalte);
+    }
+  }
 }
 
 Eigen::VectorXd WirbelgitterLoeser::Zirkulation(double anstellwinkel,
@@ -435,7 +561,7 @@ Eigen::VectorXd WirbelgitterLoeser::Zirkulation(double anstellwinkel,
   for (int i = 0; i < n; ++i) {
     const Panel& p = panels_[i];
     const double e = p.streifen < static_cast<int>(einfall.size()) ? einfall[p.streifen] : 0;
-    rechts[i] = -(anstellwinkel * p.nz + e);
+    rechts[i] = p.inSymmetrieebene ? 0 : -(anstellwinkel * p.nz + e);
   }
   return lu_.solve(rechts);
 }

@@ -69,6 +69,8 @@ class WirbelgitterLoeser {
   // Wing area (both halves, along the surface), mm^2, and the wing's mean aerodynamic chord and
   // the x of its leading edge, mm.
   double FluegelFlaeche() const { return flaecheFluegel_; }
+  // Tail area (both halves, along the surface), mm^2; 0 without tail.
+  double LeitwerkFlaeche() const { return flaecheLeitwerk_; }
   double MittlTiefe() const { return mittlTiefe_; }
   double MittlTiefeVorderkante() const { return mittlTiefeVorderkante_; }
 
@@ -88,6 +90,9 @@ class WirbelgitterLoeser {
   // Largest number of unknowns of one lattice: keeps the dense solve of odd inputs (many
   // stations, a fine division) to about a second on a slow machine.
   static constexpr int kGroessteUnbekannte = 1600;
+  // Largest division of one lattice that is accepted.
+  static constexpr int kGroessteTeilungSpannweise = 400;
+  static constexpr int kGroessteTeilungTiefe = 32;
 
  private:
   // A horseshoe: bound leg a -> b on the panel's quarter-chord line, trailing legs from a and b
@@ -102,8 +107,10 @@ class WirbelgitterLoeser {
     double flaeche = 0;  // panel area, mm^2
     int streifen = 0;
     bool leitwerk = false;
+    bool inSymmetrieebene = false;
   };
 
+  void Einfluesse(bool gespiegelt, int tiefe);
   double Vertikal(int i, int j) const;
 
   Eigen::VectorXd Zirkulation(double anstellwinkel, const std::vector<double>& einfall) const;

@@ -26,13 +26,6 @@ QString Mm(Real wert) {
   return Dezimaltext(wert, 1) + QString::fromUtf8(" mm");
 }
 
-QString Gitter(const GitterGroesse& g, bool mitLeitwerk) {
-  QString s = QString::fromUtf8("Flügel %1 × %2").arg(g.streifenFluegel).arg(g.tiefe);
-  if (mitLeitwerk)
-    s += QString::fromUtf8(", Leitwerk %1 × %2").arg(g.streifenLeitwerk).arg(g.tiefe);
-  return s;
-}
-
 constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
 // The most rows the figures take (a model with tail): the panel keeps their height throughout,
 // so the drawing above keeps its size when a message replaces them.
@@ -72,9 +65,8 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
               .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
               .arg(m->vornProzent)
               .arg(m->hintenProzent));
-  zeile("Gitter je Hälfte (Streifen × Felder in der Tiefe)",
-        QString::fromUtf8("%1, verfeinert %2; Ergebnis aus beiden hochgerechnet.")
-            .arg(Gitter(e.grob, g.mitLeitwerk), Gitter(e.fein, g.mitLeitwerk)));
+  // What the solver used: its lattices and whether the result was extrapolated from them.
+  zeile("Gitter", QString::fromStdString(e.verfahren));
   return z;
 }
 

@@ -1,4 +1,5 @@
 #include "aero/wirbelgitter.h"
+#include "aero/wirbelgitter_loeser.h"
 
 #include <gtest/gtest.h>
 
@@ -120,33 +121,84 @@ TEST(Wirbelgitter, CircularWingFromFortyStations) {
   const WirbelgitterErgebnis e = Ok(m);
   EXPECT_NEAR(e.werte.anstiegModell, 1.79, 0.01 * 1.79);
   // A quarter-chord line straight through the axis: the fast order, however curved the outline.
-  EXPECT_GT(e.ordnung, 1.9);
+  EXPECT_GT(e.ordnung, 1.8);
   // Every station is a strip edge: at least two strips between neighbouring stations.
   EXPECT_GE(e.grob.streifenFluegel, 2 * 39);
 }
 
-TEST(Wirbelgitter, DoublingTheLatticeHardlyMovesTheExtrapolatedNeutralPoint) {
+// A glider of four wing and two tail trapezoids, its tail 19 mm above the wing plane: the discrete
+// wake of a coarse lattice passes close to the tail, and the lattices do not approach their limit
+// evenly (16 x 2, 32 x 4, 64 x 8 and 128 x 8 of the former two-lattice scheme gave 171.592,
+// 171.359, 171.420 and 171.434 mm).
+WirbelgitterModell VierTrapezModell() {
+  WirbelgitterModell m;
+  m.fluegel = {{{0, 178.468, 0},
+                {1527.778, 159.464, 85.905},
+                {1674.653, 159.464, 94.550},
+                {1913.732, 152.114, 107.893},
+                {2366.024, 145.644, 136.609}}};
+  m.leitwerk =
+      WirbelFlaeche{{{0, 159.077, 0}, {293.038, 127.155, 35.295}, {581.060, 95.780, 69.986}}};
+  m.abstand = 737.851;
+  m.leitwerksHoehe = 19;
+  return m;
+}
+
+TEST(Wirbelgitter, NeutralPointLiesWithinATenthOfAPercentOfTheConvergedLattice) {
   struct Fall {
     const char* name;
     WirbelgitterModell modell;
-    double ordnungVon, ordnungBis;  // Richardson order: 2 unswept, 1 swept
+    // The converged neutral point, % of the mean chord, from lattices up to 128 x 16 and
+    // 96 x 32 (tools/wirbelgitter_konvergenz.cpp builds them).
+    double konvergiert;
+    // Whether the three lattices approach it monotonically, so that the order is measured.
+    bool gemessen;
   };
   const Fall faelle[] = {
-      {"worked model with tail", Rechnen(testing::ZweiTrapezModell).modell, 1.7, 1.9},
-      {"tapered flying wing", Rechnen(testing::TrapezNurfluegel).modell, 1.8, 2},
-      {"swept flying wing", PfeilNurfluegel(), 1, 1},
-      {"45 degree wing", Pfeilfluegel45(), 1, 1},
+      {"four trapezoids, tail 19 mm up", VierTrapezModell(), 65.19, false},
+      {"worked model with tail", Rechnen(testing::ZweiTrapezModell).modell, 53.54, true},
+      {"swept flying wing", PfeilNurfluegel(), 26.15, true},
+      {"45 degree wing", Pfeilfluegel45(), 17.56, true},
   };
   for (const Fall& f : faelle) {
     const WirbelgitterErgebnis e = Ok(f.modell);
-    EXPECT_GE(e.ordnung, f.ordnungVon) << f.name;
-    EXPECT_LE(e.ordnung, f.ordnungBis) << f.name;
-    WirbelgitterModell doppelt = f.modell;
-    doppelt.gitter = {2 * f.modell.gitter.spannweise, 2 * f.modell.gitter.tiefe};
-    const WirbelgitterErgebnis d = Ok(doppelt);
-    EXPECT_EQ(d.grob.unbekannte, e.fein.unbekannte) << f.name;
-    EXPECT_LT(std::abs(d.werte.neutralpunkt - e.werte.neutralpunkt), 0.001 * e.mittlTiefe)
+    EXPECT_NEAR(e.werte.neutralpunktProzent, f.konvergiert, 0.1) << f.name;
+    // The finest lattice alone is further away: the extrapolation moves towards the limit.
+    // (The finest is four times half the model's division, 8 x 1 with one strip per interval.)
+    const WirbelgitterLoeser fein(f.modell, {8, 1, 1}, 4);
+    const auto einzeln = fein.Anstieg();
+    ASSERT_TRUE(einzeln.fehler.empty()) << f.name;
+    EXPECT_EQ(fein.Groesse().unbekannte, e.fein.unbekannte) << f.name;
+    EXPECT_LT(std::abs(e.werte.neutralpunktProzent - f.konvergiert),
+              std::abs(einzeln.werte.neutralpunktProzent - f.konvergiert))
         << f.name;
+    // What was used is stated: the three lattices, and how the result follows from them.
+    EXPECT_TRUE(e.hochgerechnet) << f.name;
+    EXPECT_EQ(e.ordnungGemessen, f.gemessen) << f.name;
+    EXPECT_GE(e.ordnung, 1) << f.name;
+    EXPECT_LE(e.ordnung, 2) << f.name;
+    EXPECT_NE(e.verfahren.find("Flügel " + std::to_string(e.grob.streifenFluegel) + " × 2, " +
+                               std::to_string(e.mitte.streifenFluegel) + " × 3 und " +
+                               std::to_string(e.fein.streifenFluegel) + " × 4"),
+              std::string::npos)
+        << e.verfahren;
+    EXPECT_NE(e.verfahren.find(f.gemessen ? "hochgerechnet (gemessene Ordnung"
+                                          : "nicht gleichmäßig, daher aus den beiden feineren"),
+              std::string::npos)
+        << e.verfahren;
+  }
+}
+
+TEST(Wirbelgitter, DoublingTheDivisionHardlyMovesTheNeutralPoint) {
+  for (const WirbelgitterModell& m :
+       {Rechnen(testing::ZweiTrapezModell).modell, Rechnen(testing::TrapezNurfluegel).modell,
+        PfeilNurfluegel(), VierTrapezModell()}) {
+    const WirbelgitterErgebnis e = Ok(m);
+    WirbelgitterModell doppelt = m;
+    doppelt.gitter = {2 * m.gitter.spannweise, 2 * m.gitter.tiefe};
+    const WirbelgitterErgebnis d = Ok(doppelt);
+    EXPECT_GT(d.fein.unbekannte, 3 * e.fein.unbekannte);
+    EXPECT_LT(std::abs(d.werte.neutralpunkt - e.werte.neutralpunkt), 0.001 * e.mittlTiefe);
   }
 }
 

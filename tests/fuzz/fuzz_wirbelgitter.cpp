@@ -1,6 +1,6 @@
-// Solves the lattice for arbitrary stations, distances, heights and divisions, including values
-// that are not numbers, infinite or huge. The solver must answer with either finite figures or a
-// message, never crash or hang.
+// Solves the lattice for arbitrary stations, distances, heights, divisions, dihedrals and V angles,
+// including values that are not numbers, infinite or huge. The solver must answer with either
+// finite figures or a message, never crash or hang.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -36,11 +36,18 @@ tarolin::WirbelFlaeche Flaeche(Leser& l, int anzahl) {
   return f;
 }
 
+// An angle in degrees: mostly whole degrees from -100 to 100 (inside and just outside the
+// accepted ranges), sometimes any bit pattern.
+double Winkel(Leser& l) {
+  const std::uint8_t b = l.Byte();
+  return b >= 201 ? l.Zahl() : b - 100.0;
+}
+
 bool Endlich(const tarolin::WirbelgitterWerte& w) {
   return std::isfinite(w.anstiegModell) && std::isfinite(w.anstiegFluegel) &&
          std::isfinite(w.neutralpunkt) && std::isfinite(w.neutralpunktProzent) &&
          std::isfinite(w.anstiegLeitwerk.value_or(0)) &&
-         std::isfinite(w.abwindGradient.value_or(0));
+         std::isfinite(w.abwindGradient.value_or(0)) && std::isfinite(w.aufwindFluegel.value_or(0));
 }
 
 }  // namespace
@@ -52,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int anzahlLeitwerk = l.Byte() % 5;  // 0 .. 4, 0 = flying wing
   const std::uint8_t schalter = l.Byte();
   // Small divisions keep one input well under the fuzzer's second in its instrumented build
-  // (the refined lattice doubles both, the full solve doubles the unknowns again: 16 x 2 gives
-  // at most about 600); 0 is inside the range on purpose. The solver's own limit of 1600
+  // (the finest of the three lattices doubles both, the full solve doubles the unknowns again: 16 x
+  // 2 gives at most about 600); 0 is inside the range on purpose. The solver's own limit of 1600
   // unknowns is held by the table tests.
   m.gitter = {l.Byte() % 17, l.Byte() % 3};
   m.gleichverteilt = schalter & 1;
@@ -62,9 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   m.leitwerksHoehe = l.Zahl();
   m.fluegel = Flaeche(l, anzahlFluegel);
   if (anzahlLeitwerk > 0) m.leitwerk = Flaeche(l, anzahlLeitwerk);
+  const int anzahlWinkel = l.Byte() % 8;  // also more than the wing has trapezoids
+  for (int i = 0; i < anzahlWinkel; ++i) m.vFormFluegel.push_back(Winkel(l));
+  m.vWinkelLeitwerk = Winkel(l);
 
   const tarolin::WirbelgitterErgebnis e =
       (schalter & 4) ? tarolin::WirbelgitterEinzeln(m) : tarolin::Wirbelgitter(m);
-  if (e.Ok() ? !Endlich(e.werte) : e.fehler.empty()) std::abort();
+  if (e.Ok() ? !Endlich(e.werte) || !std::isfinite(e.leitwerkFlaecheFlach.value_or(0))
+             : e.fehler.empty())
+    std::abort();
   return 0;
 }
