@@ -150,7 +150,11 @@ TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {
     // The height only means something with a tail; the limits are always stated.
     EXPECT_EQ(Hoehe()->isEnabled(), mitLeitwerk);
     EXPECT_EQ(Hoehe()->accessibleName(), QString::fromUtf8(kLeitwerksHoeheName));
-    EXPECT_TRUE(fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text().contains("ohne V-Form"));
+    const QString grenzen = fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text();
+    EXPECT_TRUE(grenzen.contains("ohne V-Form"));
+    // A flying wing has one approximation, not three.
+    EXPECT_EQ(grenzen.contains(QString::fromUtf8("die drei Näherungen")), mitLeitwerk);
+    EXPECT_EQ(grenzen.contains(QString::fromUtf8("die Näherung für den Flügel")), !mitLeitwerk);
     EXPECT_TRUE(MitMarke());
     testing::Ablegen(fenster.grab().toImage(), mitLeitwerk
                                                    ? "wirbelgitter_fenster_zwei_trapeze"
