@@ -51,7 +51,8 @@ rm -rf "$paket"
 mkdir -p "$ordner/plugins" "$ordner/translations"
 x86_64-w64-mingw32-strip -o "$ordner/tarolin.exe" build/windows/tarolin/ui/tarolin.exe
 
-dll_ordner=("$TAROLIN_QT_PREFIX/bin" "$TAROLIN_MINGW_DLLS" /usr/x86_64-w64-mingw32/lib)
+tarolin_mingw_dlls
+IFS=';' read -r -a dll_ordner <<<"$TAROLIN_QT_PREFIX/bin;$TAROLIN_MINGW_DLLS"
 dlls_kopieren() { # <exe or dll>
   local dll ort
   for dll in $(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'); do

@@ -39,12 +39,13 @@ export DISPLAY=$anzeige
 tarolin_wine_frisch wine-test "$TAROLIN_QT_PREFIX/bin"
 
 # 1. The test programs.
+testprogramm() { # <folder>: runs its test program, the output into a log
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
+    wine "$bau/tests/$1/$1_tests.exe" --gtest_brief=1 >"$aus/$1_tests.log" 2>&1
+}
 for t in core aero files airfoil modelfile report ui; do
-  exe="$bau/tests/$t/${t}_tests.exe"
-  pruefen "${t}_tests.exe unter Wine" env QT_QPA_PLATFORM=offscreen \
-    QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" wine "$exe" --gtest_brief=1 \
-    >"$aus/${t}_tests.log" 2>&1 || true
-  tail -n 3 "$aus/${t}_tests.log"
+  pruefen "${t}_tests.exe unter Wine" testprogramm "$t"
+  grep -E '^\[  (PASSED|FAILED)|tests? from .* ran' "$aus/${t}_tests.log" | tr -d '\r' || true
 done
 
 # 2. The program from the zip's folder.
@@ -75,7 +76,7 @@ fenster_warten() { # <title>: waits up to 60 s for a window; prints its id
 }
 bildschirm() { import -window root "$aus/$1.png"; }
 
-QT_QPA_PLATFORM= wine "$ordner/tarolin.exe" "$windows_pfad" >"$aus/tarolin.log" 2>&1 &
+env -u QT_QPA_PLATFORM wine "$ordner/tarolin.exe" "$windows_pfad" >"$aus/tarolin.log" 2>&1 &
 programm=$!
 id=$(fenster_warten Tarolin)
 pruefen "tarolin.exe zeigt sein Fenster unter Wine" test -n "$id"
