@@ -53,7 +53,7 @@ Function un.onInit
   SetShellVarContext all
 FunctionEnd
 
-Section "Tarolin" Programm
+Section "Tarolin" AbschnittProgramm
   SectionIn RO
   SetOutPath "$INSTDIR"
   File /r "${QUELLE}/*.*"
