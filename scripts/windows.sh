@@ -66,8 +66,8 @@ dlls_kopieren() { # <exe or dll>
     done # not found: a Windows system DLL
   done
 }
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll
-  printsupport/windowsprintersupport.dll)
+# (Qt 6 has the Windows printing inside Qt6PrintSupport.dll, no plugin.)
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 [ "$svg" = ON ] && plugins+=(iconengines/qsvgicon.dll imageformats/qsvg.dll)
 for plugin in "${plugins[@]}"; do
   mkdir -p "$(dirname "$ordner/plugins/$plugin")"
