@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the Windows scripts (scripts/windows.sh, scripts/windows_kern.sh): the packages, the
 # toolchain, GoogleTest for Windows and a Wine to run the programs in. Sourced, not run.
 
@@ -5,6 +6,7 @@
 
 # The MinGW-w64 cross compiler (posix threads, for std::thread and std::mutex), Wine, and the
 # headers and sources the cross builds take from the host (Eigen, GoogleTest).
+# shellcheck disable=SC2034
 TAROLIN_WINDOWS_KERN_PACKAGES="g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libeigen3-dev googletest"
 TAROLIN_WINDOWS_TOOLCHAIN="$PWD/packaging/windows/mingw-w64.cmake"
 
@@ -43,6 +45,6 @@ tarolin_wine_frisch() { # <name> [DLL folders...]
   export WINEPATH="$pfad"
   rm -rf "$WINEPREFIX"
   # The first start sets the prefix up (about 8 s); without a display it cannot ask anything.
-  DISPLAY= wineboot --init >/dev/null 2>&1 || true
+  DISPLAY='' wineboot --init >/dev/null 2>&1 || true
   wineserver -w
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Qt 6 for 64-bit Windows, cross-built with MinGW-w64 from Debian's Qt sources, once, into
 # build/windows/qt/install; later runs find it there and skip this. Sourced by
 # scripts/windows.sh, not run.
