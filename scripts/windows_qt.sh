@@ -32,10 +32,12 @@ tarolin_qt_sources_holen() {
   (cd build/windows/quellen && apt-get "${opts[@]}" -qq source --download-only "$@")
 }
 
-# Unpacks an orig tarball with Debian's security fixes applied.
+# Unpacks an orig tarball with Debian's security fixes applied (once: the folder appears only
+# when complete).
 tarolin_qt_auspacken() { # <orig tarball> <debian tarball> <target folder>
   local orig=$1 deb=$2 ziel=$3
-  rm -rf "$ziel" "$ziel.neu"
+  [ -d "$ziel" ] && return
+  rm -rf "$ziel.neu"
   mkdir -p "$ziel.neu"
   tar -xJf "$orig" -C "$ziel.neu" --strip-components=1
   mkdir -p "$ziel.neu/debian"
@@ -49,10 +51,11 @@ tarolin_qt_auspacken() { # <orig tarball> <debian tarball> <target folder>
 }
 
 # Configures, builds (at the lowest priority: the machine is shared) and installs one Qt module.
+# An interrupted build goes on where it stopped.
 tarolin_qt_modul_bauen() { # <source folder> <build folder> <cmake options...>
   local quelle=$1 bau=$2
   shift 2
-  nice -n 19 cmake -S "$quelle" -B "$bau" -G Ninja \
+  [ -f "$bau/build.ninja" ] || nice -n 19 cmake -S "$quelle" -B "$bau" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$TAROLIN_QT_PREFIX" \
     -DCMAKE_FIND_ROOT_PATH="$TAROLIN_QT_PREFIX" \
