@@ -43,7 +43,8 @@ tarolin_fertig=$(date +%s)
 
 # The program folder: tarolin.exe, every DLL it loads from Qt or MinGW (followed through the
 # DLLs' own imports), the plugins Qt loads at run time, qt.conf pointing Qt at them, Qt's
-# German texts and the read-me.
+# German texts and the read-me. Everything stripped (MinGW's libstdc++ alone carries 20 MB of
+# debugging symbols).
 paket=build/windows/paket
 name="Tarolin-$version"
 ordner="$paket/$name"
@@ -59,7 +60,7 @@ dlls_kopieren() { # <exe or dll>
     [ -e "$ordner/$dll" ] && continue
     for ort in "${dll_ordner[@]}"; do
       if [ -f "$ort/$dll" ]; then
-        cp "$ort/$dll" "$ordner/$dll"
+        x86_64-w64-mingw32-strip --strip-unneeded -o "$ordner/$dll" "$ort/$dll"
         dlls_kopieren "$ordner/$dll"
         break
       fi
@@ -71,7 +72,8 @@ plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 [ "$svg" = ON ] && plugins+=(iconengines/qsvgicon.dll imageformats/qsvg.dll)
 for plugin in "${plugins[@]}"; do
   mkdir -p "$(dirname "$ordner/plugins/$plugin")"
-  cp "$TAROLIN_QT_PREFIX/plugins/$plugin" "$ordner/plugins/$plugin"
+  x86_64-w64-mingw32-strip --strip-unneeded -o "$ordner/plugins/$plugin" \
+    "$TAROLIN_QT_PREFIX/plugins/$plugin"
 done
 dlls_kopieren "$ordner/tarolin.exe"
 for plugin in "${plugins[@]}"; do dlls_kopieren "$ordner/plugins/$plugin"; done
@@ -93,8 +95,9 @@ liste="$PWD/$paket/deinstallieren.nsh"
   (cd "$ordner" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
   (cd "$ordner" && find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|')
 } >"$liste"
-(cd packaging/windows && makensis -V2 -DVERSION="$version" -DQUELLE="$PWD/../../$ordner" \
-  -DAUSGABE="$PWD/../../$paket/$name-Setup.exe" -DLISTE="$liste" tarolin.nsi)
+wurzel=$PWD
+(cd packaging/windows && makensis -V2 -DVERSION="$version" -DQUELLE="$wurzel/$ordner" \
+  -DAUSGABE="$wurzel/$paket/$name-Setup.exe" -DLISTE="$liste" tarolin.nsi)
 ende=$(date +%s)
 
 echo "Qt for Windows: $((qt_fertig - beginn)) s; Tarolin and its tests: $((tarolin_fertig - qt_fertig)) s;" \
