@@ -92,7 +92,9 @@ find "$ordner" -exec touch -d "@$(git log -1 --format=%ct)" {} +
 # first).
 liste="$PWD/$paket/deinstallieren.nsh"
 {
+  # shellcheck disable=SC2016 # $INSTDIR is the installer's
   (cd "$ordner" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
+  # shellcheck disable=SC2016
   (cd "$ordner" && find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|')
 } >"$liste"
 wurzel=$PWD
