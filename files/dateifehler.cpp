@@ -27,7 +27,9 @@ std::string Dateifehlertext(int fehlerNr, std::string_view pfad) {
     case EISDIR:  // a folder chosen as a file: the system refuses access to it as a file
       return "Dateizugriff verweigert";
     case ENOSPC:
+#ifdef EDQUOT  // no disk quotas in the Windows C runtime
     case EDQUOT:
+#endif
       return "Zu wenig Speicherplatz";
     default:
       return "E/A-Fehler " + std::to_string(fehlerNr);

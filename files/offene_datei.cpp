@@ -7,14 +7,15 @@
 
 #include "core/zahlen.h"
 #include "files/dateifehler.h"
+#include "files/systemaufrufe.h"
 
 namespace tarolin {
 
 OffeneDatei::OffeneDatei(const std::string& pfad)
-    : pfad_(pfad), fd_(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    : pfad_(pfad), fd_(PfadOeffnen(pfad, Zugriff::LesenOhneWarten)) {
   if (fd_.get() < 0) Dateifehler(errno, pfad_);
-  struct stat info {};
-  if (::fstat(fd_.get(), &info) != 0) Dateifehler(errno, pfad_);
+  Dateistatus info{};
+  if (DeskriptorStatus(fd_.get(), info) != 0) Dateifehler(errno, pfad_);
   if (S_ISDIR(info.st_mode)) Dateifehler(EISDIR, pfad_);
   regulaer_ = S_ISREG(info.st_mode);
   groesse_ = regulaer_ ? static_cast<std::size_t>(info.st_size) : 0;
@@ -42,7 +43,7 @@ std::string OffeneDatei::AllesLesen(std::size_t grenze, std::string_view zuGross
 }
 
 void DateiLesen(const std::string& pfad, const std::function<bool(std::string_view)>& block) {
-  Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+  Deskriptor fd(PfadOeffnen(pfad, Zugriff::Lesen));
   if (fd.get() < 0) Dateifehler(errno, pfad);
   char puffer[64 * 1024];
   for (;;) {

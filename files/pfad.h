@@ -1,4 +1,5 @@
-// Splitting file paths ('/' separated, as the dialogs hand them over).
+// Splitting file paths ('/' separated, as the dialogs hand them over; on Windows also '\\',
+// after a drive letter such as "C:", as typed on a command line).
 #pragma once
 
 #include <string>
@@ -6,10 +7,10 @@
 
 namespace tarolin {
 
-// The name after the last '/', or the whole path.
+// The name after the last separator, or the whole path.
 std::string OhneOrdner(std::string_view pfad);
 
-// The folder of a path: "." for a bare name, "/" for a name in the root.
+// The folder of a path: "." for a bare name, "/" (or "C:/") for a name in the root.
 std::string Ordner(std::string_view pfad);
 
 // True when the folder of `pfad` exists and is a folder.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tarolin and runs every test: the format check, the core built alone, a build with
-# warnings as errors, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a short time.
+# Builds Tarolin and runs every test: the format check, the core built alone, core and aero
+# cross-built for Windows and tested under Wine, a build with warnings as errors, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short
+# time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -19,6 +20,10 @@ find . \( -path ./build -o -path './.*' \) -prune -o -type f \( -name '*.cpp' -o
 cmake -S tests/standalone_core -B build/kern -G Ninja -DTAROLIN_KERN="$PWD/core" >/dev/null
 cmake --build build/kern -j "$jobs" >/dev/null
 build/kern/kern_allein
+
+# Core and aero cross-built for Windows with MinGW-w64 and their tests run under Wine (a few
+# minutes; the whole Windows program is scripts/windows.sh, not part of this run).
+bash scripts/windows_kern.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAROLIN_WERROR=ON
 cmake --build build/test -j "$jobs"

@@ -17,6 +17,14 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_uebersetzung.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace tarolin {
 
 namespace {
@@ -76,6 +84,21 @@ class Stil : public QProxyStyle {
   }
 };
 
+// A Windows program with a window has no console of its own: its answers go to the console of
+// the command line that started it, in the code page they are written in, unless they are
+// redirected (then the handles are there already).
+void KonsoleAnbinden() {
+#ifdef _WIN32
+  const HANDLE ausgabe = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if ((ausgabe == nullptr || ausgabe == INVALID_HANDLE_VALUE) &&
+      ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+    ::SetConsoleOutputCP(::GetACP());
+  }
+#endif
+}
+
 // Answers --help, --version and a wrong option before any window system is needed, so that they
 // work in a plain terminal without a display. Returns the exit code, or nothing when the window
 // is to start. A command line without options costs nothing here.
@@ -92,6 +115,7 @@ std::optional<int> OhneFensterBeantworten(int argc, char** argv) {
   QtUebersetzungLaden(app);
   const Befehlszeile zeile = BefehlszeileLesen(*argumente);
   if (zeile.starten) return std::nullopt;
+  KonsoleAnbinden();
   std::fputs(zeile.ausgabe.toLocal8Bit().constData(), zeile.rueckgabe ? stderr : stdout);
   return zeile.rueckgabe;
 }
@@ -154,6 +178,7 @@ int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gesta
   QtUebersetzungLaden(app);
   const Befehlszeile zeile = BefehlszeileLesen(QCoreApplication::arguments());
   if (!zeile.starten) {
+    KonsoleAnbinden();
     std::fputs(zeile.ausgabe.toLocal8Bit().constData(), zeile.rueckgabe ? stderr : stdout);
     return zeile.rueckgabe;
   }

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#if TAROLIN_SVG
 #include <QSvgGenerator>
+#endif
 
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
@@ -41,6 +43,7 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
     }
     geschrieben = bild.save(&datei, "PNG");
   } else {
+#if TAROLIN_SVG
     QSvgGenerator svg;
     svg.setOutputDevice(&datei);
     svg.setSize(groesse.toSize());
@@ -53,6 +56,9 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
       zeichnen(p, rahmen);
       geschrieben = p.end();
     }
+#else
+    throw Fehler("SVG-Grafiken kann diese Ausgabe von Tarolin nicht schreiben: " + pfad);
+#endif
   }
   if (!geschrieben) throw Fehler("Das Bild konnte nicht geschrieben werden: " + pfad);
   const QByteArray& bytes = datei.data();

@@ -15,7 +15,12 @@ namespace tarolin {
 
 enum class BildFormat { Png, Svg };
 
+#if TAROLIN_SVG
 inline constexpr const char* kBildFilter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+#else
+// Built without Qt Svg: PNG only.
+inline constexpr const char* kBildFilter = "PNG-Bild(*.png)|*.png";
+#endif
 
 // The format of a chosen file: by its extension when that is .png or .svg (any case), else by
 // the filter the user confirmed.

@@ -329,6 +329,7 @@ TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
   }
 }
 
+#ifndef _WIN32  // Windows files have no read permission to take away
 TEST(Profildatei, FileWithoutReadPermissionIsAccessDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempOrdner ordner;
@@ -339,6 +340,7 @@ TEST(Profildatei, FileWithoutReadPermissionIsAccessDenied) {
   EXPECT_EQ(lauf.Fehler(), std::vector<std::string>{"Dateizugriff verweigert."});
   EXPECT_EQ(lauf.form.Text("Edit4"), "alt4");
 }
+#endif
 
 TEST(Profildatei, OutputHoldsWhatWasReadBeforeAFault) {
   // A sound contour whose leading-edge point by the old rule (the last one in the front tenth

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -286,7 +284,7 @@ TEST(SpeichernUnter, RefusedTextOrFolderLeavesTheOldFileAsItWas) {
       {ordner.Pfad("fehlt/neu.dam"), "Segler", "Ungültiger Dateiname."},
       {ordner.Pfad("ordner.dam"), "Segler", "Dateizugriff verweigert."},
   };
-  ASSERT_EQ(::mkdir(ordner.Pfad("ordner.dam").c_str(), 0755), 0);
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ordner.Pfad("ordner.dam"))));
   for (const auto& f : faelle) {
     Fenster w;
     w.app.form.SetText("Edit7", f.edit7);

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Tests the Windows build of scripts/windows.sh under Wine (on a virtual X display):
+#  1. the test programs of core, aero, files, airfoil, modelfile, report and ui (the ui and
+#     report ones on Qt's offscreen platform): the same tests as on Linux, including the worked
+#     models' table;
+#  2. tarolin.exe: --version; started with a model on the command line (a path with a drive
+#     letter, backslashes and umlauts), "Rechnen" pressed, the model saved with "Speichern":
+#     the file must be byte for byte the model file the Linux program writes (the worked model
+#     as the model file tests pin it down); screenshots in build/windows/test/;
+#  3. the installer: silent install into Wine's prefix, the installed program starts and answers,
+#     the .dam file type is registered, and the silent uninstall removes all of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/windows_gemeinsam.sh
+. scripts/windows_qt.sh
+# shellcheck disable=SC2086
+tarolin_ensure_packages $TAROLIN_WINDOWS_KERN_PACKAGES $TAROLIN_LOOK_PACKAGES
+
+export LANG=C.UTF-8  # Wine reads the command line's umlauts as UTF-8
+version=$(sed -n 's/^project(Tarolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+bau=build/windows/tarolin
+paket=build/windows/paket
+aus=build/windows/test
+rm -rf "$aus"
+mkdir -p "$aus"
+fehler=0
+pruefen() { # <description> <command...>: runs the check and notes a failure
+  local was=$1
+  shift
+  if "$@"; then echo "BESTANDEN: $was"; else echo "FEHLGESCHLAGEN: $was"; fehler=$((fehler + 1)); fi
+}
+
+# A virtual display for the whole run; Wine's windows appear on it.
+anzeige=:$((90 + RANDOM % 100))
+Xvfb "$anzeige" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$anzeige
+tarolin_wine_frisch wine-test "$TAROLIN_QT_PREFIX/bin"
+
+# 1. The test programs.
+testprogramm() { # <folder>: runs its test program, the output into a log
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
+    wine "$bau/tests/$1/$1_tests.exe" --gtest_brief=1 >"$aus/$1_tests.log" 2>&1
+}
+for t in core aero files airfoil modelfile report ui; do
+  pruefen "${t}_tests.exe unter Wine" testprogramm "$t"
+  grep -E '^\[  (PASSED|FAILED)|tests? from .* ran' "$aus/${t}_tests.log" | tr -d '\r' || true
+done
+
+# 2. The program from the zip's folder.
+ordner="$paket/Tarolin-$version"
+pruefen "tarolin.exe --version" bash -c \
+  "wine '$ordner/tarolin.exe' --version 2>/dev/null | tr -d '\r' | grep -qx 'Tarolin $version'"
+
+# The worked model with tail as a model file: 29 lines in Windows-1252 with CR LF.
+modelle="$aus/Modelle mit Ümlaut"
+mkdir -p "$modelle"
+printf '%s\r\n' "Übungssegler" 2 2400 1200 "" "" 250 150 230 "" "" 0 60 10 "" "" \
+  1 600 "" 150 110 "" 0 20 "" 900 "Clark Y" "" "" | iconv -f UTF-8 -t WINDOWS-1252 \
+  >"$aus/erwartet.dam"
+cp "$aus/erwartet.dam" "$modelle/Übungssegler.dam"
+# The saved file must differ from the opened one only by what the program wrote: start from a
+# copy whose line ends are LF alone, which "Speichern" turns into the CR LF of every model file.
+tr -d '\r' <"$aus/erwartet.dam" >"$modelle/Übungssegler.dam"
+windows_pfad=$(winepath -w "$modelle/Übungssegler.dam")
+
+fenster_warten() { # <title>: waits up to 60 s for a window; prints its id
+  local id=""
+  for _ in $(seq 120); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.5
+  done
+  echo "$id"
+}
+bildschirm() { import -window root "$aus/$1.png"; }
+
+env -u QT_QPA_PLATFORM wine "$ordner/tarolin.exe" "$windows_pfad" >"$aus/tarolin.log" 2>&1 &
+programm=$!
+id=$(fenster_warten Tarolin)
+pruefen "tarolin.exe zeigt sein Fenster unter Wine" test -n "$id"
+if [ -n "$id" ]; then
+  sleep 3
+  bildschirm 1-geoeffnet
+  eval "$(xdotool getwindowgeometry --shell "$id")"  # X, Y, WIDTH, HEIGHT
+  echo "Fenster $WIDTH x $HEIGHT bei $X,$Y"
+  # "Rechnen": the button's place in the window, taken from the screenshot of this layout.
+  xdotool mousemove $((X + ${TAROLIN_RECHNEN_X:-60})) $((Y + ${TAROLIN_RECHNEN_Y:-400})) click 1
+  sleep 2
+  bildschirm 2-gerechnet
+  # "Datei" -> "Speichern" from the keyboard: Alt opens the menu bar, Down opens "Datei".
+  xdotool key --window "$id" alt
+  sleep 0.5
+  xdotool key Down Down Down Return
+  sleep 2
+  bildschirm 3-gespeichert
+  pruefen "das unter Wine gespeicherte Modell ist byteweise die Modelldatei von Linux" \
+    cmp "$aus/erwartet.dam" "$modelle/Übungssegler.dam"
+fi
+kill "$programm" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+
+# 3. The installer.
+wine "$paket/Tarolin-$version-Setup.exe" /S
+wineserver -w
+programme=$(winepath -u 'C:\Program Files\Tarolin')
+pruefen "Installation nach C:\\Program Files\\Tarolin" test -f "$programme/tarolin.exe"
+pruefen "installierter Eintrag im Startmenü" test -f \
+  "$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tarolin')/Tarolin.lnk"
+pruefen "Dateityp .dam registriert" bash -c \
+  "wine reg query 'HKLM\\Software\\Classes\\Tarolin.Modell\\shell\\open\\command' 2>/dev/null | grep -q tarolin.exe"
+pruefen "installiertes tarolin.exe --version" bash -c \
+  "wine 'C:\\Program Files\\Tarolin\\tarolin.exe' --version 2>/dev/null | tr -d '\r' | grep -qx 'Tarolin $version'"
+wine 'C:\Program Files\Tarolin\tarolin.exe' >/dev/null 2>&1 &
+id=$(fenster_warten Tarolin)
+pruefen "das installierte Programm zeigt sein Fenster" test -n "$id"
+[ -n "$id" ] && sleep 2 && bildschirm 4-installiert
+wineserver -k 2>/dev/null || true
+wine 'C:\Program Files\Tarolin\Deinstallieren.exe' /S
+wineserver -w
+sleep 2  # the uninstaller runs as a copy in the temporary folder and ends after its parent
+wineserver -w
+pruefen "Deinstallation entfernt den Programmordner" test ! -e "$programme"
+pruefen "Deinstallation entfernt den Dateityp" bash -c \
+  "! wine reg query 'HKLM\\Software\\Classes\\Tarolin.Modell' >/dev/null 2>&1"
+
+echo "Screenshots: $aus/*.png"
+if [ "$fehler" -gt 0 ]; then
+  echo "$fehler Prüfungen unter Wine fehlgeschlagen"
+  exit 1
+fi
+echo "Alle Prüfungen unter Wine bestanden"
