@@ -1,5 +1,7 @@
 #include "sheets/datenblatt.h"
 
+#include "widgets/nurfluegel_stand.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -278,6 +280,33 @@ BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass) {
   seite.grundriss = feld;
   std::move(a).Auf(seite, kGrundrissOben + hoehe + kZeile);
   return seite;
+}
+
+NurfluegelBlatt NurfluegelBlattVon(const NurfluegelStand& n) {
+  const NurfluegelErgebnis& r = n.ergebnis;
+  NurfluegelBlatt b;
+  b.auftriebsbeiwert = n.eingabe.auftriebsbeiwert;
+  b.stabilitaetsmass = n.eingabe.stabilitaetsmass;
+  b.cm0Innen = n.eingabe.innen.cm0;
+  b.a0Innen = n.eingabe.innen.a0;
+  b.cm0Aussen = n.eingabe.aussen.cm0;
+  b.a0Aussen = n.eingabe.aussen.a0;
+  b.schraenkungWirbelgitter = r.schraenkung;
+  b.wirbelgitterHinweis = r.schraenkungHinweis;
+  if (n.panknin.Ok()) {
+    b.schraenkungPanknin = n.panknin.geometrischeSchraenkung;
+    if (n.panknin.mehrereTrapeze)
+      b.pankninHinweis =
+          "der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und "
+          "Endrippe";
+  } else {
+    b.pankninHinweis = n.panknin.fehler;
+  }
+  b.anstellwinkelWurzel = r.anstellwinkel;
+  b.schwerpunkt = r.schwerpunkt;
+  for (const TrimmPunkt& p : r.trimmTabelle)
+    b.trimm.push_back({p.auftriebsbeiwert, p.schwerpunkt, p.stabilitaetsmass});
+  return b;
 }
 
 }  // namespace tarolin

@@ -46,6 +46,10 @@ struct NurfluegelBlatt {
   std::vector<NurfluegelTrimmpunkt> trimm;
 };
 
+// The flying-wing design of the published run as the sheet prints it.
+struct NurfluegelStand;
+NurfluegelBlatt NurfluegelBlattVon(const NurfluegelStand& n);
+
 struct DatenblattDaten {
   std::string modellname;  // UTF-8, as typed in the main window
   std::string datum;       // as it is to be printed

@@ -410,6 +410,8 @@ DatenblattDaten MainWindow::BlattDaten() const {
   d.wirbelgitter = lauf_.Wirbelgitter();
   if (auswiegen_) d.waegung = auswiegen_->Ergebnis();
   d.profil = profil_;
+  if (lauf_.Nurfluegel() && lauf_.Nurfluegel()->ergebnis.Ok())
+    d.nurfluegel = NurfluegelBlattVon(*lauf_.Nurfluegel());
   return d;
 }
 

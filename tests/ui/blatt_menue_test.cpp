@@ -94,5 +94,26 @@ TEST_F(BlattMenueTest, SheetsPrintTheRunTheLatticeTheWeighingAndTheLastAirfoil) 
   EXPECT_TRUE(meldungen().empty());
 }
 
+TEST_F(BlattMenueTest, OnlyAFlyingWingsSheetCarriesItsTwist) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString abschnitt = QString::fromUtf8("Nurflügel: Schränkung und Trimmung");
+  ZweiTrapezModell(fenster.Formular());
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  w<QAction>("DatenblattDrucken1")->trigger();
+  ASSERT_TRUE(fehler().empty()) << fehler().front();
+  EXPECT_FALSE(Text().contains(abschnitt));
+
+  TrapezNurfluegel(fenster.Formular());
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(fenster.Lauf().Nurfluegel() && fenster.Lauf().Nurfluegel()->ergebnis.Ok());
+  w<QAction>("DatenblattDrucken1")->trigger();
+  ASSERT_TRUE(fehler().empty()) << fehler().front();
+  const QString blatt = Text();
+  EXPECT_TRUE(blatt.contains(abschnitt));
+  EXPECT_TRUE(blatt.contains(QString::fromUtf8("Schränkung (Wirbelgitter)")));
+  EXPECT_TRUE(blatt.contains(QString::fromUtf8("Schränkung (Panknin)")));
+}
+
 }  // namespace
 }  // namespace tarolin::testing
