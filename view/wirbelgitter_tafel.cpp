@@ -126,7 +126,7 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   feldName->setWordWrap(true);
   // The field's caption and the limits need room to read in a few lines.
   feldName->setMinimumWidth(220);
-  grenzen->setMinimumWidth(220);
+  grenzen_->setMinimumWidth(220);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(titel);
   rechts->addWidget(feldName);
