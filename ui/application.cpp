@@ -124,6 +124,12 @@ std::optional<int> OhneFensterBeantworten(int argc, char** argv) {
 // chosen by option or environment (e.g. offscreen). Without one, Qt would abort with an English
 // message; the program says so itself.
 bool FensterMoeglich(int argc, char** argv) {
+#ifdef _WIN32
+  // Windows always has its desktop; the variables below are X11's and Wayland's.
+  (void)argc;
+  (void)argv;
+  return true;
+#endif
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* wert = std::getenv(name);
     if (wert && *wert) return true;

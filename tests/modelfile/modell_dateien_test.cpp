@@ -393,7 +393,7 @@ TEST(Zusatz, MissingFileGivesDefaultsSilentlyAndAnUnusableOneANoticeButTheModelO
        "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: das Format 7 ist "
        "unbekannt (gelesen wird Format 1)." +
            hinweis},
-      {"a folder", [&] { ASSERT_EQ(::mkdir(zusatz.c_str(), 0755), 0); },
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(QString::fromStdString(zusatz))); },
        "Die Zusatzdatei „m.tarolin.json“ kann nicht verwendet werden: Dateizugriff "
        "verweigert." +
            hinweis},
@@ -436,7 +436,7 @@ TEST(Zusatz, UnreadableModelLeavesTheExtrasAsTheyWere) {
 
 TEST(Zusatz, FailedExtrasWriteIsReportedAfterTheModelFileAndCountsAsNotSaved) {
   TempOrdner ordner;
-  ASSERT_EQ(::mkdir(ordner.Pfad("m.tarolin.json").c_str(), 0755), 0);
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ordner.Pfad("m.tarolin.json"))));
   Fenster w;
   TexteInsFormular(w.app.form, kVoll);
   w.SpeichernUnter(ordner.Pfad("m.dam"));
