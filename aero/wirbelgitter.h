@@ -17,7 +17,7 @@
 // wing and tail is an edge, and each interval between neighbouring stations is divided with
 // cosine (or, on request, uniform) spacing; a strip's control point lies at the middle of its
 // spacing parameter. Along the chord the panels are equal. The circulations follow from a dense
-// LU solve (aero/wirbelgitter_loeser.h).
+// solve in mixed precision (aero/gemischte_zerlegung.h).
 #pragma once
 
 #include <optional>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "aero/gemischte_zerlegung.h"
+
 namespace tarolin {
 namespace {
 
@@ -434,7 +436,7 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
     einfluss_(i, i) = 1;
     panels_[i].inSymmetrieebene = true;
   }
-  lu_.compute(einfluss_);
+  zerlegung_.emplace(einfluss_);
 }
 
 namespace {
@@ -451,6 +453,25 @@ struct Kontrollpunkte {
   std::vector<double> x, y, z, ny, nz;
 };
 
+// Building the influence matrix is most of a lattice's cost, and divisions and roots most of
+// that: the loops below are flat and without branches so that the compiler runs them on vector
+// registers, and where two quotients are needed they share one division (1/a and 1/b from
+// 1/(a b)). On Linux the two loops are also compiled for AVX2 and chosen when the processor
+// has it.
+// The arrays of a loop never overlap: TAROLIN_UNABHAENGIG says so to the compiler, which otherwise
+// gives up on the many pointers.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TAROLIN_UNABHAENGIG _Pragma("GCC ivdep")
+#else
+#define TAROLIN_UNABHAENGIG
+#endif
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define TAROLIN_VEKTORISIERT __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define TAROLIN_VEKTORISIERT
+#endif
+
+TAROLIN_VEKTORISIERT
 void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, double kern2,
                    Ecke& e) {
   const std::size_t n = k.x.size();
@@ -459,53 +480,83 @@ void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, dou
   e.z.resize(n);
   e.kehrwert.resize(n);
   e.halbgerade.resize(n);
+  const double* kx = k.x.data();
+  const double* ky = k.y.data();
+  const double* kz = k.z.data();
+  const double* ny = k.ny.data();
+  const double* nz = k.nz.data();
+  double* x = e.x.data();
+  double* y = e.y.data();
+  double* z = e.z.data();
+  double* kehrwert = e.kehrwert.data();
+  double* halbgerade = e.halbgerade.data();
+  TAROLIN_UNABHAENGIG
   for (std::size_t i = 0; i < n; ++i) {
-    const double rx = k.x[i] - ex, ry = k.y[i] - ey, rz = k.z[i] - ez;
-    const double l = std::sqrt(rx * rx + ry * ry + rz * rz);
-    const double kehr = (l > 0) / std::max(l, kern2);
+    const double rx = kx[i] - ex, ry = ky[i] - ey, rz = kz[i] - ez;
     const double c2 = ry * ry + rz * rz;
-    e.x[i] = rx;
-    e.y[i] = ry;
-    e.z[i] = rz;
-    e.kehrwert[i] = kehr;
-    e.halbgerade[i] = (c2 > kern2) * (-rz * k.ny[i] + ry * k.nz[i]) * (1 + rx * kehr) /
-                      (4 * std::numbers::pi * std::max(c2, kern2));
+    const double l = std::sqrt(rx * rx + c2);
+    const double lk = l > kern2 ? l : kern2;
+    const double ck = c2 > kern2 ? c2 : kern2;
+    const double beide = 1 / (lk * ck);
+    const double kehr = (l > 0 ? 1.0 : 0.0) * ck * beide;
+    const double frei = c2 > kern2 ? 1.0 : 0.0;
+    x[i] = rx;
+    y[i] = ry;
+    z[i] = rz;
+    kehrwert[i] = kehr;
+    halbgerade[i] =
+        frei * (-rz * ny[i] + ry * nz[i]) * (1 + rx * kehr) * lk * beide / (4 * std::numbers::pi);
   }
 }
 
-// Adds to w[i] the normal velocity at every control point i induced by the bound leg a -> b of
-// unit circulation and its trailing legs (a horseshoe), from the corners' vectors; the bound leg
-// gives nothing at a point closer to its line than the core radius. Written as one flat loop
-// without branches so that the compiler can run it on vector registers.
-void HufeisenSpalte(const Ecke& a, const Ecke& b, const Kontrollpunkte& k, double kern2,
-                    double* w) {
+// The bound leg p -> q at control point i: the numerator of its normal velocity and the squared
+// distance term it is divided by (the core's where the point is closer to the line).
+struct Gebunden {
+  double zaehler, nenner;
+};
+[[gnu::always_inline]] inline Gebunden GebundenBei(const Ecke& p, const Ecke& q,
+                                                   const Kontrollpunkte& k, double kern2,
+                                                   std::size_t i) {
+  const double r1x = p.x[i], r1y = p.y[i], r1z = p.z[i];
+  const double r2x = q.x[i], r2y = q.y[i], r2z = q.z[i];
+  const double r0x = r1x - r2x, r0y = r1y - r2y, r0z = r1z - r2z;  // q - p
+  const double cx = r1y * r2z - r1z * r2y;
+  const double cy = r1z * r2x - r1x * r2z;
+  const double cz = r1x * r2y - r1y * r2x;
+  const double c2 = cx * cx + cy * cy + cz * cz;
+  const double grenze = kern2 * (r0x * r0x + r0y * r0y + r0z * r0z);
+  const double frei = c2 > grenze ? 1.0 : 0.0;
+  const double zaehler = frei * (cy * k.ny[i] + cz * k.nz[i]) *
+                         ((r0x * r1x + r0y * r1y + r0z * r1z) * p.kehrwert[i] -
+                          (r0x * r2x + r0y * r2y + r0z * r2z) * q.kehrwert[i]);
+  return {zaehler, c2 > grenze ? c2 : grenze};
+}
+
+// Adds to w[i] the normal velocity at every control point i induced by the horseshoe a -> b of
+// unit circulation (bound leg a -> b, trailing legs from both corners) and, when a2 is given, by
+// the horseshoe a2 -> b2 as well (its mirror image). The bound leg gives nothing at a point
+// closer to its line than the core radius; a control point on a corner falls under the core too.
+TAROLIN_VEKTORISIERT
+void HufeisenSpalte(const Ecke& a, const Ecke& b, const Ecke* a2, const Ecke* b2,
+                    const Kontrollpunkte& k, double kern2, double* w) {
   const std::size_t n = k.x.size();
-  const double* r1x = a.x.data();
-  const double* r1y = a.y.data();
-  const double* r1z = a.z.data();
-  const double* r2x = b.x.data();
-  const double* r2y = b.y.data();
-  const double* r2z = b.z.data();
-  const double* k1 = a.kehrwert.data();
-  const double* k2 = b.kehrwert.data();
   const double* h1 = a.halbgerade.data();
   const double* h2 = b.halbgerade.data();
-  const double* ny = k.ny.data();
-  const double* nz = k.nz.data();
+  if (!a2) {
+    TAROLIN_UNABHAENGIG
+    for (std::size_t i = 0; i < n; ++i) {
+      const Gebunden g = GebundenBei(a, b, k, kern2, i);
+      w[i] += g.zaehler / (4 * std::numbers::pi * g.nenner) - h1[i] + h2[i];
+    }
+    return;
+  }
+  const double* h3 = a2->halbgerade.data();
+  const double* h4 = b2->halbgerade.data();
+  TAROLIN_UNABHAENGIG
   for (std::size_t i = 0; i < n; ++i) {
-    const double r0x = r1x[i] - r2x[i], r0y = r1y[i] - r2y[i], r0z = r1z[i] - r2z[i];  // b - a
-    const double cx = r1y[i] * r2z[i] - r1z[i] * r2y[i];
-    const double cy = r1z[i] * r2x[i] - r1x[i] * r2z[i];
-    const double cz = r1x[i] * r2y[i] - r1y[i] * r2x[i];
-    const double c2 = cx * cx + cy * cy + cz * cz;
-    const double l2 = r0x * r0x + r0y * r0y + r0z * r0z;
-    // A control point on a corner has c2 = 0 and falls under the core as well.
-    const double grenze = kern2 * l2;
-    const double frei = c2 > grenze;
-    const double kk = ((r0x * r1x[i] + r0y * r1y[i] + r0z * r1z[i]) * k1[i] -
-                       (r0x * r2x[i] + r0y * r2y[i] + r0z * r2z[i]) * k2[i]) /
-                      (4 * std::numbers::pi * std::max(c2, grenze));
-    w[i] += frei * (cy * ny[i] + cz * nz[i]) * kk - h1[i] + h2[i];
+    const Gebunden g = GebundenBei(a, b, k, kern2, i), s = GebundenBei(*a2, *b2, k, kern2, i);
+    const double beide = 1 / (4 * std::numbers::pi * g.nenner * s.nenner);
+    w[i] += (g.zaehler * s.nenner + s.zaehler * g.nenner) * beide - h1[i] + h2[i] - h3[i] + h4[i];
   }
 }
 
@@ -545,8 +596,8 @@ void WirbelgitterLoeser::Einfluesse(bool gespiegelt, int tiefe) {
       if (gespiegelt) EckeBerechnen(k, q.bx, -q.by, q.bz, kern2_, a2);
       double* spalte = einfluss_.col(j).data();
       std::fill(spalte, spalte + n, 0.0);
-      HufeisenSpalte(a, b, k, kern2_, spalte);
-      if (gespiegelt) HufeisenSpalte(a2, b2, k, kern2_, spalte);
+      HufeisenSpalte(a, b, gespiegelt ? &a2 : nullptr, gespiegelt ? &b2 : nullptr, k, kern2_,
+                     spalte);
     }
   }
 }
@@ -563,7 +614,11 @@ Eigen::VectorXd WirbelgitterLoeser::Zirkulation(double anstellwinkel,
     const double e = p.streifen < static_cast<int>(einfall.size()) ? einfall[p.streifen] : 0;
     rechts[i] = p.inSymmetrieebene ? 0 : -(anstellwinkel * p.nz + e);
   }
-  return lu_.solve(rechts);
+  // A residual of 1e-13 of the right-hand side leaves the circulations exact to far more
+  // digits than any figure shows; where the mixed precision does not get there, the direct
+  // solve in double precision does.
+  if (auto x = zerlegung_->Loesen(einfluss_, rechts, 1e-13)) return *x;
+  return einfluss_.partialPivLu().solve(rechts);
 }
 
 WirbelgitterLast WirbelgitterLoeser::Loesen(double anstellwinkel,

@@ -12,9 +12,11 @@
 #pragma once
 
 #include <Eigen/Dense>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "aero/gemischte_zerlegung.h"
 #include "aero/wirbelgitter.h"
 
 namespace tarolin {
@@ -128,7 +130,7 @@ class WirbelgitterLoeser {
   double mittlTiefeVorderkante_ = 0;
   double kern2_ = 0;
   Eigen::MatrixXd einfluss_;
-  Eigen::PartialPivLU<Eigen::MatrixXd> lu_;
+  std::optional<GemischteZerlegung> zerlegung_;
 };
 
 }  // namespace tarolin
