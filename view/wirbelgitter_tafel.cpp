@@ -102,8 +102,8 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
     zeile(
         "Auftriebsanstieg des V-Leitwerks",
         QString::fromUtf8("%1 je rad (auf seine Fläche)").arg(Dezimaltext(*w.anstiegLeitwerk, 3)));
-    zeile("Leitwerksfläche (projiziert, Fläche × cos²)",
-          QString::fromUtf8("%1 als ebenes Leitwerk (V-Leitwerk %2 bei %3°)")
+    zeile("Leitwerksfläche projiziert (× cos²)",
+          QString::fromUtf8("%1 eben statt %2 als V-Leitwerk (%3°)")
               .arg(Flaechentext(*e.leitwerkFlaecheFlach), Flaechentext(*e.leitwerkFlaeche),
                    Winkeltext(vWinkelLeitwerk)));
   }
@@ -197,22 +197,19 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   winkelName->setBuddy(vWinkel_);
   auto* vFormName = new QLabel(QString::fromUtf8("V-Form der Flügeltrapeze 1 bis 4 (°):"), this);
   vFormName->setBuddy(vForm_[0]);
-  auto* winkel = new QGridLayout;
-  winkel->setHorizontalSpacing(6);
-  winkel->setVerticalSpacing(2);
-  winkel->addWidget(winkelName, 0, 0);
-  winkel->addWidget(vWinkel_, 0, 1);
-  winkel->addWidget(vFormName, 1, 0, 1, 2);
   auto* vFormReihe = new QHBoxLayout;
+  vFormReihe->setSpacing(4);
   for (ZahlenFeld* feld : vForm_) vFormReihe->addWidget(feld);
   vFormReihe->addStretch(1);
-  winkel->addLayout(vFormReihe, 2, 0, 1, 2);
-  winkel->setColumnStretch(0, 1);
   auto* rechts = new QVBoxLayout;
+  rechts->setSpacing(3);
   rechts->addWidget(titel);
   rechts->addWidget(feldName);
   rechts->addWidget(hoehe_);
-  rechts->addLayout(winkel);
+  rechts->addWidget(winkelName);
+  rechts->addWidget(vWinkel_);
+  rechts->addWidget(vFormName);
+  rechts->addLayout(vFormReihe);
   rechts->addWidget(grenzen_, 1);
   auto* links = new QVBoxLayout;
   links->addWidget(ueberschrift_);
@@ -322,6 +319,10 @@ void WirbelgitterTafel::Anzeigen() {
   const bool fehler = ergebnis && !ergebnis->Ok();
   meldung_->setText(fehler ? QString::fromStdString(ergebnis->fehler) : QString());
   meldung_->setVisible(fehler);
+  // Wrapped lines need more height than the rows' hint: at least what the texts take at the
+  // panel's width.
+  if (width() > 0 && layout()->hasHeightForWidth())
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
   // The top view beneath draws the marks: it repaints with them (after a typing error there is
   // no new run to repaint it).
   if (parentWidget()) parentWidget()->update();

@@ -16,6 +16,7 @@
 
 #include "bild_pruefung.h"
 #include "core/rechenlauf.h"
+#include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
@@ -265,14 +266,14 @@ TEST_F(WirbelgitterFenster, VTailAndDihedralGiveTheTailsSlopeAndItsProjectedFlat
        {"Wirbelgitter: " + F(soll.werte.neutralpunkt, 1) + " mm",
         "Abwindgradient am Leitwerk: " + F(*soll.werte.abwindGradient, 3),
         "Auftriebsanstieg des V-Leitwerks: " + F(*soll.werte.anstiegLeitwerk, 3) + " je rad",
-        "Leitwerksfläche (projiziert, Fläche × cos²): " + F(*soll.leitwerkFlaecheFlach / 1e4, 2) +
-            " dm² als ebenes Leitwerk (V-Leitwerk " + F(*soll.leitwerkFlaeche / 1e4, 2) +
-            " dm² bei 40.0°)"})
+        "Leitwerksfläche projiziert (× cos²): " + F(*soll.leitwerkFlaecheFlach / 1e4, 2) +
+            " dm² eben statt " + F(*soll.leitwerkFlaeche / 1e4, 2) + " dm² als V-Leitwerk (40.0°)"})
     EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
   // 2 × 600 mm × 130 mm of tail, times cos² 40°.
   EXPECT_NEAR(*soll.leitwerkFlaecheFlach, 78000 * std::pow(std::cos(40 * M_PI / 180), 2), 1);
   EXPECT_EQ(text.find("Ente"), std::string::npos);
   EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
   testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_v_leitwerk");
 
   // Flat again: the V-tail's lines go.
@@ -306,6 +307,7 @@ TEST_F(WirbelgitterFenster, TailAheadOfTheWingIsACanardWithItsUpwashAndTheTailsC
   EXPECT_TRUE(Hoehe()->isEnabled());
   EXPECT_TRUE(Feld("V-Winkel des Leitwerks")->isEnabled());
   EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
   testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_ente");
 }
 
