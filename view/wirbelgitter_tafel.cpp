@@ -225,6 +225,23 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   Anzeigen();
 }
 
+void WirbelgitterTafel::HoeheAnpassen() {
+  // Wrapped lines need more height than the rows' hint: at least what the texts take at the
+  // panel's width, once it has the width of its window (before, any width is a guess).
+  if (isVisible() && layout()->hasHeightForWidth())
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
+}
+
+void WirbelgitterTafel::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  HoeheAnpassen();
+}
+
+void WirbelgitterTafel::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  HoeheAnpassen();
+}
+
 void WirbelgitterTafel::WinkelUebernehmen() {
   const int trapeze = lauf_.Stand().letzter ? lauf_.Stand().letzter->fluegel.anzahl : 0;
   ModellZusatz zusatz = lauf_.Zusatz();
@@ -319,10 +336,7 @@ void WirbelgitterTafel::Anzeigen() {
   const bool fehler = ergebnis && !ergebnis->Ok();
   meldung_->setText(fehler ? QString::fromStdString(ergebnis->fehler) : QString());
   meldung_->setVisible(fehler);
-  // Wrapped lines need more height than the rows' hint: at least what the texts take at the
-  // panel's width.
-  if (width() > 0 && layout()->hasHeightForWidth())
-    setMinimumHeight(layout()->totalHeightForWidth(width()));
+  HoeheAnpassen();
   // The top view beneath draws the marks: it repaints with them (after a typing error there is
   // no new run to repaint it).
   if (parentWidget()) parentWidget()->update();

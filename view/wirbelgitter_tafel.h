@@ -62,7 +62,11 @@ class WirbelgitterTafel : public QWidget {
   const std::optional<WirbelgitterMarke>& Marke() const { return marke_; }
 
  private:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void Anzeigen();
+  // The least height that shows every line at the present width.
+  void HoeheAnpassen();
   // The angle fields into the extras when all of them are good, else the reason into
   // eingabeFehler_; the extras into the fields when they changed elsewhere (a model opened).
   void WinkelUebernehmen();

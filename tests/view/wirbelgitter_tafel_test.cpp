@@ -367,6 +367,23 @@ TEST_F(WirbelgitterFenster, AngleOutOfRangeOrNoNumberIsNamedAndKeepsTheLastGoodO
   EXPECT_EQ(Feld("V-Form Trapez 4")->text(), "6.0");
 }
 
+// The window made after the run (the panel's first texts set before it has its width): the
+// panel takes the height of its lines at the window's width, the drawing keeps its room.
+TEST(WirbelgitterTafelHoehe, WindowMadeAfterTheRunLeavesTheDrawingItsRoom) {
+  for (Modell modell : {kZweiTrapeze, Modell{EntenModell}}) {
+    RecordingDialogs dialoge;
+    LaufStand lauf;
+    lauf.Veroeffentlichen(NachRechnung(modell));
+    AnsichtFenster fenster(dialoge, lauf);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const QWidget* tafel = fenster.findChild<QWidget*>("Wirbelgitter");
+    EXPECT_GT(tafel->y(), tafel->parentWidget()->height() / 2);
+    EXPECT_FALSE(testing::Bereich(fenster.Bild(), farben::kLeitwerk).isEmpty());
+    EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
+  }
+}
+
 // The lattice's neutral point and its CG outline in the top view, at picture rows measured
 // from the recommended band with the scene's scale.
 TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
