@@ -8,9 +8,18 @@
 
 namespace tarolin {
 
+// The ranges of the lattice's angles, degrees.
+inline constexpr float kGroessterVWinkel = 90;
+inline constexpr float kGroessteVForm = 90;
+
 struct ModellZusatz {
   // The vortex lattice: the tail's height above the wing plane, in mm (positive above).
   float leitwerksHoehe = 0;
+  // The tail's V angle, each half's angle above the horizontal in degrees (0 flat .. 90), and
+  // the wing's dihedral per trapezoid from the root outwards, degrees above the horizontal
+  // (-90 .. 90); entries past the wing's last trapezoid are kept but not used.
+  float vWinkelLeitwerk = 0;
+  std::array<float, 4> vForm{};
 
   // The flying-wing design ("Nurflügel auslegen"): the tip airfoil's cm0 and zero-lift angle
   // (degrees) and the name of the file they were read from (empty when typed), the design lift

@@ -177,7 +177,9 @@ Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Grenzen g = {0, 0}) 
 // Every member of ModellZusatz, in the order of the file. A new input is one line here.
 const std::vector<Feld>& Felder() {
   static const std::vector<Feld> felder = {
-      Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {-100000, 100000}),  // mm
+      Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {-100000, 100000}),         // mm
+      Eintrag("vWinkelLeitwerk", &ModellZusatz::vWinkelLeitwerk, {0, kGroessterVWinkel}),  // deg
+      Eintrag("vForm", &ModellZusatz::vForm, {-kGroessteVForm, kGroessteVForm}),  // per trapezoid
       // The flying-wing design, within the limits its window accepts.
       Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen,
               {-kGroessterMomentenbeiwert, kGroessterMomentenbeiwert}),

@@ -10,6 +10,10 @@ Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
                          std::optional<Real> auslegung) {
   // The lattice's label comes first in its column, the weighing's last.
   std::vector<AchsenBeitrag> beitraege;
+  // A canard's label first in the right column, where a tail's stands.
+  const std::optional<AchsenBeitrag> ente =
+      stand.letzter ? EnteBeitrag(*stand.letzter) : std::nullopt;
+  if (ente) beitraege.push_back(*ente);
   if (wirbelgitter) beitraege.push_back(WirbelgitterBeitrag(*wirbelgitter));
   beitraege.push_back(AuswiegeBeitrag(auswiegung));
   // The design's label last in the right column.
@@ -17,6 +21,10 @@ Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
   Draufsicht d;
   d.grundriss = GrundrissSzeneVon(stand, rahmen, grundschrift, beitraege);
   if (d.grundriss.leer) return d;
+  if (ente) {
+    d.ente = EnteSzeneVon(*stand.letzter, d.grundriss);
+    d.grundriss.kopf[0] = QString::fromUtf8(kEnteKopf);  // not the flying wing of the run
+  }
   d.auswiegung = AuswiegeSzeneVon(auswiegung, d.grundriss);
   if (wirbelgitter) d.wirbelgitter = WirbelgitterSzeneVon(*wirbelgitter, d.grundriss);
   if (auslegung) d.auslegung = AuslegungSzeneVon(*auslegung, d.grundriss);

@@ -136,6 +136,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   for (const AchsenBeitrag& b : beitraege) {
     for (const AchsenText& t : b.texte) umfassen(t.x);
     for (Real x : b.lagen) umfassen(x);
+    aus.yMax = std::max(aus.yMax, b.halbeSpannweite);
   }
   const Real laenge = std::max(aus.xMax - aus.xMin, Real{1});
   const Real halb = std::max(aus.yMax, Real{1});

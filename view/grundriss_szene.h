@@ -24,8 +24,8 @@ namespace tarolin {
 
 // What a layer adds to the planform: labels that point at a position x on the model's axis (mm
 // behind the wing's root leading edge), each in the left or the right column after the
-// planform's own, and further positions on the axis that the picture must include. Every
-// labelled position is included, too.
+// planform's own, and further positions on the axis and a half span that the picture must
+// include. Every labelled position is included, too.
 struct AchsenText {
   QString text;
   Real x = 0;
@@ -35,6 +35,7 @@ struct AchsenText {
 struct AchsenBeitrag {
   std::vector<AchsenText> texte;
   std::vector<Real> lagen;
+  Real halbeSpannweite = 0;  // mm from the axis the picture must include on either side
 };
 
 // Maps model coordinates (x backwards along the axis, y spanwise) to the picture: nose up.

@@ -36,6 +36,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
     p.drawPolygon(f.umriss, Qt::WindingFill);
     p.restore();
   }
+  if (d.ente) ZeichneEnte(p, *d.ente);
   if (s.achse) {
     p.setPen(QPen(QColor(farben::kAchse), 1, Qt::DashDotLine));
     p.drawLine(*s.achse);

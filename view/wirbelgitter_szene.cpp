@@ -14,12 +14,13 @@ namespace tarolin {
 std::optional<WirbelgitterMarke> WirbelgitterMarkeVon(const Grundriss& g,
                                                       const WirbelgitterErgebnis& e) {
   if (!e.Ok() || !std::isfinite(e.werte.neutralpunkt)) return std::nullopt;
-  // The margins of the recommended range, taken from the same mean chord.
-  const SchwerpunktBereich empfohlen = EmpfohlenerSchwerpunkt(g);
+  // The margins of the recommended range, taken from the same mean chord; a canard has those of
+  // a model with a tail (the run shows it as a flying wing).
+  const Stabilitaetsmasse masse = EmpfohleneMasse(g.mitLeitwerk || e.ente);
   WirbelgitterMarke m;
   m.neutralpunkt = e.werte.neutralpunkt;
-  m.vornProzent = empfohlen.vornProzent;
-  m.hintenProzent = empfohlen.hintenProzent;
+  m.vornProzent = masse.vorn;
+  m.hintenProzent = masse.hinten;
   m.vorn = SchwerpunktBeiMass(m.neutralpunkt, m.vornProzent, g.mittlTiefeF);
   m.hinten = SchwerpunktBeiMass(m.neutralpunkt, m.hintenProzent, g.mittlTiefeF);
   return m;

@@ -16,7 +16,8 @@ class QPainter;
 namespace tarolin {
 
 // In model coordinates (mm behind the wing's root leading edge): the lattice's neutral point
-// and the CG range with the same margins as the recommended one, but in front of that point.
+// and the CG range with the same margins as the recommended one (a canard: those of a model with
+// a tail), but in front of that point.
 struct WirbelgitterMarke {
   Real neutralpunkt = 0;
   Real vorn = 0;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cmath>
 #include <numbers>
 
 #include "core/zahlen.h"
@@ -12,6 +13,7 @@
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
 #include "widgets/lauf_stand.h"
+#include "widgets/wirbelgitter_eingabe.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -26,19 +28,47 @@ QString Mm(Real wert) {
   return Dezimaltext(wert, 1) + QString::fromUtf8(" mm");
 }
 
+QString Winkeltext(Real wert) {
+  return Dezimaltext(wert, 1);
+}
+
+QString Flaechentext(double mm2) {
+  return Dezimaltext(mm2 / 10000, 2) + QString::fromUtf8(" dm²");
+}
+
 constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
-// The most rows the figures take (a model with tail): the panel keeps their height throughout,
-// so the drawing above keeps its size when a message replaces them.
-constexpr int kHoechsteZeilen = 8;
+// The most rows the figures take (a model with a V-tail): the panel keeps their height
+// throughout, so the drawing above keeps its size when a message replaces them.
+constexpr int kHoechsteZeilen = 10;
+
+// The typed angle of a field, or why there is none: not a number, or outside -grenze .. grenze
+// (0 .. grenze when `vorzeichen` is false). An empty field is 0, as in the main window.
+struct Winkel {
+  float wert = 0;
+  QString fehler;
+};
+Winkel WinkelLesen(const ZahlenFeld* feld, const QString& name, float grenze, bool vorzeichen) {
+  const std::string text = feld->text().toStdString();
+  const std::optional<Real> zahl = text.empty() ? Real{0} : VollstaendigeZahl(text);
+  if (!zahl) return {0, name + QString::fromUtf8(" ist keine Zahl.")};
+  const Real kleinste = vorzeichen ? -grenze : 0;
+  if (!std::isfinite(static_cast<double>(*zahl)) || *zahl < kleinste || *zahl > grenze)
+    return {0, name + QString::fromUtf8(" muss zwischen %1° und %2° liegen.")
+                          .arg(static_cast<double>(kleinste))
+                          .arg(static_cast<double>(grenze))};
+  return {static_cast<float>(*zahl), {}};
+}
 
 }  // namespace
 
 std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
-                                                            const WirbelgitterErgebnis& e) {
+                                                            const WirbelgitterErgebnis& e,
+                                                            double vWinkelLeitwerk) {
   std::vector<std::pair<QString, QString>> z;
   const auto zeile = [&z](const char* titel, const QString& wert) {
     z.emplace_back(QString::fromUtf8(titel), wert);
   };
+  const bool ente = IstEnte(g);
   if (g.mitLeitwerk) {
     zeile("nach Schenk", Mm(g.npSchenk));
     zeile("nach Altenkirch", Mm(g.npAltenkirch));
@@ -46,6 +76,9 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
   } else {
     zeile("Neutralpunkt des Flügels", Mm(g.npF));
   }
+  if (ente)
+    zeile("Bauart",
+          QString::fromUtf8("Ente, das Leitwerk vor dem Flügel (ab %1)").arg(Mm(g.abstand)));
   if (!e.Ok()) {
     zeile("Wirbelgitter", QString::fromUtf8("keine Werte."));
     return z;
@@ -58,7 +91,22 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
         QString::fromUtf8("%1 je rad (%2 je Grad)")
             .arg(Dezimaltext(w.anstiegModell, 3),
                  Dezimaltext(w.anstiegModell * std::numbers::pi / 180, 4)));
-  if (w.abwindGradient) zeile("Abwindgradient am Leitwerk", Dezimaltext(*w.abwindGradient, 3));
+  if (e.ente) {
+    if (w.aufwindFluegel) zeile("Aufwindgradient am Flügel", Dezimaltext(*w.aufwindFluegel, 3));
+  } else if (w.abwindGradient) {
+    zeile("Abwindgradient am Leitwerk", Dezimaltext(*w.abwindGradient, 3));
+  }
+  // A V-tail against the flat tail it replaces: its own lift slope in the model (referred to
+  // its area along the surface) and the flat area of the projected-area rule.
+  if (vWinkelLeitwerk > 0 && w.anstiegLeitwerk && e.leitwerkFlaeche && e.leitwerkFlaecheFlach) {
+    zeile(
+        "Auftriebsanstieg des V-Leitwerks",
+        QString::fromUtf8("%1 je rad (auf seine Fläche)").arg(Dezimaltext(*w.anstiegLeitwerk, 3)));
+    zeile("Leitwerksfläche projiziert (× cos²)",
+          QString::fromUtf8("%1 eben statt %2 als V-Leitwerk (%3°)")
+              .arg(Flaechentext(*e.leitwerkFlaecheFlach), Flaechentext(*e.leitwerkFlaeche),
+                   Winkeltext(vWinkelLeitwerk)));
+  }
   if (const auto m = WirbelgitterMarkeVon(g, e))
     zeile("Schwerpunkt nach dem Wirbelgitter (Umriss)",
           QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor seinem NP)")
@@ -83,6 +131,24 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
     zusatz.leitwerksHoehe = static_cast<float>(hoehe_->Wert());
     lauf_.ZusatzSetzen(zusatz);
   });
+
+  // The angles: the tail's V angle and one field per wing trapezoid, written on every key.
+  vWinkel_ = new ZahlenFeld(QString::fromUtf8(kVWinkelName), this);
+  vWinkel_->setObjectName("VWinkelLeitwerk");
+  for (std::size_t i = 0; i < vForm_.size(); ++i) {
+    vForm_[i] = new ZahlenFeld(QString::fromUtf8(kVFormName).arg(i + 1), this);
+    vForm_[i]->setObjectName(QString("VForm%1").arg(i + 1));
+  }
+  vWinkelGezeigt_ = lauf_.Zusatz().vWinkelLeitwerk;
+  vFormGezeigt_ = lauf_.Zusatz().vForm;
+  vWinkel_->setText(Winkeltext(vWinkelGezeigt_));
+  for (std::size_t i = 0; i < vForm_.size(); ++i) vForm_[i]->setText(Winkeltext(vFormGezeigt_[i]));
+  for (ZahlenFeld* feld : vForm_) {
+    feld->setMaximumWidth(52);
+    connect(feld, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
+  }
+  vWinkel_->setMaximumWidth(110);
+  connect(vWinkel_, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
 
   ueberschrift_ = new QLabel(this);
   ueberschrift_->setObjectName("WirbelgitterUeberschrift");
@@ -127,10 +193,23 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   // The field's caption and the limits need room to read in a few lines.
   feldName->setMinimumWidth(220);
   grenzen_->setMinimumWidth(220);
+  auto* winkelName = new QLabel(QString::fromUtf8(kVWinkelName) + QString::fromUtf8(" (°):"), this);
+  winkelName->setBuddy(vWinkel_);
+  auto* vFormName = new QLabel(QString::fromUtf8("V-Form der Flügeltrapeze 1 bis 4 (°):"), this);
+  vFormName->setBuddy(vForm_[0]);
+  auto* vFormReihe = new QHBoxLayout;
+  vFormReihe->setSpacing(4);
+  for (ZahlenFeld* feld : vForm_) vFormReihe->addWidget(feld);
+  vFormReihe->addStretch(1);
   auto* rechts = new QVBoxLayout;
+  rechts->setSpacing(3);
   rechts->addWidget(titel);
   rechts->addWidget(feldName);
   rechts->addWidget(hoehe_);
+  rechts->addWidget(winkelName);
+  rechts->addWidget(vWinkel_);
+  rechts->addWidget(vFormName);
+  rechts->addLayout(vFormReihe);
   rechts->addWidget(grenzen_, 1);
   auto* links = new QVBoxLayout;
   links->addWidget(ueberschrift_);
@@ -146,13 +225,82 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   Anzeigen();
 }
 
+void WirbelgitterTafel::HoeheAnpassen() {
+  // Wrapped lines need more height than the rows' hint: at least what the texts take at the
+  // panel's width, once it has the width of its window (before, any width is a guess).
+  if (isVisible() && layout()->hasHeightForWidth())
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
+}
+
+void WirbelgitterTafel::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  HoeheAnpassen();
+}
+
+void WirbelgitterTafel::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  HoeheAnpassen();
+}
+
+void WirbelgitterTafel::WinkelUebernehmen() {
+  const int trapeze = lauf_.Stand().letzter ? lauf_.Stand().letzter->fluegel.anzahl : 0;
+  ModellZusatz zusatz = lauf_.Zusatz();
+  QString fehler;
+  const auto lesen = [&fehler](const ZahlenFeld* feld, const QString& name, float grenze,
+                               bool vorzeichen, float& ziel) {
+    const Winkel w = WinkelLesen(feld, name, grenze, vorzeichen);
+    if (fehler.isEmpty()) fehler = w.fehler;
+    if (w.fehler.isEmpty()) ziel = w.wert;
+  };
+  lesen(vWinkel_, QString::fromUtf8("Der V-Winkel des Leitwerks"), kGroessterVWinkel, false,
+        zusatz.vWinkelLeitwerk);
+  // The fields past the wing's trapezoids are shut and keep what the extras hold.
+  for (int i = 0; i < trapeze && i < static_cast<int>(vForm_.size()); ++i)
+    lesen(vForm_[i], QString::fromUtf8("Die V-Form von Trapez %1").arg(i + 1), kGroessteVForm, true,
+          zusatz.vForm[i]);
+  eingabeFehler_ = fehler;
+  if (!eingabeFehler_.isEmpty()) {
+    Anzeigen();  // the extras keep their angles, and so the fields keep the typed text
+    return;
+  }
+  vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
+  vFormGezeigt_ = zusatz.vForm;
+  if (!(zusatz == lauf_.Zusatz()))
+    lauf_.ZusatzSetzen(zusatz);  // Geaendert shows the new figures
+  else
+    Anzeigen();
+}
+
+void WirbelgitterTafel::WinkelZeigen() {
+  const ModellZusatz& zusatz = lauf_.Zusatz();
+  if (zusatz.vWinkelLeitwerk == vWinkelGezeigt_ && zusatz.vForm == vFormGezeigt_) return;
+  // New angles from elsewhere: into every field that does not already say them (while typing
+  // "5." the field keeps its point), and a typing error before them is void.
+  const auto setzen = [](ZahlenFeld* feld, float wert) {
+    const std::optional<Real> zahl = VollstaendigeZahl(feld->text().toStdString());
+    if (zahl && static_cast<float>(*zahl) == wert) return;
+    const QSignalBlocker still(feld);
+    feld->setText(Winkeltext(wert));
+  };
+  setzen(vWinkel_, zusatz.vWinkelLeitwerk);
+  for (std::size_t i = 0; i < vForm_.size(); ++i) setzen(vForm_[i], zusatz.vForm[i]);
+  vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
+  vFormGezeigt_ = zusatz.vForm;
+  eingabeFehler_.clear();
+}
+
 void WirbelgitterTafel::Anzeigen() {
   const GrundrissStand& stand = lauf_.Stand();
-  const std::optional<WirbelgitterErgebnis>& ergebnis = lauf_.Wirbelgitter();
-  hoehe_->setEnabled(stand.letzter && stand.letzter->mitLeitwerk);
-  grenzen_->setText(QString::fromUtf8(stand.letzter && !stand.letzter->mitLeitwerk
-                                          ? kWirbelgitterGrenzenNurfluegel
-                                          : kWirbelgitterGrenzen));
+  const std::optional<WirbelgitterErgebnis>& gerechnet = lauf_.Wirbelgitter();
+  const bool nurfluegel = stand.letzter && !MitLeitwerkImGitter(*stand.letzter);
+  const bool ente = stand.letzter && IstEnte(*stand.letzter);
+  hoehe_->setEnabled(stand.letzter && !nurfluegel);
+  vWinkel_->setEnabled(stand.letzter && !nurfluegel);
+  const int trapeze = stand.letzter ? stand.letzter->fluegel.anzahl : 0;
+  for (int i = 0; i < static_cast<int>(vForm_.size()); ++i) vForm_[i]->setEnabled(i < trapeze);
+  grenzen_->setText(QString::fromUtf8(nurfluegel ? kWirbelgitterGrenzenNurfluegel
+                                      : ente     ? kWirbelgitterGrenzenEnte
+                                                 : kWirbelgitterGrenzen));
   // The extras' height into the field, unless the field already says it (while typing "8." the
   // field must keep its point).
   const float hoehe = lauf_.Zusatz().leitwerksHoehe;
@@ -160,7 +308,14 @@ void WirbelgitterTafel::Anzeigen() {
     const QSignalBlocker still(hoehe_);
     hoehe_->setText(QString::fromStdString(FormatFixed(hoehe, 0, 1)));
   }
+  WinkelZeigen();
 
+  // Angles that cannot be used: their message instead of the lattice's figures.
+  std::optional<WirbelgitterErgebnis> ergebnis = gerechnet;
+  if (ergebnis && !eingabeFehler_.isEmpty()) {
+    ergebnis = WirbelgitterErgebnis{};
+    ergebnis->fehler = eingabeFehler_.toStdString();
+  }
   marke_.reset();
   std::vector<std::pair<QString, QString>> zeilen;
   if (!stand.letzter || !ergebnis) {
@@ -170,7 +325,7 @@ void WirbelgitterTafel::Anzeigen() {
   } else {
     ueberschrift_->setText(QString::fromUtf8(kNeutralpunkteAb));
     marke_ = WirbelgitterMarkeVon(*stand.letzter, *ergebnis);
-    zeilen = WirbelgitterZeilen(*stand.letzter, *ergebnis);
+    zeilen = WirbelgitterZeilen(*stand.letzter, *ergebnis, lauf_.Zusatz().vWinkelLeitwerk);
   }
   for (std::size_t i = 0; i < werte_.size(); ++i) {
     ErgebnisFeld* feld = werte_[i];
@@ -181,6 +336,10 @@ void WirbelgitterTafel::Anzeigen() {
   const bool fehler = ergebnis && !ergebnis->Ok();
   meldung_->setText(fehler ? QString::fromStdString(ergebnis->fehler) : QString());
   meldung_->setVisible(fehler);
+  HoeheAnpassen();
+  // The top view beneath draws the marks: it repaints with them (after a typing error there is
+  // no new run to repaint it).
+  if (parentWidget()) parentWidget()->update();
 }
 
 }  // namespace tarolin

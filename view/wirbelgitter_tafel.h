@@ -1,18 +1,23 @@
 // The panel under the top view with the vortex lattice's figures beside the three methods'
-// neutral points, the field for the tail's height above the wing plane, and the method's limits.
+// neutral points, the fields for the tail's height above the wing plane, the tail's V angle and
+// the wing's dihedral per trapezoid, and the method's limits. A run whose tail lies ahead of
+// the wing (a negative distance) is shown as a canard.
 //
 // It only shows: the lattice is computed by the published run (widgets/lauf_stand.h) once per
-// run and per change of the height, which the field writes into the model's extras there.
+// run and per change of the extras, which the fields write into there. An angle out of its
+// range or a text that is no number is not kept: the panel says why, without figures.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "aero/wirbelgitter.h"
 #include "core/grundriss.h"
+#include "core/modell_zusatz.h"
 #include "view/wirbelgitter_szene.h"
 
 class QGridLayout;
@@ -25,19 +30,29 @@ class LaufStand;
 class ZahlenFeld;
 
 inline constexpr const char* kLeitwerksHoeheName = "Leitwerkshöhe über der Flügelebene";
+inline constexpr const char* kVWinkelName = "V-Winkel des Leitwerks";
+// "V-Form Trapez 1" .. "V-Form Trapez 4".
+inline constexpr const char* kVFormName = "V-Form Trapez %1";
 inline constexpr const char* kWirbelgitterGrenzen =
-    "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Flächen ohne "
-    "Wölbung und ohne V-Form; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
+    "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
+    "Wölbung; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
 // The same for a flying wing, which has one approximation (the wing's own neutral point).
 inline constexpr const char* kWirbelgitterGrenzenNurfluegel =
-    "Grenzen: Das Wirbelgitter rechnet ohne Reibung, mit einer ebenen Fläche ohne Wölbung und "
-    "ohne V-Form; es ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.";
+    "Grenzen: Das Wirbelgitter rechnet ohne Reibung, mit ebenen Trapezen ohne Wölbung; es "
+    "ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.";
+// And for a canard, for which the three approximations have nothing.
+inline constexpr const char* kWirbelgitterGrenzenEnte =
+    "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
+    "Wölbung; für die Ente ist es die einzige Rechnung hier und ersetzt keinen Flugversuch.";
 
 // The panel's figures as caption and value: the neutral points, lift slope, downwash gradient,
-// the CG range from the lattice and the lattice used. Without lattice figures only the methods'
-// neutral points and a line saying so; the panel shows the solver's message beneath.
+// the CG range from the lattice and the lattice used; with a V angle of the tail (degrees) also
+// the tail's lift slope and the flat tail it equals; for a canard its layout and the upwash at
+// the wing. Without lattice figures only the methods' neutral points and a line saying so; the
+// panel shows the solver's message beneath.
 std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
-                                                            const WirbelgitterErgebnis& e);
+                                                            const WirbelgitterErgebnis& e,
+                                                            double vWinkelLeitwerk = 0);
 
 class WirbelgitterTafel : public QWidget {
  public:
@@ -47,11 +62,25 @@ class WirbelgitterTafel : public QWidget {
   const std::optional<WirbelgitterMarke>& Marke() const { return marke_; }
 
  private:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void Anzeigen();
+  // The least height that shows every line at the present width.
+  void HoeheAnpassen();
+  // The angle fields into the extras when all of them are good, else the reason into
+  // eingabeFehler_; the extras into the fields when they changed elsewhere (a model opened).
+  void WinkelUebernehmen();
+  void WinkelZeigen();
 
   LaufStand& lauf_;
   std::optional<WirbelgitterMarke> marke_;
   ZahlenFeld* hoehe_;
+  ZahlenFeld* vWinkel_;
+  std::array<ZahlenFeld*, 4> vForm_{};
+  QString eingabeFehler_;  // why the typed angles are not used; empty when they are
+  // The extras' angles the fields were last set from.
+  float vWinkelGezeigt_ = 0;
+  std::array<float, 4> vFormGezeigt_{};
   QLabel* ueberschrift_;  // what the neutral points are measured from, or that there is no run
   QGridLayout* werteRaster_;
   std::vector<ErgebnisFeld*> werte_;

@@ -17,7 +17,9 @@ void LaufStand::Veroeffentlichen(const GrundrissStand& stand) {
 
 void LaufStand::ZusatzSetzen(const ModellZusatz& zusatz) {
   if (zusatz == zusatz_) return;
-  const bool gitterBetroffen = zusatz.leitwerksHoehe != zusatz_.leitwerksHoehe;
+  const bool gitterBetroffen = zusatz.leitwerksHoehe != zusatz_.leitwerksHoehe ||
+                               zusatz.vWinkelLeitwerk != zusatz_.vWinkelLeitwerk ||
+                               zusatz.vForm != zusatz_.vForm;
   zusatz_ = zusatz;
   if (gitterBetroffen) WirbelgitterRechnen();
   NurfluegelRechnen();
@@ -41,8 +43,7 @@ void LaufStand::NurfluegelRechnen() {
 void LaufStand::WirbelgitterRechnen() {
   wirbelgitter_.reset();
   if (stand_.letzter)
-    wirbelgitter_ =
-        tarolin::Wirbelgitter(WirbelgitterEingabe(*stand_.letzter, zusatz_.leitwerksHoehe));
+    wirbelgitter_ = tarolin::Wirbelgitter(WirbelgitterEingabe(*stand_.letzter, zusatz_));
 }
 
 }  // namespace tarolin

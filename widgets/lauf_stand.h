@@ -24,8 +24,9 @@ class LaufStand : public QObject {
   // The snapshot of the last run: the last good planform and whether a run failed since.
   const GrundrissStand& Stand() const { return stand_; }
   const ModellZusatz& Zusatz() const { return zusatz_; }
-  // The lattice of the last good planform with the extras' tail height; none before the first
-  // good run. Computed here once per publication and per change of the extras, never per read.
+  // The lattice of the last good planform with the extras' tail height and angles; none before
+  // the first good run. Computed here once per publication and per change of the extras, never per
+  // read.
   const std::optional<WirbelgitterErgebnis>& Wirbelgitter() const { return wirbelgitter_; }
   // The wing airfoil of the main window (cm0 and a0 as Edit5 and Edit6 hold them), which the
   // flying-wing design takes for the root.

@@ -7,7 +7,7 @@ namespace tarolin {
 NurfluegelEingabe NurfluegelModell(const Grundriss& g, const ModellZusatz& z,
                                    const Profilwerte& wurzel) {
   NurfluegelEingabe e;
-  e.fluegel = WirbelgitterEingabe(g, 0).fluegel;
+  e.fluegel = WirbelgitterEingabe(g, {}).fluegel;
   e.innen = wurzel;
   e.aussen = {z.cm0Aussen, z.a0Aussen};
   e.auftriebsbeiwert = z.auftriebsbeiwert;

@@ -1,5 +1,7 @@
 #include "widgets/wirbelgitter_eingabe.h"
 
+#include <algorithm>
+
 namespace tarolin {
 
 namespace {
@@ -15,13 +17,24 @@ WirbelFlaeche Stationen(const Flaeche& f) {
 
 }  // namespace
 
-WirbelgitterModell WirbelgitterEingabe(const Grundriss& g, double leitwerksHoehe) {
+bool IstEnte(const Grundriss& g) {
+  return g.abstand < 0 && g.leitwerk.anzahl >= 1;
+}
+
+bool MitLeitwerkImGitter(const Grundriss& g) {
+  return g.mitLeitwerk || IstEnte(g);
+}
+
+WirbelgitterModell WirbelgitterEingabe(const Grundriss& g, const ModellZusatz& zusatz) {
   WirbelgitterModell m;
   m.fluegel = Stationen(g.fluegel);
-  if (g.mitLeitwerk) {
+  const int trapeze = std::clamp(g.fluegel.anzahl, 0, static_cast<int>(zusatz.vForm.size()));
+  m.vFormFluegel.assign(zusatz.vForm.begin(), zusatz.vForm.begin() + trapeze);
+  if (MitLeitwerkImGitter(g)) {
     m.leitwerk = Stationen(g.leitwerk);
     m.abstand = g.abstand;
-    m.leitwerksHoehe = leitwerksHoehe;
+    m.leitwerksHoehe = zusatz.leitwerksHoehe;
+    m.vWinkelLeitwerk = zusatz.vWinkelLeitwerk;
   }
   return m;
 }

@@ -94,7 +94,7 @@ BENCHMARK(BM_GrundrissAlsPng)->Unit(benchmark::kMillisecond);
 void BM_WirbelgitterNeuerGrundriss(benchmark::State& state) {
   const auto stand = Modell();
   for (auto _ : state) {
-    const auto e = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, 0));
+    const auto e = tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, {}));
     benchmark::DoNotOptimize(tarolin::WirbelgitterZeilen(*stand.letzter, e));
   }
 }
@@ -103,7 +103,7 @@ BENCHMARK(BM_WirbelgitterNeuerGrundriss)->Unit(benchmark::kMillisecond);
 void BM_GrundrissMitWirbelgitterZeichnen(benchmark::State& state) {
   const auto stand = Modell();
   const auto marke = tarolin::WirbelgitterMarkeVon(
-      *stand.letzter, tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, 0)));
+      *stand.letzter, tarolin::Wirbelgitter(tarolin::WirbelgitterEingabe(*stand.letzter, {})));
   QImage bild(940, 600, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter p(&bild);

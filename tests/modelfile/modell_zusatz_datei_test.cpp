@@ -24,8 +24,9 @@ TEST(ZusatzDatei, NameFollowsTheModelFileWithoutSharingOne) {
 }
 
 TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
-  // The flying-wing design's defaults after the lattice's height.
+  // The lattice's angles and the flying-wing design's defaults after the lattice's height.
   const std::string nurfluegel =
+      "    \"vWinkelLeitwerk\": 0,\n    \"vForm\": [0, 0, 0, 0],\n"
       "    \"cm0Aussen\": 0,\n    \"a0Aussen\": 0,\n    \"profilAussen\": \"\",\n"
       "    \"auftriebsbeiwert\": 0.4,\n    \"stabilitaetsmass\": 6,\n"
       "    \"schraenkung\": [0, 0, 0, 0, 0]\n}\n";
@@ -68,6 +69,35 @@ TEST(ZusatzDatei, FlyingWingDesignComesBackExactlyAndOutOfRangeIsNamed) {
                         Fall{R"({"format": 1, "profilAussen": 7})", "profilAussen"}}) {
     const ZusatzGelesen g = ZusatzLesen(f.json);
     EXPECT_NE(g.problem.find(f.problem), std::string::npos) << f.json << ": " << g.problem;
+    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
+  }
+}
+
+TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
+  ModellZusatz z;
+  z.vWinkelLeitwerk = 40;
+  z.vForm = {2.5f, 5, -90, 90};
+  const QByteArray bytes = ZusatzBytes(z);
+  EXPECT_NE(Text(bytes).find("\"vWinkelLeitwerk\": 40,\n    \"vForm\": [2.5, 5, -90, 90]"),
+            std::string::npos)
+      << Text(bytes);
+  const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
+  EXPECT_EQ(gelesen.problem, "") << Text(bytes);
+  EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+
+  struct Fall {
+    const char* json;
+    const char* problem;
+  };
+  for (const Fall& f :
+       {Fall{R"({"format": 1, "vWinkelLeitwerk": -1})",
+             "„vWinkelLeitwerk“ liegt nicht zwischen 0 und 90"},
+        Fall{R"({"format": 1, "vWinkelLeitwerk": 90.5})", "„vWinkelLeitwerk“"},
+        Fall{R"({"format": 1, "vForm": [0, 0, 0, -91]})",
+             "„vForm[3]“ liegt nicht zwischen -90 und 90"},
+        Fall{R"({"format": 1, "vForm": [5, 5, 5]})", "„vForm“ ist keine Liste von 4 Werten"}}) {
+    const ZusatzGelesen g = ZusatzLesen(f.json);
+    EXPECT_EQ(g.problem.substr(0, std::string(f.problem).size()), f.problem) << f.json;
     EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
   }
 }

@@ -150,6 +150,33 @@ TEST(GrundrissBild, FlyingWingAloneWithItsFourToEightPercentBand) {
   EXPECT_EQ(svg.find("HLW"), std::string::npos);
 }
 
+// A negative distance with a tail: the main window shows a flying wing, the top view the tail
+// ahead of the wing as a canard, to scale and at its place.
+TEST(GrundrissBild, CanardStandsAheadOfTheWingAtItsDistance) {
+  const GrundrissStand stand = NachRechnung([](MemoryForm& f) {
+    testing::ZweiTrapezModell(f);
+    f.SetText(kAbstand, "-700");
+  });
+  const QImage bild = Gerendert(stand);
+  testing::Ablegen(bild, "grundriss_ente");
+  const QRect fluegel = Bereich(bild, farben::kFluegel);
+  const QRect ente = Bereich(bild, farben::kLeitwerk);
+  ASSERT_FALSE(fluegel.isEmpty());
+  ASSERT_FALSE(ente.isEmpty());
+  const double massstab = (fluegel.width() + 1) / 2400.0;
+  // Root chord 150 mm with its leading edge 700 mm ahead of the wing's (both the boxes' tops).
+  EXPECT_LT(ente.bottom(), fluegel.top());
+  EXPECT_NEAR(ente.center().x(), fluegel.center().x(), 2);
+  EXPECT_NEAR(ente.width() + 1, 600 * massstab, 4);
+  EXPECT_NEAR(fluegel.top() - ente.top(), 700 * massstab, 3);
+  EXPECT_NEAR(ente.height() + 1, 150 * massstab, 4);
+
+  const std::string svg =
+      testing::SvgText([&](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, stand); });
+  for (const char* text : {"Ente in Draufsicht", "Ente ab -700.0 mm", "Neutralpunkt: 72.25 mm"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+}
+
 TEST(GrundrissBild, KeepsTheLastGoodDrawingWithANoteAfterAFailedRun) {
   MemoryApp app;
   testing::ZweiTrapezModell(app.form);

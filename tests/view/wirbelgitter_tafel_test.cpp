@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 
 #include "bild_pruefung.h"
 #include "core/rechenlauf.h"
+#include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
@@ -47,6 +50,18 @@ void LeitwerkAufDemFluegel(MemoryForm& f) {
   f.SetText("Edit3", "100");
 }
 
+// The worked model with its tail 700 mm ahead of the wing's root leading edge: a canard.
+void EntenModell(MemoryForm& f) {
+  testing::ZweiTrapezModell(f);
+  f.SetText("Edit3", "-700");
+}
+
+// The canard reaching back over the wing's leading edge.
+void EnteAufDemFluegel(MemoryForm& f) {
+  testing::ZweiTrapezModell(f);
+  f.SetText("Edit3", "-100");
+}
+
 using Modell = void (*)(MemoryForm&);
 const Modell kZweiTrapeze = testing::ZweiTrapezModell;
 
@@ -66,7 +81,10 @@ WirbelgitterModell VonHand(void (*modell)(MemoryForm&), double hoehe = 0) {
   } else {
     m.fluegel = {{{0, 250, 0}, {1200, 230, 10}, {2400, 150, 60}}};
     m.leitwerk = WirbelFlaeche{{{0, 150, 0}, {600, 110, 20}}};
-    m.abstand = modell == LeitwerkAufDemFluegel ? 100 : 900;
+    m.abstand = modell == LeitwerkAufDemFluegel ? 100
+                : modell == EntenModell         ? -700
+                : modell == EnteAufDemFluegel   ? -100
+                                                : 900;
     m.leitwerksHoehe = hoehe;
   }
   return m;
@@ -103,6 +121,22 @@ class WirbelgitterFenster : public ::testing::Test {
     return fenster.findChild<QLabel*>("WirbelgitterMeldung")->text().toStdString();
   }
   QLineEdit* Hoehe() { return fenster.findChild<QLineEdit*>("Leitwerkshoehe"); }
+  // A field of the panel by the name a screen reader hears.
+  QLineEdit* Feld(const QString& name) {
+    for (QLineEdit* feld : Tafel().findChildren<QLineEdit*>())
+      if (feld->accessibleName() == name) return feld;
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return Hoehe();
+  }
+  void Tippen(const QString& name, const char* text) {
+    QLineEdit* feld = Feld(name);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+  }
+  std::string Grenzen() {
+    return fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text().toStdString();
+  }
   bool MitMarke() { return !testing::Bereich(fenster.Bild(), farben::kWirbelgitter, 40).isEmpty(); }
 
   RecordingDialogs dialoge;
@@ -151,7 +185,7 @@ TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {
     EXPECT_EQ(Hoehe()->isEnabled(), mitLeitwerk);
     EXPECT_EQ(Hoehe()->accessibleName(), QString::fromUtf8(kLeitwerksHoeheName));
     const QString grenzen = fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text();
-    EXPECT_TRUE(grenzen.contains("ohne V-Form"));
+    EXPECT_FALSE(grenzen.contains("V-Form"));  // the lattice takes dihedral and V-tails
     // A flying wing has one approximation, not three.
     EXPECT_EQ(grenzen.contains(QString::fromUtf8("die drei Näherungen")), mitLeitwerk);
     EXPECT_EQ(grenzen.contains(QString::fromUtf8("die Näherung für den Flügel")), !mitLeitwerk);
@@ -207,6 +241,147 @@ TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsT
   QTest::keyClicks(Hoehe(), QString(400, '9'));
   EXPECT_EQ(Meldung(), "Die Leitwerkshöhe ist zu groß oder keine Zahl.");
   EXPECT_FALSE(MitMarke());
+}
+
+TEST_F(WirbelgitterFenster, VTailAndDihedralGiveTheTailsSlopeAndItsProjectedFlatArea) {
+  Zeigen(kZweiTrapeze);
+  Tippen("V-Winkel des Leitwerks", "40");
+  Tippen("V-Form Trapez 1", "5");
+  Tippen("V-Form Trapez 2", "5");
+  // The worked wing has two trapezoids: the other two fields are shut.
+  EXPECT_FALSE(Feld("V-Form Trapez 3")->isEnabled());
+  EXPECT_FALSE(Feld("V-Form Trapez 4")->isEnabled());
+  EXPECT_EQ(lauf.Zusatz().vWinkelLeitwerk, 40);
+  EXPECT_EQ(lauf.Zusatz().vForm, (std::array<float, 4>{5, 5, 0, 0}));
+
+  WirbelgitterModell m = VonHand(kZweiTrapeze);
+  m.vWinkelLeitwerk = 40;
+  m.vFormFluegel = {5, 5};
+  const WirbelgitterErgebnis soll = Wirbelgitter(m);
+  ASSERT_TRUE(soll.Ok()) << soll.fehler;
+  ASSERT_TRUE(lauf.Wirbelgitter());
+  EXPECT_EQ(lauf.Wirbelgitter()->werte.neutralpunkt, soll.werte.neutralpunkt);
+  const std::string text = Werte();
+  for (const std::string& z :
+       {"Wirbelgitter: " + F(soll.werte.neutralpunkt, 1) + " mm",
+        "Abwindgradient am Leitwerk: " + F(*soll.werte.abwindGradient, 3),
+        "Auftriebsanstieg des V-Leitwerks: " + F(*soll.werte.anstiegLeitwerk, 3) + " je rad",
+        "Leitwerksfläche projiziert (× cos²): " + F(*soll.leitwerkFlaecheFlach / 1e4, 2) +
+            " dm² eben statt " + F(*soll.leitwerkFlaeche / 1e4, 2) + " dm² als V-Leitwerk (40.0°)"})
+    EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
+  // 2 × 600 mm × 130 mm of tail, times cos² 40°.
+  EXPECT_NEAR(*soll.leitwerkFlaecheFlach, 78000 * std::pow(std::cos(40 * M_PI / 180), 2), 1);
+  EXPECT_EQ(text.find("Ente"), std::string::npos);
+  EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
+  testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_v_leitwerk");
+
+  // Flat again: the V-tail's lines go.
+  Tippen("V-Winkel des Leitwerks", "0");
+  EXPECT_EQ(Werte().find("V-Leitwerk"), std::string::npos) << Werte();
+}
+
+TEST_F(WirbelgitterFenster, TailAheadOfTheWingIsACanardWithItsUpwashAndTheTailsCgMargins) {
+  Zeigen(EntenModell);
+  const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(EntenModell));
+  ASSERT_TRUE(soll.Ok()) << soll.fehler;
+  ASSERT_TRUE(soll.ente && soll.werte.aufwindFluegel);
+  const Grundriss& g = *lauf.Stand().letzter;
+  // Ahead of the wing's own neutral point, which the panel lists first.
+  EXPECT_LT(soll.werte.neutralpunkt, g.npF);
+  const auto sp = [&](int prozent) {
+    return F(soll.werte.neutralpunkt - prozent / 100.0 * g.mittlTiefeF, 1);
+  };
+  const std::string text = Werte();
+  for (const std::string& z :
+       {"Neutralpunkt des Flügels: " + F(g.npF, 1) + " mm",
+        std::string("Bauart: Ente, das Leitwerk vor dem Flügel (ab -700.0 mm)"),
+        "Wirbelgitter: " + F(soll.werte.neutralpunkt, 1) + " mm",
+        "Aufwindgradient am Flügel: " + F(*soll.werte.aufwindFluegel, 3),
+        "Schwerpunkt nach dem Wirbelgitter (Umriss): " + sp(16) + " bis " + sp(8) +
+            " mm (16 bis 8 % vor seinem NP)"})
+    EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
+  EXPECT_EQ(text.find("Abwindgradient"), std::string::npos) << text;
+  EXPECT_NE(Grenzen().find("für die Ente"), std::string::npos);
+  // Height and V angle count for the canard as for a tail.
+  EXPECT_TRUE(Hoehe()->isEnabled());
+  EXPECT_TRUE(Feld("V-Winkel des Leitwerks")->isEnabled());
+  EXPECT_TRUE(MitMarke());
+  EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
+  testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_ente");
+}
+
+TEST_F(WirbelgitterFenster, CanardOnTheWingGivesTheOverlapMessageUntilAHeightIsTyped) {
+  Zeigen(EnteAufDemFluegel);
+  const WirbelgitterErgebnis soll = Wirbelgitter(VonHand(EnteAufDemFluegel));
+  ASSERT_FALSE(soll.Ok());
+  EXPECT_NE(Meldung().find("überdeckt im Grundriss den Flügel"), std::string::npos);
+  EXPECT_EQ(Meldung(), soll.fehler);
+  EXPECT_NE(Werte().find("Bauart: Ente"), std::string::npos);
+  Tippen(QString::fromUtf8(kLeitwerksHoeheName), "40");
+  EXPECT_EQ(Meldung(), "");
+  EXPECT_TRUE(Tafel().Marke());
+}
+
+TEST_F(WirbelgitterFenster, AngleOutOfRangeOrNoNumberIsNamedAndKeepsTheLastGoodOne) {
+  Zeigen(kZweiTrapeze);
+  Tippen("V-Winkel des Leitwerks", "30");
+  struct Fall {
+    const char* feld;
+    const char* text;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"V-Winkel des Leitwerks", "95",
+       "Der V-Winkel des Leitwerks muss zwischen 0° und 90° liegen."},
+      {"V-Winkel des Leitwerks", "-5",
+       "Der V-Winkel des Leitwerks muss zwischen 0° und 90° liegen."},
+      {"V-Form Trapez 2", "-90.5", "Die V-Form von Trapez 2 muss zwischen -90° und 90° liegen."},
+      {"V-Form Trapez 1", "9999999999999999999999999999999999999999999",
+       "Die V-Form von Trapez 1 muss zwischen -90° und 90° liegen."},
+      {"V-Form Trapez 1", "5-", "Die V-Form von Trapez 1 ist keine Zahl."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const ModellZusatz gut = lauf.Zusatz();
+    QLineEdit* feld = Feld(QString::fromUtf8(f.feld));
+    feld->selectAll();
+    feld->insert(f.text);  // pasted: one change, through the field's character rule
+    EXPECT_EQ(Feld(QString::fromUtf8(f.feld))->text(), QString(f.text));  // kept as typed
+    EXPECT_EQ(Meldung(), f.meldung);
+    EXPECT_EQ(lauf.Zusatz(), gut);
+    const std::string text = Werte();
+    EXPECT_NE(text.find("Wirbelgitter: keine Werte."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Auftriebsanstieg"), std::string::npos) << text;
+    EXPECT_FALSE(MitMarke());
+    Tippen(QString::fromUtf8(f.feld), "0");  // good again: figures, no message
+    EXPECT_EQ(Meldung(), "");
+    EXPECT_TRUE(MitMarke());
+  }
+  // Angles of another model's extras come into the fields.
+  ModellZusatz andere = lauf.Zusatz();
+  andere.vWinkelLeitwerk = 45;
+  andere.vForm = {2, 3, 4, 6};
+  lauf.ZusatzSetzen(andere);
+  EXPECT_EQ(Feld("V-Winkel des Leitwerks")->text(), "45.0");
+  EXPECT_EQ(Feld("V-Form Trapez 4")->text(), "6.0");
+}
+
+// The window made after the run (the panel's first texts set before it has its width): the
+// panel takes the height of its lines at the window's width, the drawing keeps its room.
+TEST(WirbelgitterTafelHoehe, WindowMadeAfterTheRunLeavesTheDrawingItsRoom) {
+  for (Modell modell : {kZweiTrapeze, Modell{EntenModell}}) {
+    RecordingDialogs dialoge;
+    LaufStand lauf;
+    lauf.Veroeffentlichen(NachRechnung(modell));
+    AnsichtFenster fenster(dialoge, lauf);
+    fenster.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const QWidget* tafel = fenster.findChild<QWidget*>("Wirbelgitter");
+    EXPECT_GT(tafel->y(), tafel->parentWidget()->height() / 2);
+    EXPECT_FALSE(testing::Bereich(fenster.Bild(), farben::kLeitwerk).isEmpty());
+    EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
+  }
 }
 
 // The lattice's neutral point and its CG outline in the top view, at picture rows measured
