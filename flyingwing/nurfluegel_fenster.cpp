@@ -18,6 +18,7 @@
 #include "widgets/ergebnis_feld.h"
 #include "widgets/lauf_stand.h"
 #include "widgets/nurfluegel_stand.h"
+#include "widgets/wirbelgitter_eingabe.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -317,6 +318,10 @@ void NurfluegelFenster::Anzeigen() {
     hinweis = QString::fromUtf8(
         "Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein "
         "Höhenleitwerk (Abstand größer als 0).");
+  else if (IstEnte(*g))
+    hinweis = QString::fromUtf8(
+        "Dieses Fenster ist für Nurflügel: das gerechnete Modell ist eine Ente, mit dem "
+        "Leitwerk vor dem Flügel (Abstand kleiner als 0).");
   else if (stand.spaeterFehler)
     hinweis = QString::fromUtf8(
         "Aus der letzten gelungenen Rechnung; die letzte brachte einen "

@@ -36,7 +36,9 @@ void LaufStand::WurzelprofilSetzen(const Profilwerte& profil) {
 
 void LaufStand::NurfluegelRechnen() {
   nurfluegel_.reset();
-  if (stand_.letzter && !stand_.letzter->mitLeitwerk)
+  // A canard (tail grid ahead of the wing) is no flying wing, though the main window's methods
+  // see only its wing: the tailless design would be a wrong number beside it.
+  if (stand_.letzter && !stand_.letzter->mitLeitwerk && !IstEnte(*stand_.letzter))
     nurfluegel_ = tarolin::NurfluegelRechnen(*stand_.letzter, zusatz_, wurzelprofil_);
 }
 

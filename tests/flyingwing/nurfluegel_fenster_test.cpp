@@ -180,6 +180,16 @@ TEST_F(NurfluegelFensterTest, SaysWhenThereIsNoFlyingWing) {
   EXPECT_TRUE(AlleTexte().contains(QString::fromUtf8("Dieses Fenster ist für Nurflügel")));
   EXPECT_TRUE(Wert("Schränkung (Wirbelgitter)").isEmpty());
   EXPECT_TRUE(Tabelle()->item(1, 1)->text().isEmpty());
+
+  // A canard: the main window's methods see a flying wing, but the tailless design is not one.
+  Grundriss ente = mitLeitwerk;
+  ente.mitLeitwerk = false;
+  ente.abstand = -700;
+  lauf.Veroeffentlichen({ente, false});
+  EXPECT_FALSE(lauf.Nurfluegel().has_value());
+  EXPECT_TRUE(AlleTexte().contains(QString::fromUtf8("das gerechnete Modell ist eine Ente")));
+  EXPECT_TRUE(Wert("Schränkung (Wirbelgitter)").isEmpty());
+  EXPECT_TRUE(Tabelle()->item(1, 1)->text().isEmpty());
 }
 
 TEST_F(NurfluegelFensterTest, UnsweptWingGetsSentencesInsteadOfNumbers) {
