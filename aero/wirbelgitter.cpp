@@ -27,6 +27,13 @@ Gitterteilung Basis(const Gitterteilung& g) {
   return {(g.spannweise + 1) / 2, (g.tiefe + 1) / 2, 1};
 }
 constexpr std::array<int, 3> kFaktoren{2, 3, 4};
+// When the neutral points of those are not monotone (the coarsest not yet on its way to the
+// limit, seen on strongly swept flying wings), the next finer three, which share the finest.
+constexpr std::array<int, 3> kFeinereFaktoren{4, 6, 8};
+// Their largest number of unknowns: a flying wing of four trapezoids (some 600) in a few tens of
+// milliseconds. Larger models, mostly gliders whose coarse lattices pass their wake close to the
+// tail, keep the extrapolation of the coarse three, which is within the tenth of a percent there.
+constexpr int kFeinereHoechstens = 640;
 
 // Root kink of the wing's quarter-chord line (change of its slope dx/dy, twice the slope) from
 // which the lowest order is 1: a sweep of 10 degrees.
@@ -106,6 +113,9 @@ std::string Verfahren(const WirbelgitterErgebnis& e, int anzahl, bool mitLeitwer
   if (!e.hochgerechnet) return s + "die Gitter stimmen überein, nicht hochgerechnet.";
   char ordnung[32];
   std::snprintf(ordnung, sizeof ordnung, "%.2f", e.ordnung);
+  if (e.feinereGitter)
+    s += "die Neutralpunkte der drei gröberen Gitter folgten nicht gleichmäßig aufeinander, daher "
+         "diese feineren; ";
   if (!e.ordnungGemessen)
     return s +
            "die Folge der Neutralpunkte ist nicht gleichmäßig, daher aus den beiden feineren "
@@ -126,15 +136,12 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   std::array<WirbelgitterWerte, 3> werte;
   std::array<GitterGroesse, 3> groesse;
   const int anzahl = extrapoliert ? 3 : 1;
-  // The finest lattice first: when it is too large, nothing is solved.
-  for (int i = anzahl - 1; i >= 0; --i) {
+  // Solves the lattice of factor `faktor` (0: the model's division itself) into slot i.
+  auto loesen = [&](int i, int faktor, int hoechstens) {
     const WirbelgitterLoeser l =
-        extrapoliert ? WirbelgitterLoeser(m, Basis(g), kFaktoren[i]) : WirbelgitterLoeser(m, g);
+        faktor > 0 ? WirbelgitterLoeser(m, Basis(g), faktor, hoechstens) : WirbelgitterLoeser(m, g);
     const auto a = l.Anstieg();
-    if (!a.fehler.empty()) {
-      e.fehler = a.fehler;
-      return e;
-    }
+    if (!a.fehler.empty()) return a.fehler;
     werte[i] = a.werte;
     groesse[i] = l.Groesse();
     e.mittlTiefe = l.MittlTiefe();
@@ -146,6 +153,37 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
       e.leitwerkFlaeche = l.LeitwerkFlaeche();
       e.leitwerkFlaecheFlach = l.LeitwerkFlaeche() * c * c;
       e.ente = m.abstand < 0;
+    }
+    return std::string();
+  };
+  // The finest lattice first: when it is too large, nothing is solved.
+  for (int i = anzahl - 1; i >= 0; --i) {
+    const std::string fehler =
+        loesen(i, extrapoliert ? kFaktoren[i] : 0, WirbelgitterLoeser::kGroessteUnbekannte);
+    if (!fehler.empty()) {
+      e.fehler = fehler;
+      return e;
+    }
+  }
+  if (extrapoliert) {
+    const double d1 = werte[1].neutralpunkt - werte[0].neutralpunkt;
+    const double d2 = werte[2].neutralpunkt - werte[1].neutralpunkt;
+    if (!(d1 * d2 > 0)) {
+      // Not monotone: the finer three, when they stay small (a lattice beyond the limit is not
+      // built, and the coarse three then stand).
+      const auto grob = werte;
+      const auto grobGroesse = groesse;
+      werte[0] = werte[2];
+      groesse[0] = groesse[2];
+      bool feiner = true;
+      for (int i = 2; i >= 1 && feiner; --i)
+        feiner =
+            loesen(i, kFeinereFaktoren[i], kFeinereHoechstens * (m.ohneSymmetrie ? 2 : 1)).empty();
+      if (!feiner) {
+        werte = grob;
+        groesse = grobGroesse;
+      }
+      e.feinereGitter = feiner;
     }
   }
   e.grob = groesse[0];

@@ -118,6 +118,9 @@ struct WirbelgitterErgebnis {
   double ordnung = 0;
   bool hochgerechnet = false;
   bool ordnungGemessen = false;
+  // The neutral points of the three lattices 2, 3 and 4 were not monotone, and grob, mitte and
+  // fein name the next finer three (4, 6 and 8 halves of modell.gitter).
+  bool feinereGitter = false;
   // What was used, one German sentence for the panel.
   std::string verfahren;
   // Mean aerodynamic chord of the wing and the x of its leading edge, mm.
@@ -137,8 +140,11 @@ struct WirbelgitterErgebnis {
 // each figure f(h) for the panel size h; the order p of f = f0 + C h^p is measured from the three
 // and held between a floor set by the wing root's sweep (1 for a swept root, whose kink slows
 // convergence) and 2 (straight quarter-chord lines), and f0 is the result. A sequence that is
-// not monotone (the discrete wake of a coarse lattice passing close to the tail) is extrapolated
-// from its two finer lattices with the floor's order.
+// not monotone (the discrete wake of a coarse lattice passing close to the tail, a strongly
+// swept wing on too few strips) is replaced by the next finer three, 4, 6 and 8 halves (the
+// same rules), when the finest of them stays small (640 unknowns); otherwise, or when those are
+// not monotone either, the sequence is extrapolated from its two finer lattices with the floor's
+// order.
 WirbelgitterErgebnis Wirbelgitter(const WirbelgitterModell& modell);
 
 // One lattice only, as given by modell.gitter (grob, mitte and fein then all name it).

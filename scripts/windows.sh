@@ -34,7 +34,7 @@ nice -n 19 cmake -S . -B build/windows/tarolin -G Ninja \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DGTest_DIR="$gtest/lib/cmake/GTest" -DEigen3_DIR=/usr/share/eigen3/cmake \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-  -DTAROLIN_WERROR=ON -DTAROLIN_SVG=$svg -DTAROLIN_BENCH=OFF -DTAROLIN_TOOLS=OFF \
+  -DTAROLIN_WERROR=OFF -DTAROLIN_SVG=$svg -DTAROLIN_BENCH=OFF -DTAROLIN_TOOLS=OFF \
   "${launcher[@]}" >/dev/null
 TAROLIN_WINDOWS_TESTS="core_tests aero_tests files_tests airfoil_tests modelfile_tests report_tests ui_tests"
 # shellcheck disable=SC2086

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace tarolin {
@@ -9,6 +10,28 @@ namespace {
 
 std::string Text(const QByteArray& b) {
   return b.toStdString();
+}
+
+// Written and read back: no problem, and every field exactly as it was.
+void ExpectZurueck(const ModellZusatz& z) {
+  const QByteArray bytes = ZusatzBytes(z);
+  const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
+  EXPECT_EQ(gelesen.problem, "") << Text(bytes);
+  EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+}
+
+// Files that are refused as a whole: the problem names the field (and how it is wrong), and the
+// model gets the default extras.
+struct Abgelehnt {
+  const char* json;
+  const char* problem;
+};
+void ExpectAbgelehnt(std::initializer_list<Abgelehnt> faelle) {
+  for (const Abgelehnt& f : faelle) {
+    const ZusatzGelesen g = ZusatzLesen(f.json);
+    EXPECT_NE(g.problem.find(f.problem), std::string::npos) << f.json << ": " << g.problem;
+    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
+  }
 }
 
 TEST(ZusatzDatei, NameFollowsTheModelFileWithoutSharingOne) {
@@ -38,10 +61,7 @@ TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
             "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1,\n" + nurfluegel);
   for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 99999.99f, -100000.0f, 3.4e-38f}) {
     z.leitwerksHoehe = hoehe;
-    const QByteArray bytes = ZusatzBytes(z);
-    const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
-    EXPECT_EQ(gelesen.problem, "") << Text(bytes);
-    EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
+    ExpectZurueck(z);
   }
 }
 
@@ -53,53 +73,28 @@ TEST(ZusatzDatei, FlyingWingDesignComesBackExactlyAndOutOfRangeIsNamed) {
   z.auftriebsbeiwert = 0.35f;
   z.stabilitaetsmass = 4.5f;
   z.schraenkung = {0, -0.6f, -1.85f, -2.9f, -3.4f};
-  const QByteArray bytes = ZusatzBytes(z);
-  const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
-  EXPECT_EQ(gelesen.problem, "") << Text(bytes);
-  EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
-
-  struct Fall {
-    const char* json;
-    const char* problem;
-  };
-  for (const Fall& f : {Fall{R"({"format": 1, "schraenkung": [0, 0, 45, 0, 0]})", "schraenkung[2]"},
-                        Fall{R"({"format": 1, "schraenkung": [0, -1]})", "5 Werten"},
-                        Fall{R"({"format": 1, "cm0Aussen": 3})", "cm0Aussen"},
-                        Fall{R"({"format": 1, "stabilitaetsmass": -1})", "stabilitaetsmass"},
-                        Fall{R"({"format": 1, "profilAussen": 7})", "profilAussen"}}) {
-    const ZusatzGelesen g = ZusatzLesen(f.json);
-    EXPECT_NE(g.problem.find(f.problem), std::string::npos) << f.json << ": " << g.problem;
-    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
-  }
+  ExpectZurueck(z);
+  ExpectAbgelehnt({{R"({"format": 1, "schraenkung": [0, 0, 45, 0, 0]})", "schraenkung[2]"},
+                   {R"({"format": 1, "schraenkung": [0, -1]})", "5 Werten"},
+                   {R"({"format": 1, "cm0Aussen": 3})", "cm0Aussen"},
+                   {R"({"format": 1, "stabilitaetsmass": -1})", "stabilitaetsmass"},
+                   {R"({"format": 1, "profilAussen": 7})", "profilAussen"}});
 }
 
 TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
   ModellZusatz z;
   z.vWinkelLeitwerk = 40;
   z.vForm = {2.5f, 5, -90, 90};
-  const QByteArray bytes = ZusatzBytes(z);
-  EXPECT_NE(Text(bytes).find("\"vWinkelLeitwerk\": 40,\n    \"vForm\": [2.5, 5, -90, 90]"),
+  EXPECT_NE(Text(ZusatzBytes(z)).find("\"vWinkelLeitwerk\": 40,\n    \"vForm\": [2.5, 5, -90, 90]"),
             std::string::npos)
-      << Text(bytes);
-  const ZusatzGelesen gelesen = ZusatzLesen(bytes.toStdString());
-  EXPECT_EQ(gelesen.problem, "") << Text(bytes);
-  EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
-
-  struct Fall {
-    const char* json;
-    const char* problem;
-  };
-  for (const Fall& f :
-       {Fall{R"({"format": 1, "vWinkelLeitwerk": -1})",
-             "„vWinkelLeitwerk“ liegt nicht zwischen 0 und 90"},
-        Fall{R"({"format": 1, "vWinkelLeitwerk": 90.5})", "„vWinkelLeitwerk“"},
-        Fall{R"({"format": 1, "vForm": [0, 0, 0, -91]})",
-             "„vForm[3]“ liegt nicht zwischen -90 und 90"},
-        Fall{R"({"format": 1, "vForm": [5, 5, 5]})", "„vForm“ ist keine Liste von 4 Werten"}}) {
-    const ZusatzGelesen g = ZusatzLesen(f.json);
-    EXPECT_EQ(g.problem.substr(0, std::string(f.problem).size()), f.problem) << f.json;
-    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
-  }
+      << Text(ZusatzBytes(z));
+  ExpectZurueck(z);
+  ExpectAbgelehnt(
+      {{R"({"format": 1, "vWinkelLeitwerk": -1})",
+        "„vWinkelLeitwerk“ liegt nicht zwischen 0 und 90"},
+       {R"({"format": 1, "vWinkelLeitwerk": 90.5})", "„vWinkelLeitwerk“"},
+       {R"({"format": 1, "vForm": [0, 0, 0, -91]})", "„vForm[3]“ liegt nicht zwischen -90 und 90"},
+       {R"({"format": 1, "vForm": [5, 5, 5]})", "„vForm“ ist keine Liste von 4 Werten"}});
 }
 
 TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {
