@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarolin {
 namespace {
@@ -13,11 +14,18 @@ constexpr int kNeustarts = 3;
 
 }  // namespace
 
-GemischteZerlegung::GemischteZerlegung(const Eigen::MatrixXd& a) : lu_(a.cast<float>()) {}
+GemischteZerlegung::GemischteZerlegung(const Eigen::MatrixXd& a)
+    // A value beyond single precision's range has no float (the conversion would be undefined):
+    // such a matrix is left to the direct solve.
+    : brauchbar_(a.allFinite() &&
+                 (a.size() == 0 || a.cwiseAbs().maxCoeff() <= std::numeric_limits<float>::max())) {
+  if (brauchbar_) lu_.compute(a.cast<float>());
+}
 
 std::optional<Eigen::VectorXd> GemischteZerlegung::Loesen(const Eigen::MatrixXd& a,
                                                           const Eigen::VectorXd& b,
                                                           double genauigkeit) const {
+  if (!brauchbar_) return std::nullopt;
   const int n = static_cast<int>(b.size());
   Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
   const double grenze = genauigkeit * b.norm();

@@ -24,6 +24,7 @@ class GemischteZerlegung {
                                         double genauigkeit) const;
 
  private:
+  bool brauchbar_;
   Eigen::PartialPivLU<Eigen::MatrixXf> lu_;
 };
 
