@@ -458,39 +458,19 @@ struct Kontrollpunkte {
 // registers, and where two quotients are needed they share one division (1/a and 1/b from
 // 1/(a b)). On Linux the two loops are also compiled for AVX2 and chosen when the processor
 // has it.
-// The arrays of a loop never overlap: TAROLIN_UNABHAENGIG says so to the compiler, which otherwise
-// gives up on the many pointers.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TAROLIN_UNABHAENGIG _Pragma("GCC ivdep")
-#else
-#define TAROLIN_UNABHAENGIG
-#endif
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define TAROLIN_VEKTORISIERT __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define TAROLIN_VEKTORISIERT
 #endif
 
+// The loop of EckeBerechnen; the outputs are declared apart from everything else (restrict), or
+// the compiler, unsure whether a store changes an input, would not vectorise it.
 TAROLIN_VEKTORISIERT
-void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, double kern2,
-                   Ecke& e) {
-  const std::size_t n = k.x.size();
-  e.x.resize(n);
-  e.y.resize(n);
-  e.z.resize(n);
-  e.kehrwert.resize(n);
-  e.halbgerade.resize(n);
-  const double* kx = k.x.data();
-  const double* ky = k.y.data();
-  const double* kz = k.z.data();
-  const double* ny = k.ny.data();
-  const double* nz = k.nz.data();
-  double* x = e.x.data();
-  double* y = e.y.data();
-  double* z = e.z.data();
-  double* kehrwert = e.kehrwert.data();
-  double* halbgerade = e.halbgerade.data();
-  TAROLIN_UNABHAENGIG
+void EckeSchleife(std::size_t n, const double* kx, const double* ky, const double* kz,
+                  const double* ny, const double* nz, double ex, double ey, double ez, double kern2,
+                  double* __restrict x, double* __restrict y, double* __restrict z,
+                  double* __restrict kehrwert, double* __restrict halbgerade) {
   for (std::size_t i = 0; i < n; ++i) {
     const double rx = kx[i] - ex, ry = ky[i] - ey, rz = kz[i] - ez;
     const double c2 = ry * ry + rz * rz;
@@ -507,6 +487,18 @@ void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, dou
     halbgerade[i] =
         frei * (-rz * ny[i] + ry * nz[i]) * (1 + rx * kehr) * lk * beide / (4 * std::numbers::pi);
   }
+}
+
+void EckeBerechnen(const Kontrollpunkte& k, double ex, double ey, double ez, double kern2,
+                   Ecke& e) {
+  const std::size_t n = k.x.size();
+  e.x.resize(n);
+  e.y.resize(n);
+  e.z.resize(n);
+  e.kehrwert.resize(n);
+  e.halbgerade.resize(n);
+  EckeSchleife(n, k.x.data(), k.y.data(), k.z.data(), k.ny.data(), k.nz.data(), ex, ey, ez, kern2,
+               e.x.data(), e.y.data(), e.z.data(), e.kehrwert.data(), e.halbgerade.data());
 }
 
 // The bound leg p -> q at control point i: the numerator of its normal velocity and the squared
@@ -538,12 +530,11 @@ struct Gebunden {
 // closer to its line than the core radius; a control point on a corner falls under the core too.
 TAROLIN_VEKTORISIERT
 void HufeisenSpalte(const Ecke& a, const Ecke& b, const Ecke* a2, const Ecke* b2,
-                    const Kontrollpunkte& k, double kern2, double* w) {
+                    const Kontrollpunkte& k, double kern2, double* __restrict w) {
   const std::size_t n = k.x.size();
   const double* h1 = a.halbgerade.data();
   const double* h2 = b.halbgerade.data();
   if (!a2) {
-    TAROLIN_UNABHAENGIG
     for (std::size_t i = 0; i < n; ++i) {
       const Gebunden g = GebundenBei(a, b, k, kern2, i);
       w[i] += g.zaehler / (4 * std::numbers::pi * g.nenner) - h1[i] + h2[i];
@@ -552,7 +543,6 @@ void HufeisenSpalte(const Ecke& a, const Ecke& b, const Ecke* a2, const Ecke* b2
   }
   const double* h3 = a2->halbgerade.data();
   const double* h4 = b2->halbgerade.data();
-  TAROLIN_UNABHAENGIG
   for (std::size_t i = 0; i < n; ++i) {
     const Gebunden g = GebundenBei(a, b, k, kern2, i), s = GebundenBei(*a2, *b2, k, kern2, i);
     const double beide = 1 / (4 * std::numbers::pi * g.nenner * s.nenner);

@@ -27,7 +27,9 @@ svg=OFF
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-# Tarolin and the test programs that run under Wine.
+# Tarolin and the test programs that run under Wine. A program build, like any user's build, does
+# not stop on warnings (MinGW's GCC 12 warns falsely about std::string at -O3); the test command's
+# Windows build of core and aero (scripts/windows_kern.sh) keeps them errors.
 nice -n 19 cmake -S . -B build/windows/tarolin -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$TAROLIN_WINDOWS_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$TAROLIN_QT_PREFIX;$gtest" -DCMAKE_PREFIX_PATH="$TAROLIN_QT_PREFIX" \
