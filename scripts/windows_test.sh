@@ -38,7 +38,10 @@ trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$anzeige
 tarolin_wine_frisch wine-test "$TAROLIN_QT_PREFIX/bin"
 
-# 1. The test programs.
+# 1. The test programs. They find Qt's German texts where Qt for Windows looks for them, as the
+# program finds them in its own folder.
+mkdir -p "$TAROLIN_QT_PREFIX/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$TAROLIN_QT_PREFIX/translations/"
 testprogramm() { # <folder>: runs its test program, the output into a log
   QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
     wine "$bau/tests/$1/$1_tests.exe" --gtest_brief=1 >"$aus/$1_tests.log" 2>&1
@@ -85,8 +88,9 @@ if [ -n "$id" ]; then
   bildschirm 1-geoeffnet
   eval "$(xdotool getwindowgeometry --shell "$id")"  # X, Y, WIDTH, HEIGHT
   echo "Fenster $WIDTH x $HEIGHT bei $X,$Y"
-  # "Rechnen": the button's place in the window, taken from the screenshot of this layout.
-  xdotool mousemove $((X + ${TAROLIN_RECHNEN_X:-60})) $((Y + ${TAROLIN_RECHNEN_Y:-400})) click 1
+  # "Rechnen": the button's place in the window (1013 x 570 under Wine), taken from the
+  # screenshot of this layout.
+  xdotool mousemove $((X + ${TAROLIN_RECHNEN_X:-360})) $((Y + ${TAROLIN_RECHNEN_Y:-494})) click 1
   sleep 2
   bildschirm 2-gerechnet
   # "Datei" -> "Speichern" from the keyboard: Alt opens the menu bar, Down opens "Datei".

@@ -208,7 +208,7 @@ TEST(KonturLesen, EveryFixtureGivesItsRecordedEdit5AndEdit6Texts) {
   }
   int geprueft = 0;
   for (const auto& eintrag : std::filesystem::recursive_directory_iterator(kDaten)) {
-    const std::string name = std::filesystem::relative(eintrag.path(), kDaten).string();
+    const std::string name = std::filesystem::relative(eintrag.path(), kDaten).generic_string();
     if (!eintrag.is_regular_file() || ProfilArtVon(name) == ProfilArt::Unbekannt) continue;
     SCOPED_TRACE(name);
     const auto zeile = erwartet.find(name);

@@ -9,8 +9,16 @@ namespace tarolin {
 namespace {
 
 // The table must say what ICU's "windows-1252" says, which the program used before and which
-// files written by it rely on.
+// files written by it rely on. Qt for Windows is built without ICU: there the table stands alone
+// and these comparisons are made on Linux only.
+#ifdef _WIN32
+#define TAROLIN_OHNE_ICU_UEBERSPRINGEN() GTEST_SKIP() << "Qt für Windows ohne ICU"
+#else
+#define TAROLIN_OHNE_ICU_UEBERSPRINGEN() (void)0
+#endif
+
 TEST(Windows1252, EveryByteReadsAsIcuReadsIt) {
+  TAROLIN_OHNE_ICU_UEBERSPRINGEN();
   QStringDecoder icu("windows-1252");
   ASSERT_TRUE(icu.isValid());
   for (int b = 0; b < 256; ++b) {
@@ -27,6 +35,7 @@ TEST(Windows1252, EveryByteReadsAsIcuReadsIt) {
 }
 
 TEST(Windows1252, ExactlyTheCharactersIcuWritesHaveABytePlane0AndBeyond) {
+  TAROLIN_OHNE_ICU_UEBERSPRINGEN();
   ASSERT_TRUE(QStringEncoder("windows-1252").isValid());
   int mitByte = 0;
   for (char32_t c = 0; c < 0x10000; ++c) {

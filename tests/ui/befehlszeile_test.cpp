@@ -127,6 +127,9 @@ TEST(Programm, HonoursQtOptionsAndPrintsVersionAndHelp) {
 // In a plain terminal: no display, no platform chosen. The help, the version and a wrong option
 // need no window system.
 TEST(Programm, WithoutADisplayAnswersHelpAndVersionAndSaysInGermanThatTheWindowNeedsOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "unter Windows gibt es immer einen Bildschirm";
+#endif
   struct Fall {
     QStringList argumente;
     int rueckgabe;

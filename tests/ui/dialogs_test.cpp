@@ -124,6 +124,9 @@ TEST(EchteBoxen, SaveQuestionAnswersWithTheButtonPressedAndCancelsOnEscape) {
 }
 
 TEST(EchteDialoge, SaveDialogHonoursFilterIndexPresetNameAndDefaultSuffix) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows zeigt seinen eigenen Dateidialog, kein Qt-Fenster";
+#endif
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
   AktuellerDrucker drucker;

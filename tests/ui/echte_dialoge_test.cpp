@@ -57,6 +57,9 @@ TEST(EchteDialoge, OpenDialogHandsATypedMissingFileOrFolderToTheProgram) {
 }
 
 TEST(EchteDialoge, PrinterSetUpAcceptsWithOkNotPrint) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows zeigt seinen eigenen Druckdialog, kein Qt-Fenster";
+#endif
   AktuellerDrucker drucker;
   QtDialogs dialoge(drucker);
   QString titel;

@@ -15,6 +15,9 @@ QImage Bild(QWidget& w) {
 }
 
 TEST(Gitter, PaintsItsCellsExactlyAsTheStyleDoes) {
+#ifdef _WIN32
+  GTEST_SKIP() << "die Zellen sind nach dem Fusion-Stil gemalt, Windows hat einen eigenen";
+#endif
   Gitter gitter(QStringLiteral("Probe"), 4, 4, 1, nullptr);
   gitter.resize(330, 90);
   for (int col = 0; col < 4; ++col) gitter.setColumnWidth(col, col == 3 ? 40 : 100);
