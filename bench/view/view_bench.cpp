@@ -5,7 +5,7 @@
 // of those steps alone: target under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -249,13 +249,3 @@ void BM_SchlimmsteEingaben(benchmark::State& state) {
 BENCHMARK(BM_SchlimmsteEingaben)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Painting text and the window need an application; offscreen, no display is needed.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,20 +5,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "wirbelgitter_modelle.h"
+
 namespace tarolin {
 namespace {
 
-// The worked model's planform: wing of two trapezoids, one-trapezoid tail 900 mm behind.
-WirbelgitterModell ZweiTrapezModell() {
-  WirbelgitterModell m;
-  m.fluegel = {{{0, 250, 0}, {1200, 230, 10}, {2400, 150, 60}}};
-  m.leitwerk = WirbelFlaeche{{{0, 150, 0}, {600, 110, 20}}};
-  m.abstand = 900;
-  return m;
-}
-
 TEST(WirbelgitterLoeser, StripIncidenceEqualToTheAngleOfAttackGivesTheLiftSlope) {
-  const WirbelgitterModell m = ZweiTrapezModell();
+  const WirbelgitterModell m = testing::ZweiTrapezGitter();
   const WirbelgitterLoeser l(m, m.gitter);
   ASSERT_TRUE(l.Ok()) << l.Fehler();
   const WirbelgitterErgebnis einzeln = WirbelgitterEinzeln(m);
@@ -58,7 +51,7 @@ TEST(WirbelgitterLoeser, StripIncidenceEqualToTheAngleOfAttackGivesTheLiftSlope)
 }
 
 TEST(WirbelgitterLoeser, IncidenceOfTheTailAloneLiftsTheTailAndPitchesTheNoseDown) {
-  const WirbelgitterModell m = ZweiTrapezModell();
+  const WirbelgitterModell m = testing::ZweiTrapezGitter();
   const WirbelgitterLoeser l(m, m.gitter);
   ASSERT_TRUE(l.Ok()) << l.Fehler();
   std::vector<double> einfall;
@@ -74,7 +67,7 @@ TEST(WirbelgitterLoeser, IncidenceOfTheTailAloneLiftsTheTailAndPitchesTheNoseDow
 }
 
 TEST(WirbelgitterLoeser, BadModelGivesTheMessageAndEmptyLoads) {
-  WirbelgitterModell m = ZweiTrapezModell();
+  WirbelgitterModell m = testing::ZweiTrapezGitter();
   m.fluegel.stationen.resize(1);
   const WirbelgitterLoeser l(m, m.gitter);
   EXPECT_FALSE(l.Ok());

@@ -12,6 +12,7 @@
 #include "core/steuerelemente.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
+#include "wirbelgitter_modelle.h"
 
 namespace tarolin {
 namespace {
@@ -126,24 +127,6 @@ TEST(Wirbelgitter, CircularWingFromFortyStations) {
   EXPECT_GE(e.grob.streifenFluegel, 2 * 39);
 }
 
-// A glider of four wing and two tail trapezoids, its tail 19 mm above the wing plane: the discrete
-// wake of a coarse lattice passes close to the tail, and the lattices do not approach their limit
-// evenly (16 x 2, 32 x 4, 64 x 8 and 128 x 8 of the former two-lattice scheme gave 171.592,
-// 171.359, 171.420 and 171.434 mm).
-WirbelgitterModell VierTrapezModell() {
-  WirbelgitterModell m;
-  m.fluegel = {{{0, 178.468, 0},
-                {1527.778, 159.464, 85.905},
-                {1674.653, 159.464, 94.550},
-                {1913.732, 152.114, 107.893},
-                {2366.024, 145.644, 136.609}}};
-  m.leitwerk =
-      WirbelFlaeche{{{0, 159.077, 0}, {293.038, 127.155, 35.295}, {581.060, 95.780, 69.986}}};
-  m.abstand = 737.851;
-  m.leitwerksHoehe = 19;
-  return m;
-}
-
 TEST(Wirbelgitter, NeutralPointLiesWithinATenthOfAPercentOfTheConvergedLattice) {
   struct Fall {
     const char* name;
@@ -155,7 +138,7 @@ TEST(Wirbelgitter, NeutralPointLiesWithinATenthOfAPercentOfTheConvergedLattice) 
     bool gemessen;
   };
   const Fall faelle[] = {
-      {"four trapezoids, tail 19 mm up", VierTrapezModell(), 65.19, false},
+      {"four trapezoids, tail 19 mm up", testing::VierTrapezGitter(), 65.19, false},
       {"worked model with tail", Rechnen(testing::ZweiTrapezModell).modell, 53.54, true},
       {"swept flying wing", PfeilNurfluegel(), 26.15, true},
       {"45 degree wing", Pfeilfluegel45(), 17.56, true},
@@ -192,7 +175,7 @@ TEST(Wirbelgitter, NeutralPointLiesWithinATenthOfAPercentOfTheConvergedLattice) 
 TEST(Wirbelgitter, DoublingTheDivisionHardlyMovesTheNeutralPoint) {
   for (const WirbelgitterModell& m :
        {Rechnen(testing::ZweiTrapezModell).modell, Rechnen(testing::TrapezNurfluegel).modell,
-        PfeilNurfluegel(), VierTrapezModell()}) {
+        PfeilNurfluegel(), testing::VierTrapezGitter()}) {
     const WirbelgitterErgebnis e = Ok(m);
     WirbelgitterModell doppelt = m;
     doppelt.gitter = {2 * m.gitter.spannweise, 2 * m.gitter.tiefe};
@@ -280,16 +263,7 @@ TEST(Wirbelgitter, InvariantsOfSymmetryAndScale) {
   EXPECT_NEAR(*u.werte.abwindGradient, *e.werte.abwindGradient, 1e-9);
 
   // Every length times 2.5: the neutral point scales, slopes and percentages stay.
-  WirbelgitterModell gross = m;
-  for (auto* f : {&gross.fluegel, &*gross.leitwerk})
-    for (auto& s : f->stationen) {
-      s.spannweite *= 2.5;
-      s.tiefe *= 2.5;
-      s.versatz *= 2.5;
-    }
-  gross.abstand *= 2.5;
-  gross.leitwerksHoehe *= 2.5;
-  const WirbelgitterErgebnis g = Ok(gross);
+  const WirbelgitterErgebnis g = Ok(testing::Skaliert(m, 2.5));
   EXPECT_NEAR(g.werte.neutralpunkt, 2.5 * e.werte.neutralpunkt, 1e-7);
   EXPECT_NEAR(g.werte.anstiegModell, e.werte.anstiegModell, 1e-9);
   EXPECT_NEAR(g.werte.neutralpunktProzent, e.werte.neutralpunktProzent, 1e-9);

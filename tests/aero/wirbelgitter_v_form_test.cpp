@@ -6,22 +6,14 @@
 
 #include "aero/wirbelgitter.h"
 #include "aero/wirbelgitter_loeser.h"
+#include "wirbelgitter_modelle.h"
 
 namespace tarolin {
 namespace {
 
-// The worked model's planform: wing of two trapezoids, one-trapezoid tail 900 mm behind.
-WirbelgitterModell ZweiTrapezModell() {
-  WirbelgitterModell m;
-  m.fluegel = {{{0, 250, 0}, {1200, 230, 10}, {2400, 150, 60}}};
-  m.leitwerk = WirbelFlaeche{{{0, 150, 0}, {600, 110, 20}}};
-  m.abstand = 900;
-  return m;
-}
-
 // Polyhedral glider with a V-tail: 3 and 8 degrees of dihedral, a 40 degree V.
 WirbelgitterModell VLeitwerkModell() {
-  WirbelgitterModell m = ZweiTrapezModell();
+  WirbelgitterModell m = testing::ZweiTrapezGitter();
   m.vFormFluegel = {3, 8};
   m.vWinkelLeitwerk = 40;
   m.leitwerksHoehe = 30;
@@ -48,7 +40,7 @@ void ExpectGleich(const WirbelgitterErgebnis& a, const WirbelgitterErgebnis& b, 
 TEST(WirbelgitterVForm, AnglesCloseToZeroGiveTheFlatValues) {
   // Angles of 1e-9 degrees take the inclined geometry's path (sines, cosines and the normals of
   // every panel) and must land on the flat lattice's figures.
-  const WirbelgitterModell flach = ZweiTrapezModell();
+  const WirbelgitterModell flach = testing::ZweiTrapezGitter();
   WirbelgitterModell fast = flach;
   fast.vFormFluegel = {1e-9, 1e-9};
   fast.vWinkelLeitwerk = 1e-9;
@@ -62,7 +54,7 @@ TEST(WirbelgitterVForm, AnglesCloseToZeroGiveTheFlatValues) {
 }
 
 TEST(WirbelgitterVForm, VerticalTailHalvesAddNothingToThePitchStability) {
-  WirbelgitterModell m = ZweiTrapezModell();
+  WirbelgitterModell m = testing::ZweiTrapezGitter();
   m.vWinkelLeitwerk = 90;
   const WirbelgitterErgebnis e = Ok(m);
   // The fin carries no load: the model's lift is the wing's.
@@ -83,7 +75,7 @@ TEST(WirbelgitterVForm, VerticalTailHalvesAddNothingToThePitchStability) {
   EXPECT_NEAR(e.werte.neutralpunkt, a.werte.neutralpunkt, 1e-5 * e.mittlTiefe);
   EXPECT_NEAR(e.werte.anstiegModell, a.werte.anstiegModell, 1e-5);
   // Raising the halves towards the vertical takes the tail's share away step by step.
-  double vorher = Ok(ZweiTrapezModell()).werte.neutralpunkt;
+  double vorher = Ok(testing::ZweiTrapezGitter()).werte.neutralpunkt;
   for (double v : {30.0, 60.0, 85.0}) {
     m.vWinkelLeitwerk = v;
     const double np = Ok(m).werte.neutralpunkt;
@@ -119,16 +111,7 @@ TEST(WirbelgitterVForm, MirrorScaleAndHeightLeaveTheFiguresAsTheyAre) {
   ExpectGleich(Ok(unten), Ok(oben), 1e-9, "mirrored");
 
   // Every length times 2.5.
-  WirbelgitterModell gross = m;
-  for (auto* f : {&gross.fluegel, &*gross.leitwerk})
-    for (auto& s : f->stationen) {
-      s.spannweite *= 2.5;
-      s.tiefe *= 2.5;
-      s.versatz *= 2.5;
-    }
-  gross.abstand *= 2.5;
-  gross.leitwerksHoehe *= 2.5;
-  const WirbelgitterErgebnis g = Ok(gross);
+  const WirbelgitterErgebnis g = Ok(testing::Skaliert(m, 2.5));
   EXPECT_NEAR(g.werte.neutralpunkt, 2.5 * e.werte.neutralpunkt, 1e-7);
   EXPECT_NEAR(g.werte.anstiegModell, e.werte.anstiegModell, 1e-9);
   EXPECT_NEAR(*g.werte.abwindGradient, *e.werte.abwindGradient, 1e-9);
@@ -148,7 +131,7 @@ TEST(WirbelgitterVForm, MirrorScaleAndHeightLeaveTheFiguresAsTheyAre) {
 }
 
 TEST(WirbelgitterVForm, SymmetricSolveEqualsTheFullSolveWithEveryAngle) {
-  for (WirbelgitterModell m : {VLeitwerkModell(), ZweiTrapezModell()}) {
+  for (WirbelgitterModell m : {VLeitwerkModell(), testing::ZweiTrapezGitter()}) {
     m.vFormFluegel = {12, -4};
     for (double v : {0.0, 25.0, 60.0, 90.0}) {
       m.vWinkelLeitwerk = v;
@@ -237,7 +220,7 @@ TEST(WirbelgitterVForm, AnglesOutsideTheirRangeGetAGermanMessage) {
       {"more angles than trapezoids", {1, 2, 3}, 0, "Es sind mehr V-Formen angegeben"},
   };
   for (const Fall& f : faelle) {
-    WirbelgitterModell m = ZweiTrapezModell();
+    WirbelgitterModell m = testing::ZweiTrapezGitter();
     m.vFormFluegel = f.vForm;
     m.vWinkelLeitwerk = f.vWinkel;
     const WirbelgitterErgebnis e = Wirbelgitter(m);

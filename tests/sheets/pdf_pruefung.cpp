@@ -129,42 +129,43 @@ QImage Seite(const QString& pdf, int seite, int dpi) {
   return bild.convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<double> Senkrechte(const QImage& bild, int dpi, QRgb farbe, double obenMm,
-                               double untenMm, double linksMm, double rechtsMm, int mindestens,
-                               int toleranz) {
+namespace {
+
+// The centres (mm) of the lines of colour `farbe` within the rectangle: columns for vertical lines,
+// rows for horizontal ones, each counted where at least `mindestens` of its pixels are near it.
+std::vector<double> Linien(bool senkrecht, const QImage& bild, int dpi, QRgb farbe, double obenMm,
+                           double untenMm, double linksMm, double rechtsMm, int mindestens,
+                           int toleranz) {
   const double px = dpi / 25.4;
   const int y0 = std::max(0, static_cast<int>(obenMm * px));
   const int y1 = std::min(bild.height(), static_cast<int>(untenMm * px));
   const int x0 = std::max(0, static_cast<int>(linksMm * px));
   const int x1 = std::min(bild.width(), static_cast<int>(rechtsMm * px));
-  std::vector<int> anzahl(static_cast<std::size_t>(std::max(0, x1 - x0)), 0);
+  const int anfang = senkrecht ? x0 : y0;
+  std::vector<int> anzahl(static_cast<std::size_t>(std::max(0, (senkrecht ? x1 : y1) - anfang)), 0);
   for (int y = y0; y < y1; ++y) {
     const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
     for (int x = x0; x < x1; ++x)
-      if (Nahe(zeile[x], farbe, toleranz)) ++anzahl[static_cast<std::size_t>(x - x0)];
+      if (Nahe(zeile[x], farbe, toleranz))
+        ++anzahl[static_cast<std::size_t>((senkrecht ? x : y) - anfang)];
   }
   std::vector<double> mitten = Gruppen(anzahl, mindestens);
-  for (double& m : mitten) m = (m + x0) / px;
+  for (double& m : mitten) m = (m + anfang) / px;
   return mitten;
+}
+
+}  // namespace
+
+std::vector<double> Senkrechte(const QImage& bild, int dpi, QRgb farbe, double obenMm,
+                               double untenMm, double linksMm, double rechtsMm, int mindestens,
+                               int toleranz) {
+  return Linien(true, bild, dpi, farbe, obenMm, untenMm, linksMm, rechtsMm, mindestens, toleranz);
 }
 
 std::vector<double> Waagerechte(const QImage& bild, int dpi, QRgb farbe, double obenMm,
                                 double untenMm, double linksMm, double rechtsMm, int mindestens,
                                 int toleranz) {
-  const double px = dpi / 25.4;
-  const int y0 = std::max(0, static_cast<int>(obenMm * px));
-  const int y1 = std::min(bild.height(), static_cast<int>(untenMm * px));
-  const int x0 = std::max(0, static_cast<int>(linksMm * px));
-  const int x1 = std::min(bild.width(), static_cast<int>(rechtsMm * px));
-  std::vector<int> anzahl(static_cast<std::size_t>(std::max(0, y1 - y0)), 0);
-  for (int y = y0; y < y1; ++y) {
-    const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-    for (int x = x0; x < x1; ++x)
-      if (Nahe(zeile[x], farbe, toleranz)) ++anzahl[static_cast<std::size_t>(y - y0)];
-  }
-  std::vector<double> mitten = Gruppen(anzahl, mindestens);
-  for (double& m : mitten) m = (m + y0) / px;
-  return mitten;
+  return Linien(false, bild, dpi, farbe, obenMm, untenMm, linksMm, rechtsMm, mindestens, toleranz);
 }
 
 }  // namespace tarolin::testing
