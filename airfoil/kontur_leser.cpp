@@ -479,7 +479,7 @@ void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std:
   } else {
     // Moved across the axis, hardly turned.
     hinweis =
-        "Profil auf die Sehne verschoben: " + FormatFixed(std::fabs(n.y - my) * 100 / tiefe, 0, 1) +
+        "Profil auf die Sehne verschoben: " + FormatFixed(std::fabs(n.y) * 100 / tiefe, 0, 1) +
         " % der Profiltiefe";
   }
 }
