@@ -36,14 +36,14 @@ constexpr std::size_t kMindestPunkte = 5;
 constexpr Real kAusserhalb = 1;        // percent of chord a point may lie beyond nose or tail
 constexpr Real kHoechsteUmlaeufe = 4;  // contour length over the extent (an airfoil's: ~2)
 constexpr Real kHoechsteDrehung = 45;  // degrees: a chord line turned further is not turned
-// Fraction of the chord by which the nose's crossing and the trailing edge's midpoint may lie
-// off the axis and still be on it: sampling and the files' rounding, not a frame of their own.
+// Fraction of the chord by which the trailing edge's midpoint may lie off the axis and still be
+// on it: the files' rounding and a blunt trailing edge drawn unevenly, not a frame of their own.
 constexpr Real kAchsToleranz = 0.001;
 // Degrees: the tangent where the curve crosses the axis, at most this far from perpendicular to
 // it, is at the nose (a cambered nose's chord starts up to the camber line's slope beside it).
 constexpr Real kNasenNeigung = 30;
 constexpr Real kDrehungNennen = 0.05;      // degrees: a turn shown as at least 0.1°
-constexpr std::size_t kNasenNachbarn = 4;  // points on either side of the nose for its curve
+constexpr std::size_t kNasenNachbarn = 4;  // points either side of the nose searched for the axis
 constexpr Real kNasenBereich = 0.05;       // and more along this fraction of the chord
 constexpr Real kGrad = 3.14159265358979323846264338327950288L / 180;
 constexpr Real kGekuerztAb = 90;      // percent: a shorter chord is not a cut trailing edge
@@ -391,22 +391,22 @@ Nase NaseSuchen(const std::vector<Dateipunkt>& punkte, Real mx, Real my) {
        ++bis) {
     weg += schritt(bis, bis + 1);
   }
-  Nase nase{KurvenNase(x, y, k, {mx, my}), AchseQueren(x, y, k, von, bis)};
-  return nase;
+  return {KurvenNase(x, y, k, {mx, my}), AchseQueren(x, y, k, von, bis)};
 }
 
 // Moves, turns and scales the loop (percent units) onto its chord line, or leaves it as it is
 // when it already lies there. `hinweis` gets what the view says about a turn, a shift or a cut.
 //
-// The file's own frame is the chord frame when the curve crosses the x axis at its nose and
-// the trailing edge's midpoint lies on the axis, both within kAchsToleranz of the chord (what
-// sampling and rounding explain: a nose between two points, a nose point a few 1e-4 of the
-// chord off the axis, a midpoint a little off). "At its nose" means where the curve's tangent
-// is within kNasenNeigung of perpendicular to the axis: on a cambered nose the chord starts
-// beside the point farthest from the trailing edge, where the camber line begins. Such a loop
-// keeps its numbers bit for bit when the crossing lies at 0 and the midpoint at 100 (within
-// kRandToleranz); otherwise it is only moved and scaled along the axis. Its axis is kept, so a
-// loop symmetric about it stays symmetric to the last bit.
+// The file's own frame is the chord frame when the points cross the x axis at the nose and the
+// trailing edge's midpoint lies on the axis within kAchsToleranz of the chord (what sampling and
+// rounding explain: a nose between two points, a nose point a few 1e-4 of the chord off the
+// axis, a midpoint a little off). "At the nose" means where the contour runs within
+// kNasenNeigung of perpendicular to the axis: on a cambered nose the chord starts beside the
+// point farthest from the trailing edge, where the camber line begins. Such a loop keeps its
+// numbers bit for bit when the crossing lies at 0 (or a round nose between the two points that
+// straddle the axis can reach 0) and the midpoint at 100, within kRandToleranz; otherwise it
+// is only moved and scaled along the axis. Its axis is kept, so a loop symmetric about it
+// stays symmetric to the last bit.
 //
 // A trailing edge cut short (the crossing at 0, the midpoint from kGekuerztAb to 100 less the
 // tolerance and no more than kGekuerztDrehung off the axis) keeps the file's chord of 100:
