@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "airfoil/nasen_kurve.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -35,10 +36,18 @@ constexpr std::size_t kMindestPunkte = 5;
 constexpr Real kAusserhalb = 1;        // percent of chord a point may lie beyond nose or tail
 constexpr Real kHoechsteUmlaeufe = 4;  // contour length over the extent (an airfoil's: ~2)
 constexpr Real kHoechsteDrehung = 45;  // degrees: a chord line turned further is not turned
-constexpr Real kAchsToleranz = 0.001;  // percent of chord: a midpoint this near the axis is on it
-constexpr Real kDrehungNennen = 0.3;   // degrees: smaller turns are corrections of rounding
-constexpr Real kGekuerztAb = 90;       // percent: a shorter chord is not a cut trailing edge
-constexpr Real kGekuerztDrehung = 3;   // degrees: the chord line of a cut airfoil, at most
+// Fraction of the chord by which the trailing edge's midpoint may lie off the axis and still be
+// on it: the files' rounding and a blunt trailing edge drawn unevenly, not a frame of their own.
+constexpr Real kAchsToleranz = 0.001;
+// Degrees: the tangent where the curve crosses the axis, at most this far from perpendicular to
+// it, is at the nose (a cambered nose's chord starts up to the camber line's slope beside it).
+constexpr Real kNasenNeigung = 30;
+constexpr Real kDrehungNennen = 0.05;      // degrees: a turn shown as at least 0.1°
+constexpr std::size_t kNasenNachbarn = 4;  // points either side of the nose searched for the axis
+constexpr Real kNasenBereich = 0.05;       // and more along this fraction of the chord
+constexpr Real kGrad = 3.14159265358979323846264338327950288L / 180;
+constexpr Real kGekuerztAb = 90;      // percent: a shorter chord is not a cut trailing edge
+constexpr Real kGekuerztDrehung = 3;  // degrees: the chord line of a cut airfoil, at most
 
 bool IstBlank(char c) {
   return c == ' ' || c == '\t';
@@ -344,44 +353,111 @@ void OhneWiederholungen(std::vector<Dateipunkt>& punkte) {
   }
 }
 
-// Moves, turns and scales the loop (percent units) onto its chord line: the leading edge is the
-// point farthest from the midpoint of the trailing edge (the loop's two ends); it goes to 0/0,
-// the midpoint to 100/0. A loop already in that frame keeps its numbers bit for bit: nose at
-// 0/0, the midpoint within kAchsToleranz of the axis (the rounding of the files' last digit)
-// and within kRandToleranz of 100 along it. A midpoint on the axis is not turned, only moved
-// and scaled. A trailing edge cut short (nose at 0/0, chord line from kGekuerztAb to 100 less
-// the tolerance and no more than kGekuerztDrehung off the axis) keeps the file's chord of 100:
-// it is only moved, so that cm0 and a0 are those of the whole section, the contour drawn on
-// past the cut. A chord line more than kHoechsteDrehung off the axis belongs to no airfoil
-// program's frame: such a loop is only scaled along x from its foremost (`vorn`) to its
-// rearmost point (`hinten`), and the check says what is wrong with it. `hinweis` gets what
-// the view says about a turn or a cut.
+// The loop's nose: `kurve` on the curve through the points (farthest from the trailing edge's
+// midpoint), `achse` where the contour crosses the x axis nearest to it along the contour.
+struct Nase {
+  NasenOrt kurve;
+  std::optional<Achsdurchgang> achse;
+};
+
+// Finds the loop's nose for the trailing edge's midpoint (mx, my). The crossing of the axis is
+// looked for among the kNasenNachbarn points on either side of the farthest point and as many
+// more as lie within kNasenBereich of its distance from the midpoint, along the contour: on a
+// strongly cambered nose the chord's origin lies beside the farthest point.
+Nase NaseSuchen(const std::vector<Dateipunkt>& punkte, Real mx, Real my) {
+  const std::size_t n = punkte.size();
+  std::vector<float> x(n), y(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = punkte[i].x;
+    y[i] = punkte[i].y;
+  }
+  const auto abstand2 = [&](std::size_t i) {
+    const Real dx = x[i] - mx, dy = y[i] - my;
+    return dx * dx + dy * dy;
+  };
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (abstand2(i) > abstand2(k)) k = i;
+  }
+  const Real weit = std::sqrt(abstand2(k));
+  const auto schritt = [&](std::size_t a, std::size_t b) {
+    return std::hypot(static_cast<Real>(x[a]) - x[b], static_cast<Real>(y[a]) - y[b]);
+  };
+  std::size_t von = k, bis = k;
+  for (Real weg = 0; von > 0 && (k - von < kNasenNachbarn || weg < kNasenBereich * weit); --von) {
+    weg += schritt(von, von - 1);
+  }
+  for (Real weg = 0; bis + 1 < n && (bis - k < kNasenNachbarn || weg < kNasenBereich * weit);
+       ++bis) {
+    weg += schritt(bis, bis + 1);
+  }
+  return {KurvenNase(x, y, k, {mx, my}), AchseQueren(x, y, k, von, bis)};
+}
+
+// Moves, turns and scales the loop (percent units) onto its chord line, or leaves it as it is
+// when it already lies there. `hinweis` gets what the view says about a turn, a shift or a cut.
+//
+// The file's own frame is the chord frame when the points cross the x axis at the nose and the
+// trailing edge's midpoint lies on the axis within kAchsToleranz of the chord (what sampling and
+// rounding explain: a nose between two points, a nose point a few 1e-4 of the chord off the
+// axis, a midpoint a little off). "At the nose" means where the contour runs within
+// kNasenNeigung of perpendicular to the axis: on a cambered nose the chord starts beside the
+// point farthest from the trailing edge, where the camber line begins. Such a loop keeps its
+// numbers bit for bit when the crossing lies at 0 (or a round nose between the two points that
+// straddle the axis can reach 0) and the midpoint at 100, within kRandToleranz; otherwise it
+// is only moved and scaled along the axis. Its axis is kept, so a loop symmetric about it
+// stays symmetric to the last bit.
+//
+// A trailing edge cut short (the crossing at 0, the midpoint from kGekuerztAb to 100 less the
+// tolerance and no more than kGekuerztDrehung off the axis) keeps the file's chord of 100:
+// both sides run on in a straight line to the whole section's trailing edge at 100/0, so that
+// cm0 and a0 are those of the whole section.
+//
+// Any other loop is turned about the curve's nose (its point farthest from the midpoint, found
+// on the curve, not among the points) so that the chord line from there to the midpoint lies
+// on the x axis from 0 to 100. A chord line more than kHoechsteDrehung off the axis belongs to
+// no airfoil program's frame: such a loop is only scaled along x from its foremost (`vorn`) to
+// its rearmost point (`hinten`), and the check says what is wrong with it.
 void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std::string& hinweis) {
   const Real mx = (static_cast<Real>(punkte.front().x) + punkte.back().x) / 2;
   const Real my = (static_cast<Real>(punkte.front().y) + punkte.back().y) / 2;
-  // Squared distances: no root per point.
-  const auto abstand2 = [&](const Dateipunkt& p) {
-    const Real dx = p.x - mx, dy = p.y - my;
-    return dx * dx + dy * dy;
-  };
-  Real weiteste2 = 0;
-  for (const Dateipunkt& p : punkte) weiteste2 = std::max(weiteste2, abstand2(p));
-  // Points as far as the farthest within the files' rounding (a flat or doubled nose) all
-  // qualify; of them, the one that needs the least turn is the leading edge.
-  const Real grenze = std::max<Real>(std::sqrt(weiteste2) - kAchsToleranz, 0);
-  std::size_t nase = 0;
-  Real wenigsteDrehung = std::numeric_limits<Real>::infinity();
-  for (std::size_t i = 0; i < punkte.size(); ++i) {
-    if (abstand2(punkte[i]) >= grenze * grenze && std::fabs(punkte[i].y - my) < wenigsteDrehung) {
-      wenigsteDrehung = std::fabs(punkte[i].y - my);
-      nase = i;
+  const Nase nase = NaseSuchen(punkte, mx, my);
+
+  // The file's own axis, crossed by the contour at the nose at x = o: at 0 when a round nose
+  // between the points that straddle the axis can reach 0, otherwise where their line meets it.
+  const bool quer = nase.achse && std::fabs(nase.achse->neigung) <= std::tan(kNasenNeigung * kGrad);
+  const Real o = !nase.achse ? 0
+                 : nase.achse->x - nase.achse->vorwoelbung <= 0 && nase.achse->x >= 0
+                     ? 0
+                     : nase.achse->x;
+  const Real sehne = mx - o;
+  const bool naseImUrsprung = quer && std::fabs(o) <= kRandToleranz;
+  const bool gekuerzt = naseImUrsprung && sehne >= kGekuerztAb && sehne < 100 - kRandToleranz &&
+                        std::fabs(std::atan2(my, sehne)) <= kGekuerztDrehung * kGrad;
+  if (quer && sehne > 0 && std::fabs(my) <= kAchsToleranz * sehne && !gekuerzt) {
+    if (naseImUrsprung && std::fabs(mx - 100) <= kRandToleranz) return;
+    for (Dateipunkt& p : punkte) {
+      p.x = Speichern((p.x - o) * 100 / sehne);
+      p.y = Speichern(p.y * 100 / sehne);
     }
+    return;
   }
-  const Real nx = punkte[nase].x, ny = punkte[nase].y;
-  const Real dx = mx - nx;
-  const Real dy = std::fabs(my - ny) <= kAchsToleranz ? 0 : my - ny;
-  const Real tiefe = dy == 0 ? std::fabs(dx) : std::hypot(dx, dy);
-  const Real winkel = std::atan2(dy, dx) * 180 / 3.14159265358979323846L;
+  if (gekuerzt) {
+    hinweis = "Profil hinten gekürzt: Endleiste bei " + FormatFixed(sehne, 0, 1) +
+              " % der Profiltiefe, für cm0 und a0 bis 100 % verlängert";
+    // The whole section's trailing edge lies on the chord line at 100 %: both sides run on
+    // to it in a straight line, and the camber between the cut and 100 % falls linearly to 0.
+    const Dateipunkt ende{100, 0, punkte.front().zeile};
+    punkte.insert(punkte.begin(), ende);
+    punkte.push_back(Dateipunkt{100, 0, punkte.back().zeile});
+    return;
+  }
+
+  // Turned onto the chord line from the curve's nose.
+  const NasenOrt n = nase.kurve;
+  const Real dx = mx - n.x, dy = my - n.y;
+  const Real tiefe = std::hypot(dx, dy);
+  const Real winkel = std::atan2(dy, dx) / kGrad;
   if (!(tiefe > 0) || std::fabs(winkel) > kHoechsteDrehung) {
     if (std::fabs(vorn) > kRandToleranz || std::fabs(hinten - 100) > kRandToleranz) {
       const Real laenge = static_cast<Real>(hinten) - vorn;
@@ -392,42 +468,19 @@ void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std:
     }
     return;
   }
-  const bool naseImUrsprung = std::fabs(nx) <= kRandToleranz && std::fabs(ny) <= kRandToleranz;
-  if (naseImUrsprung && tiefe >= kGekuerztAb && tiefe < 100 - kRandToleranz &&
-      std::fabs(winkel) <= kGekuerztDrehung) {
-    hinweis = "Profil hinten gekürzt: Endleiste bei " + FormatFixed(tiefe, 0, 1) +
-              " % der Profiltiefe, für cm0 und a0 bis 100 % verlängert";
-    if (nx != 0 || ny != 0) {
-      for (Dateipunkt& p : punkte) {
-        p.x = Speichern(p.x - nx);
-        p.y = Speichern(p.y - ny);
-      }
-    }
-    // The whole section's trailing edge lies on the chord line at 100 %: both sides run on
-    // to it in a straight line, and the camber between the cut and 100 % falls linearly to 0.
-    const Dateipunkt ende{100, 0, punkte.front().zeile};
-    punkte.insert(punkte.begin(), ende);
-    punkte.push_back(Dateipunkt{100, 0, punkte.back().zeile});
-    return;
-  }
-  if (dy == 0) {
-    if (ny == 0 && std::fabs(nx) <= kRandToleranz && std::fabs(tiefe - 100) <= kRandToleranz) {
-      return;
-    }
-    for (Dateipunkt& p : punkte) {
-      p.x = Speichern((p.x - nx) * 100 / tiefe);
-      p.y = Speichern((p.y - ny) * 100 / tiefe);
-    }
-    return;
-  }
   const Real c = dx / tiefe, s = dy / tiefe;
   for (Dateipunkt& p : punkte) {
-    const Real x = p.x - nx, y = p.y - ny;
+    const Real x = p.x - n.x, y = p.y - n.y;
     p.x = Speichern((x * c + y * s) * 100 / tiefe);
     p.y = Speichern((y * c - x * s) * 100 / tiefe);
   }
-  if (std::fabs(winkel) > kDrehungNennen) {
+  if (std::fabs(winkel) >= kDrehungNennen) {
     hinweis = "Profil auf die Sehne gedreht: " + FormatFixed(std::fabs(winkel), 0, 1) + "°";
+  } else {
+    // Moved across the axis, hardly turned.
+    hinweis =
+        "Profil auf die Sehne verschoben: " + FormatFixed(std::fabs(n.y) * 100 / tiefe, 0, 1) +
+        " % der Profiltiefe";
   }
 }
 

@@ -34,18 +34,29 @@
 //     closed sharp trailing edge keeps its two end points). This runs right after reading.
 //  8. Direction: a loop that runs clockwise (trailing edge, lower side, nose, upper side) is
 //     reversed, so that the upper side always comes first.
-//  9. Chord line: the leading edge is the point farthest from the trailing edge's midpoint (the
-//     midpoint of the loop's two ends); of points as far within 0.001 (a flat nose), the one
-//     that needs the least turn. The loop is moved, turned about the leading edge so
-//     that the chord line lies on the x axis, and scaled so that the chord runs from 0 to 100.
-//     A loop with its nose at 0/0 and the midpoint at 100/0 (within 0.001 across the axis, the
-//     rounding of a file's last digit, and 0.1 along it) keeps its numbers bit for bit. A trailing
-//     edge cut short of the usual chord (nose at 0/0, the midpoint between 90 and 99.9 and within
-//     3° of the axis) is only moved: the chord stays 100, and both sides run on in a straight line
-//     to the whole section's trailing edge at 100/0, so that cm0 and a0 come close to the whole
-//     section's. A turn of more than 0.3° and a cut are named in KonturBefund::hinweis. A chord
-//     line more than 45° off the axis is in no airfoil frame: that loop is only scaled along x from
-//     its foremost to its rearmost point, and the check below says what is wrong with it.
+//  9. Chord line: a loop already in its chord frame is left as it stands, so that it gives the
+//     very numbers the one-loop reading of old gave. It is in that frame when the trailing
+//     edge's midpoint (the midpoint of the loop's two ends) lies on the x axis within 0.1 % of
+//     the chord, and the points cross the axis at the nose: a point on the axis, or two
+//     neighbours on either side of it, where the contour runs within 30° of perpendicular to
+//     the axis (a cambered nose's chord starts beside its foremost point, where the camber line
+//     begins). The crossing must lie at 0 and the midpoint at 100, within 0.1; a crossing
+//     between two points counts as at 0 when a round nose between them (bulging at most half
+//     their distance in front of their straight line) can reach 0. So a nose between two
+//     points, a nose point a few 1e-4 of the chord off the axis and a midpoint a little off
+//     change nothing. The same frame in other units or moved along the axis is only moved and
+//     scaled along it, its axis kept (a symmetric loop stays symmetric to the last bit). A
+//     trailing edge cut short (the crossing at 0, the midpoint between 90 and 99.9 and within
+//     3° of the axis) is kept too: both sides run on in a straight line to the whole section's
+//     trailing edge at 100/0, so that cm0 and a0 come close to the whole section's. Any other
+//     loop is turned about its nose so that the chord line from there to the midpoint lies on
+//     the x axis from 0 to 100. The nose is found on the curve through the points
+//     (nasen_kurve.h), the point farthest from the midpoint, not among the points; a point the
+//     curve's nose lies next to (within a quarter of its distance to the next point) is taken
+//     as it. A turn is named in KonturBefund::hinweis, a shift across the axis without a turn
+//     and a cut as well. A chord line more than 45° off the axis is in no airfoil frame: that
+//     loop is only scaled along x from its foremost to its rearmost point, and the check below
+//     says what is wrong with it.
 // 10. Check (KonturPruefen, on the final table): at least five points; the chord must not be
 //     0; no |y| beyond 50 % of the chord and no x more than 1 % in front of the nose or behind
 //     the trailing edge; the foremost point (first of them) must have at least two points on
@@ -86,8 +97,8 @@ struct KonturBefund {
   // Why the file is not a usable airfoil. When set, the point table is empty
   // (LetzterPunkt -1) and no cm0 or a0 may be computed.
   std::optional<std::string> fehler;
-  // What the view says about an accepted file that was turned onto its chord line or cut short
-  // (e.g. "Profil auf die Sehne gedreht: 1.6°"); empty when there is nothing to say.
+  // What the view says about an accepted file that was turned or moved onto its chord line or
+  // cut short (e.g. "Profil auf die Sehne gedreht: 1.6°"); empty for a file read as it stands.
   std::string hinweis;
 };
 

@@ -8,7 +8,8 @@ side to the nose and back, percent of the chord, first x exactly 100. Every othe
 the same points (rounded to its own precision) and must give the same cm0 and a0. So do the
 layouts in a frame of their own: turned and shifted (the chord line from (0, 0.0285) to
 (1, 0.0012)), the same in another frame with a point repeated, and cut at 95 % of the chord
-with the loop closed by repeating its first point."""
+with the loop closed by repeating its first point. naca2412_lednicer_steil.dat has a point beside
+the nose that lies farther from the trailing edge than the nose."""
 import math
 import os
 
@@ -117,6 +118,23 @@ def main():
         m, p, t = int(ziffern[0]) / 100, int(ziffern[1]) / 10, int(ziffern[2:]) / 100
         schreiben(s + "gekuerzt.dat",
                   [name + " bei 95 %"] + bruch(gekuerzt(m, p, t, JE_SEITE, 0.95)), ende="\n")
+
+    # Lednicer, 27 + 27 points, both sides from (0, 0) to (1, 0), the upper side rising straight
+    # up from the nose: its second point lies at x = 0, 1.7 % above the axis, and so farther from
+    # the trailing edge than the nose itself. Numbers written like "-.0068496", CR LF, no line
+    # end after the last point.
+    oben, unten = naca_seiten(0.02, 0.4, 0.12, 26)
+    oben, unten = list(reversed(oben)), list(unten)
+    oben[1] = (0.0, naca_seiten_bei(0.02, 0.4, 0.12, 0.009)[0][1])
+    oben[-1] = unten[-1] = (1.0, 0.0)
+
+    def ohne_null(v):
+        return f"{v:.7f}".replace("0.", ".", 1) if abs(v) < 1 else f"{v:.7f}"
+
+    seite = [f"  {ohne_null(x)}  {ohne_null(y)}" for x, y in oben]
+    seite2 = [f"  {ohne_null(x)}  {ohne_null(y)}" for x, y in unten]
+    with open(os.path.join(ZIEL, "naca2412_lednicer_steil.dat"), "w", newline="") as f:
+        f.write("\r\n".join(["NACA 2412 steile Nase", "27.       27.", ""] + seite + [""] + seite2))
 
     # Files that must be refused.
     oben, unten = naca("2412")

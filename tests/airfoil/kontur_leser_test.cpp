@@ -12,6 +12,7 @@
 
 #include "airfoil/profile.h"
 #include "core/zahlen.h"
+#include "naca_dateien.h"
 #include "profil_lesen.h"
 #include "support/testdaten.h"
 
@@ -227,6 +228,231 @@ TEST(KonturLesen, EveryFixtureGivesItsRecordedEdit5AndEdit6Texts) {
     ++geprueft;
   }
   EXPECT_EQ(geprueft, static_cast<int>(erwartet.size()));
+}
+
+using testing::NacaDatei;
+using testing::NacaDateiname;
+using testing::NacaLayout;
+using testing::NacaSchleife;
+
+struct Texte {
+  std::string cm0, a0;
+  bool operator==(const Texte&) const = default;
+};
+
+Texte TexteVon(const Werte& w) {
+  return {FormatFixed(w.cm0, 6, 4), FormatFixed(w.a0, 5, 3)};
+}
+
+void PrintTo(const Texte& t, std::ostream* os) {
+  *os << t.cm0 << " / " << t.a0;
+}
+
+constexpr NacaLayout kNacaLayouts[] = {NacaLayout::Dat, NacaLayout::Koo, NacaLayout::Pro,
+                                       NacaLayout::Lednicer};
+// Odd counts put a point on the nose, even counts leave the nose between two points.
+constexpr int kPunktzahlen[] = {30, 31, 60, 61, 160, 161, 299, 300};
+
+// A section in its own frame, in any of the layouts and with its nose on a point or between two,
+// is the table the one-layout reading makes of the same points (of the same points as one loop
+// for a Lednicer file): the same numbers bit for bit, so the same Edit5 and Edit6, and nothing
+// said about the frame. A symmetric section gives exactly 0.
+TEST(KonturLesen, SectionsInTheirOwnFrameReadAsTheOneLayoutReadingReadsThem) {
+  for (const char* ziffern : {"0012", "2412", "4412", "6409"}) {
+    for (const int n : kPunktzahlen) {
+      const auto schleife = NacaSchleife(ziffern, n);
+      const std::string name = std::string("NACA ") + ziffern;
+      ProfilDaten alt;
+      ProfilLesen("naca.dat", NacaDatei(NacaLayout::Dat, name, schleife), alt);
+      ASSERT_FALSE(ProfilFehlerhaft(alt));
+      for (const NacaLayout layout : kNacaLayouts) {
+        SCOPED_TRACE(name + " in " + std::to_string(n) + " points, layout " +
+                     std::to_string(static_cast<int>(layout)));
+        const std::string datei = NacaDatei(layout, name, schleife);
+        ProfilDaten teil;
+        if (layout == NacaLayout::Lednicer) {
+          teil = alt;
+        } else {
+          ProfilLesen(NacaDateiname(layout), datei, teil);
+        }
+        Lauf neu = Lies(NacaDateiname(layout), datei);
+        ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+        EXPECT_EQ(neu.befund.hinweis, "");
+        EXPECT_EQ(neu.daten.ProfilX, teil.ProfilX);
+        EXPECT_EQ(neu.daten.ProfilY, teil.ProfilY);
+        EXPECT_EQ(neu.daten.NasenIndex, teil.NasenIndex);
+        const Werte w = Berechnen(neu.daten);
+        EXPECT_EQ(TexteVon(w), TexteVon(Berechnen(teil)));
+        if (ziffern[0] == '0' && ziffern[1] == '0') {
+          EXPECT_EQ(w.cm0, 0);
+          EXPECT_EQ(w.a0, 0);
+          EXPECT_EQ(TexteVon(w), (Texte{"0.0000", "0.000"}));
+        }
+      }
+    }
+  }
+}
+
+// The same sections turned by 1 to 5 degrees either way and moved come back onto their chord
+// line, turned about the nose of the curve through their points: within 0.002 of cm0 and
+// 0.05 degrees of a0 of the section in its own frame, and the turn is said.
+TEST(KonturLesen, TurnedAndMovedSectionsComeBackToTheirChordLine) {
+  struct Rahmen {
+    double grad, dx, dy;
+    const char* hinweis;
+  };
+  const Rahmen rahmen[] = {{1, 0.013, -0.02, "Profil auf die Sehne gedreht: 1.0°"},
+                           {-2.5, -0.3, 0.05, "Profil auf die Sehne gedreht: 2.5°"},
+                           {5, 0.25, 0.1, "Profil auf die Sehne gedreht: 5.0°"}};
+  for (const char* ziffern : {"0012", "2412", "4412", "6409"}) {
+    for (const int n : kPunktzahlen) {
+      const auto schleife = NacaSchleife(ziffern, n);
+      const std::string name = std::string("NACA ") + ziffern;
+      ProfilDaten alt;
+      ProfilLesen("naca.dat", NacaDatei(NacaLayout::Dat, name, schleife), alt);
+      const Werte a = Berechnen(alt);
+      for (const Rahmen& r : rahmen) {
+        for (const NacaLayout layout : {NacaLayout::Dat, NacaLayout::Lednicer}) {
+          SCOPED_TRACE(name + " in " + std::to_string(n) + " points turned by " +
+                       std::to_string(r.grad) + "°, layout " +
+                       std::to_string(static_cast<int>(layout)));
+          Lauf neu = Lies(NacaDateiname(layout),
+                          NacaDatei(layout, name, testing::ImRahmen(schleife, r.grad, r.dx, r.dy)));
+          ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+          EXPECT_EQ(neu.befund.hinweis, r.hinweis);
+          const Werte w = Berechnen(neu.daten);
+          EXPECT_NEAR(w.cm0, a.cm0, 0.002);
+          EXPECT_NEAR(w.a0, a.a0, 0.05);
+          // Turned back, a symmetric section is symmetric to the files' rounding only.
+          if (ziffern[0] == '0' && ziffern[1] == '0') {
+            EXPECT_LT(std::fabs(w.cm0), 5e-5);
+            EXPECT_LT(std::fabs(w.a0), 5e-4);
+          }
+        }
+      }
+    }
+  }
+}
+
+// What sampling and rounding explain leaves the file's frame alone; a frame clearly off is
+// changed and said.
+TEST(KonturLesen, FrameWithinTheFilesResolutionIsKeptAndBeyondItChangedAndSaid) {
+  const auto schleife = NacaSchleife("2412", 61);
+  struct Fall {
+    const char* name;
+    std::vector<testing::NacaPunkt> punkte;
+    const char* hinweis;  // "" for a file read as it stands
+  };
+  auto nase = schleife;
+  nase[30].y = 0.0003;  // the nose point 3e-4 of the chord above the axis
+  auto endleiste = schleife;
+  endleiste.front().y = 0.0012;  // upper trailing edge above the lower one: midpoint at 6e-4
+  auto vorn = schleife;
+  vorn.erase(vorn.begin() + 30);  // no point at the nose
+  const Fall faelle[] = {
+      {"nose point off the axis", nase, ""},
+      {"trailing edge's midpoint a little off", endleiste, ""},
+      {"nose between points", vorn, ""},
+      // Turned about the trailing edge by 0.6°: the nose 1 % above the axis.
+      {"nose well above the axis", testing::ImRahmen(schleife, -0.573, 0, 0.01),
+       "Profil auf die Sehne gedreht: 0.6°"},
+      {"trailing edge 0.3 % above the axis", testing::ImRahmen(schleife, 0.172, 0, 0),
+       "Profil auf die Sehne gedreht: 0.2°"},
+      {"moved up by 1 %", testing::ImRahmen(schleife, 0, 0, 0.01),
+       "Profil auf die Sehne verschoben: 1.0 % der Profiltiefe"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = NacaDatei(NacaLayout::Dat, "NACA 2412", f.punkte);
+    Lauf neu = Lies("naca.dat", datei);
+    ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+    EXPECT_EQ(neu.befund.hinweis, f.hinweis);
+    if (std::string(f.hinweis).empty()) {
+      ProfilDaten alt;
+      ProfilLesen("naca.dat", datei, alt);
+      EXPECT_EQ(neu.daten.ProfilX, alt.ProfilX);
+      EXPECT_EQ(neu.daten.ProfilY, alt.ProfilY);
+    } else {
+      ProfilDaten alt;
+      ProfilLesen("naca.dat", NacaDatei(NacaLayout::Dat, "NACA 2412", schleife), alt);
+      const Werte a = Berechnen(alt);
+      const Werte w = Berechnen(neu.daten);
+      EXPECT_NEAR(w.cm0, a.cm0, 0.002);
+      EXPECT_NEAR(w.a0, a.a0, 0.05);
+    }
+  }
+}
+
+// Files as XFOIL writes them: repanelled with the nose between two points or on one, without
+// a name line (PSAV), and its own buffer airfoil turned by 3° and moved (GDES). Made by
+// tests/data/airfoil/xfoil/erzeugen.sh.
+TEST(KonturLesen, XfoilFilesReadAsTheOneLayoutReadingReadsThemAndTurnedOnesComeBack) {
+  struct Fall {
+    const char* datei;
+    const char* wieSave;  // the file with the same points that the one-layout reading reads
+    const char* hinweis;
+  };
+  const Fall faelle[] = {
+      {"xfoil/naca0012_160.dat", "xfoil/naca0012_160.dat", ""},
+      {"xfoil/naca4412_160.dat", "xfoil/naca4412_160.dat", ""},
+      {"xfoil/naca6409_99.dat", "xfoil/naca6409_99.dat", ""},
+      {"xfoil/naca4412_245.dat", "xfoil/naca4412_245.dat", ""},
+      {"xfoil/naca4412_160_psav.dat", "xfoil/naca4412_160.dat", ""},
+      {"xfoil/naca4412_245_gedreht.dat", "xfoil/naca4412_245.dat",
+       "Profil auf die Sehne gedreht: 3.0°"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Lauf neu = Fixture(f.datei);
+    ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+    EXPECT_EQ(neu.befund.hinweis, f.hinweis);
+    ProfilDaten alt;
+    ProfilLesen(f.wieSave, Datei(kDaten + "/" + f.wieSave), alt);
+    if (std::string(f.hinweis).empty()) {
+      EXPECT_EQ(neu.daten.ProfilX, alt.ProfilX);
+      EXPECT_EQ(neu.daten.ProfilY, alt.ProfilY);
+    }
+    const Werte a = Berechnen(alt);
+    const Werte w = Berechnen(neu.daten);
+    EXPECT_NEAR(w.cm0, a.cm0, 0.002);
+    EXPECT_NEAR(w.a0, a.a0, 0.05);
+    if (std::string(f.hinweis).empty()) {
+      EXPECT_EQ(TexteVon(w), TexteVon(a));
+    }
+  }
+  // No point at the nose, which lies between (0.000026, ±0.000906): exactly 0.
+  Lauf symmetrisch = Fixture("xfoil/naca0012_160.dat");
+  const Werte null = Berechnen(symmetrisch.daten);
+  EXPECT_EQ(null.cm0, 0);
+  EXPECT_EQ(null.a0, 0);
+}
+
+// Both sides from (0, 0) to (1, 0), the upper side's second point straight above the nose at
+// (0, 0.0171): it lies farther from the trailing edge than the nose, and taking it for the nose
+// turned the section by 1° (a0 -1.085° instead of -2.072°).
+TEST(KonturLesen, APointBesideASteepNoseIsNotTakenForTheNose) {
+  Lauf neu = Fixture("layouts/naca2412_lednicer_steil.dat");
+  ASSERT_FALSE(neu.befund.fehler) << *neu.befund.fehler;
+  EXPECT_EQ(neu.befund.format, KonturFormat::Lednicer);
+  EXPECT_EQ(neu.befund.hinweis, "");
+  EXPECT_EQ(neu.daten.ProfilX[neu.daten.NasenIndex], 0);
+  EXPECT_EQ(neu.daten.ProfilY[neu.daten.NasenIndex], 0);
+  // The file's own point lines as one loop (the upper side backwards, then the lower side
+  // after its nose point), read the one-layout way.
+  const std::string bytes = Datei(kDaten + "/layouts/naca2412_lednicer_steil.dat");
+  const TextLeser leser(bytes);
+  std::vector<std::string> punkte;
+  for (std::size_t i = 2; i < leser.Zeilen().size(); ++i) {
+    if (!leser.Zeilen()[i].empty()) punkte.emplace_back(leser.Zeilen()[i]);
+  }
+  ASSERT_EQ(punkte.size(), 54u);
+  std::string schleife = "NACA 2412\r\n";
+  for (int i = 26; i >= 0; --i) schleife += punkte[i] + "\r\n";
+  for (int i = 28; i < 54; ++i) schleife += punkte[i] + "\r\n";
+  ProfilDaten alt;
+  ProfilLesen("p.dat", schleife, alt);
+  EXPECT_EQ(TexteVon(Berechnen(neu.daten)), TexteVon(Berechnen(alt)));
+  EXPECT_EQ(TexteVon(Berechnen(neu.daten)), (Texte{"-0.0530", "-2.072"}));
 }
 
 TEST(KonturLesen, RepeatedPointsAreDroppedButASharpTrailingEdgeKeepsBothEnds) {
