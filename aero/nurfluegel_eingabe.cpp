@@ -38,7 +38,7 @@ std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e) {
 
 std::string NurfluegelWertePruefen(const NurfluegelEingabe& e) {
   const std::pair<const Profilwerte&, std::string_view> profile[] = {{e.innen, "innen"},
-                                                                      {e.aussen, "außen"}};
+                                                                     {e.aussen, "außen"}};
   for (const auto& [profil, teil] : profile)
     if (auto f = ZusatzPruefen(kMomentenbeiwertGrenze, profil.cm0, teil); !f.empty()) return f;
   for (const auto& [profil, teil] : profile)
@@ -46,8 +46,7 @@ std::string NurfluegelWertePruefen(const NurfluegelEingabe& e) {
   if (auto f = ZusatzPruefen(kAuftriebsbeiwertGrenze, e.auftriebsbeiwert); !f.empty()) return f;
   if (auto f = ZusatzPruefen(kStabilitaetsmassGrenze, e.stabilitaetsmass); !f.empty()) return f;
   for (std::size_t i = 0; i < e.schraenkung.size(); ++i)
-    if (auto f = ZusatzPruefen(kSchraenkungGrenze, e.schraenkung[i], std::to_string(i));
-        !f.empty())
+    if (auto f = ZusatzPruefen(kSchraenkungGrenze, e.schraenkung[i], std::to_string(i)); !f.empty())
       return f;
   return {};
 }

@@ -127,8 +127,7 @@ static_assert(kVFormGrenze.kleinste >= -90 && kVFormGrenze.groesste <= 90);
 static_assert(kVWinkelGrenze.kleinste >= 0 && kVWinkelGrenze.groesste <= 90);
 std::string WinkelPruefen(const WirbelgitterModell& m) {
   for (std::size_t i = 0; i < m.vFormFluegel.size(); ++i)
-    if (auto f = ZusatzPruefen(kVFormGrenze, m.vFormFluegel[i], std::to_string(i + 1));
-        !f.empty())
+    if (auto f = ZusatzPruefen(kVFormGrenze, m.vFormFluegel[i], std::to_string(i + 1)); !f.empty())
       return f;
   if (m.vFormFluegel.size() + 1 > std::max<std::size_t>(m.fluegel.stationen.size(), 2))
     return "Es sind mehr V-Formen angegeben, als der Flügel Trapeze hat.";

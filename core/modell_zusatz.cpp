@@ -20,7 +20,8 @@ std::string ZusatzBezeichnung(const ZusatzGrenze& grenze, std::string_view teil)
 }
 
 std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_view teil) {
-  const bool unten = grenze.kleinsteAusgeschlossen ? wert > grenze.kleinste : wert >= grenze.kleinste;
+  const bool unten =
+      grenze.kleinsteAusgeschlossen ? wert > grenze.kleinste : wert >= grenze.kleinste;
   if (std::isfinite(wert) && unten && wert <= grenze.groesste) return {};
   const std::string einheit(grenze.einheit);
   const std::string kleinste = GrenzText(grenze.kleinste) + einheit;

@@ -56,8 +56,8 @@ inline constexpr ZusatzGrenze kVWinkelGrenze{"Der V-Winkel des Leitwerks", "°",
 inline constexpr ZusatzGrenze kVFormGrenze{"Die V-Form von Trapez %1", "°", -90, 90};
 // The airfoils' figures, for the tip's here and for the root's (the main window's) alike.
 inline constexpr ZusatzGrenze kMomentenbeiwertGrenze{"Der Momentenbeiwert cm0 %1", "", -0.5, 0.5};
-inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{"Der Nullauftriebswinkel a0 %1", "°",
-                                                         -20, 20};
+inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{"Der Nullauftriebswinkel a0 %1", "°", -20,
+                                                         20};
 inline constexpr ZusatzGrenze kAuftriebsbeiwertGrenze{"Der Auftriebsbeiwert", "", 0, 2, true};
 inline constexpr ZusatzGrenze kStabilitaetsmassGrenze{"Das Stabilitätsmaß", " %", 0, 50};
 // Twist beyond this is outside every linear model of a wing (and outside what a builder builds).

@@ -1,6 +1,5 @@
 #include "modelfile/modell_dateien.h"
 
-
 #include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"

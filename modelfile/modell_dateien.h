@@ -65,9 +65,9 @@ class ModellDateien {
   // The model file whose extras file was not read completely: the next save to it keeps that
   // file before writing a new one. Empty when there is none.
   std::string zusatzAufbewahren_;
-  int filterIndex_ = 1;        // open dialog's filter from its last confirmed run
-  ModellTexte stand_{};        // the texts last opened, saved or newly started
-  ModellZusatz zusatzStand_;   // and the extras with them
+  int filterIndex_ = 1;       // open dialog's filter from its last confirmed run
+  ModellTexte stand_{};       // the texts last opened, saved or newly started
+  ModellZusatz zusatzStand_;  // and the extras with them
 };
 
 // Writes the model of the form to `pfad`, all or nothing (the old file survives any failure).

@@ -112,7 +112,8 @@ Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Art art) {
   return {
       name, [glied](const ModellZusatz& z) { return Wandler<T>::Json(z.*glied); },
       [glied, art](const ModellZusatz& z) { return Wandler<T>::Pruefen(z.*glied, art, art.teil); },
-      [name, glied, art](const QJsonValue& v, ModellZusatz& z, std::vector<std::string>& verworfen) {
+      [name, glied, art](const QJsonValue& v, ModellZusatz& z,
+                         std::vector<std::string>& verworfen) {
         if (auto p = Wandler<T>::LesenEins(v, z.*glied, art, art.teil); !p.empty())
           verworfen.push_back(Genannt(name) + ": " + p);
       }};
@@ -121,7 +122,9 @@ Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Art art) {
 // A list per station or per trapezoid, of a fixed number of values.
 template <typename E, std::size_t N>
 Feld Eintrag(std::string_view name, std::array<E, N> ModellZusatz::*glied, Art art) {
-  const auto teil = [art](std::size_t i) { return std::to_string(static_cast<int>(i) + art.erste); };
+  const auto teil = [art](std::size_t i) {
+    return std::to_string(static_cast<int>(i) + art.erste);
+  };
   return {name,
           [glied](const ModellZusatz& z) {
             std::string text = "[";

@@ -47,7 +47,8 @@ struct Eingabe {
   float wert = 0;
   QString fehler;
 };
-Eingabe FeldLesen(const ZahlenFeld* feld, const ZusatzGrenze& grenze, const std::string& teil = {}) {
+Eingabe FeldLesen(const ZahlenFeld* feld, const ZusatzGrenze& grenze,
+                  const std::string& teil = {}) {
   const std::optional<Real> zahl = feld->Zahl();
   if (!zahl) return {0, QString::fromStdString(ZusatzKeineZahl(grenze, teil))};
   const double wert = static_cast<double>(*zahl);

@@ -75,7 +75,8 @@ Real ZahlenFeld::Wert() const {
 
 void ZahlenFeld::Kennzeichnen() {
   const bool zahl = Zahl().has_value();
-  Farbe(this, QPalette::Text, zahl ? QApplication::palette(this).color(QPalette::Text) : QColor(kRot));
+  Farbe(this, QPalette::Text,
+        zahl ? QApplication::palette(this).color(QPalette::Text) : QColor(kRot));
   setToolTip(zahl ? QString() : QString::fromUtf8(kKeineVollstaendigeZahl));
 }
 

@@ -308,9 +308,9 @@ TEST(SpeichernUnter, ThenSpeichernWritesToTheNewNameNotTheOpenedFile) {
 TEST(SpeichernUnter, ReplacingAnExistingFileIsAskedFirst) {
   struct Fall {
     const char* name;
-    std::vector<bool> antworten;            // to the question, in turn
-    std::vector<const char*> wahlen;        // the dialog's choices, in turn
-    const char* geschrieben;                // the file written, or nullptr
+    std::vector<bool> antworten;      // to the question, in turn
+    std::vector<const char*> wahlen;  // the dialog's choices, in turn
+    const char* geschrieben;          // the file written, or nullptr
   };
   const Fall faelle[] = {
       {"Ja replaces", {true}, {"c.dam"}, "c.dam"},

@@ -125,17 +125,19 @@ TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
   ExpectZurueck(z);
   const std::string vWinkel =
       "„vWinkelLeitwerk“: Der V-Winkel des Leitwerks muss zwischen 0° und 90° liegen.";
-  ExpectVerworfen(
-      {{R"({"format": 1, "vWinkelLeitwerk": -1, "leitwerksHoehe": 40})", {vWinkel},
-        Mit([](ModellZusatz& m) { m.leitwerksHoehe = 40; })},
-       {R"({"format": 1, "vWinkelLeitwerk": 90.5})", {vWinkel}, ModellZusatz{}},
-       {R"({"format": 1, "vForm": [1, "2", 3, -91]})",
-        {"„vForm[1]“: Die V-Form von Trapez 2 ist keine Zahl.",
-         "„vForm[3]“: Die V-Form von Trapez 4 muss zwischen -90° und 90° liegen."},
-        Mit([](ModellZusatz& m) { m.vForm = {1, 0, 3, 0}; })},
-       {R"({"format": 1, "vForm": [5, 5, 5], "vWinkelLeitwerk": 30})",
-        {"„vForm“: keine Liste von 4 Werten."},
-        Mit([](ModellZusatz& m) { m.vWinkelLeitwerk = 30; })}});
+  ExpectVerworfen({{R"({"format": 1, "vWinkelLeitwerk": -1, "leitwerksHoehe": 40})",
+                    {vWinkel},
+                    Mit([](ModellZusatz& m) { m.leitwerksHoehe = 40; })},
+                   {R"({"format": 1, "vWinkelLeitwerk": 90.5})", {vWinkel}, ModellZusatz{}},
+                   {R"({"format": 1, "vForm": [1, "2", 3, -91]})",
+                    {"„vForm[1]“: Die V-Form von Trapez 2 ist keine Zahl.",
+                     "„vForm[3]“: Die V-Form von Trapez 4 muss zwischen -90° und 90° liegen."},
+                    Mit([](ModellZusatz& m) {
+                      m.vForm = {1, 0, 3, 0};
+                    })},
+                   {R"({"format": 1, "vForm": [5, 5, 5], "vWinkelLeitwerk": 30})",
+                    {"„vForm“: keine Liste von 4 Werten."},
+                    Mit([](ModellZusatz& m) { m.vWinkelLeitwerk = 30; })}});
 }
 
 TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {
@@ -206,7 +208,7 @@ TEST(ZusatzDatei, ADamagedHeightGetsItsDefaultAndTheDesignAroundItStays) {
     faelle.push_back({R"({"format": 1, "leitwerksHoehe": )" + hoehe + rest, {grund}, gut});
   ExpectVerworfen(faelle);
   // A number beyond every double is no JSON number for Qt: the whole file is refused.
-  const ZusatzGelesen riesig = ZusatzLesen(R"({"format": 1, "leitwerksHoehe": 1e999})" );
+  const ZusatzGelesen riesig = ZusatzLesen(R"({"format": 1, "leitwerksHoehe": 1e999})");
   EXPECT_FALSE(riesig.Vollstaendig());
   EXPECT_EQ(riesig.zusatz, ModellZusatz{});
 }
