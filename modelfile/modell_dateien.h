@@ -40,7 +40,7 @@ class ModellDateien {
 
   // Asked before "Neu", "Öffnen" and ending: when the texts or the extras differ from the model
   // last opened, saved or newly started, asks whether to save them. "Speichern" saves as
-  // "Speichern" does, through "Speichern unter" while no file was opened. True when the
+  // "Speichern" does (through "Speichern unter" for a model without file). True when the
   // command may go on: nothing changed, the changes were discarded, or they were saved. A
   // cancelled question or dialog gives false; a failed save throws its Fehler.
   bool AenderungenSichern(Form& form, const ModellZusatz& zusatz);

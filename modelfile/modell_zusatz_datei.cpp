@@ -30,6 +30,8 @@ constexpr const char* kFormatSchluessel = "format";
 // (100000, not 1e+05). Only finite values get here (ZusatzWertePruefen).
 template <typename T>
 std::string Zahltext(T wert) {
+  // A reader takes "-0" for the integer 0 and loses the sign; "-0.0" is read as written.
+  if (wert == 0 && std::signbit(wert)) return "-0.0";
   std::array<char, 64> puffer{};
   const T betrag = wert < 0 ? -wert : wert;
   const bool fest = betrag == 0 || (betrag >= T(1e-4) && betrag < T(1e15));
@@ -54,8 +56,8 @@ struct Art {
   std::string_view teil{};  // a single value's part ("außen")
 };
 
-// How a member of type T goes into the file and comes back. Json() gives its JSON text; Lesen()
-// takes a JSON value and returns the sentences about what it could not take (empty when all
+// How a member of type T goes into the file and comes back. Json() gives its JSON text;
+// LesenEins() takes a JSON value and returns the sentence saying why it could not (empty when it
 // was taken); Pruefen() gives the sentence for a value that must not be written. A float is
 // written as a float (0.1f as "0.1", not 0.10000000149011612). `teil` is the element's number
 // in a list, for the sentence.
