@@ -97,7 +97,7 @@ NurfluegelErgebnis Nurfluegel(const NurfluegelEingabe& e) {
 
   // Design: profile moment + t * linear moment = CL * margin.
   const double noetig = e.auftriebsbeiwert * sigma - a.profil.moment;
-  if (std::abs(noetig) <= kGroessteSchraenkung * std::abs(a.linear.moment)) {
+  if (std::abs(noetig) <= kSchraenkungGrenze.groesste * std::abs(a.linear.moment)) {
     const double t = noetig / a.linear.moment;
     r.schraenkung = t;
     r.anstellwinkel = (e.auftriebsbeiwert - a.profil.auftrieb - t * a.linear.auftrieb) / a.anstieg;
@@ -139,10 +139,10 @@ TrimmBeiSchwerpunkt TrimmBei(const NurfluegelErgebnis& r, double schwerpunkt) {
         "Mit dieser Schränkung trimmt der Flügel bei keinem positiven Auftriebsbeiwert: "
         "er braucht mehr Schränkung (Spitze mit der Nase nach unten) oder ein Profil mit "
         "größerem cm0.";
-  } else if (r.momentNeutralpunkt > kGroessterAuftriebsbeiwert * sigma) {
-    t.hinweis =
-        "Mit diesem Schwerpunkt trimmt der Flügel erst über einem Auftriebsbeiwert von 2: "
-        "der Schwerpunkt liegt zu nah am Neutralpunkt.";
+  } else if (r.momentNeutralpunkt > kAuftriebsbeiwertGrenze.groesste * sigma) {
+    t.hinweis = "Mit diesem Schwerpunkt trimmt der Flügel erst über einem Auftriebsbeiwert von " +
+                GrenzText(kAuftriebsbeiwertGrenze.groesste) +
+                ": der Schwerpunkt liegt zu nah am Neutralpunkt.";
   } else {
     t.auftriebsbeiwert = r.momentNeutralpunkt / sigma;
   }

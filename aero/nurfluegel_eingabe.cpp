@@ -2,17 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarolin {
 namespace {
-
-bool Innerhalb(double v, double grenze) {
-  return std::isfinite(v) && std::abs(v) <= grenze;
-}
-
-std::string Grad(double v) {
-  return std::to_string(static_cast<int>(v)) + "°";
-}
 
 // Where y lies among the stations: the trapezoid i-1 .. i and the fraction t within it.
 struct Lage {
@@ -44,23 +37,17 @@ std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e) {
 }
 
 std::string NurfluegelWertePruefen(const NurfluegelEingabe& e) {
-  if (!Innerhalb(e.innen.cm0, kGroessterMomentenbeiwert) ||
-      !Innerhalb(e.aussen.cm0, kGroessterMomentenbeiwert))
-    return "Der Momentenbeiwert cm0 muss zwischen -0.5 und 0.5 liegen.";
-  if (!Innerhalb(e.innen.a0, kGroessterNullauftriebswinkel) ||
-      !Innerhalb(e.aussen.a0, kGroessterNullauftriebswinkel))
-    return "Der Nullauftriebswinkel a0 muss zwischen " + Grad(-kGroessterNullauftriebswinkel) +
-           " und " + Grad(kGroessterNullauftriebswinkel) + " liegen.";
-  if (!std::isfinite(e.auftriebsbeiwert) || !(e.auftriebsbeiwert > 0) ||
-      e.auftriebsbeiwert > kGroessterAuftriebsbeiwert)
-    return "Der Auftriebsbeiwert muss größer als 0 und höchstens 2 sein.";
-  if (!std::isfinite(e.stabilitaetsmass) || e.stabilitaetsmass < 0 ||
-      e.stabilitaetsmass > kGroesstesStabilitaetsmass)
-    return "Das Stabilitätsmaß muss zwischen 0 und 50 % liegen.";
-  for (double w : e.schraenkung)
-    if (!Innerhalb(w, kGroessteSchraenkung))
-      return "Die Schränkung einer Station muss zwischen " + Grad(-kGroessteSchraenkung) + " und " +
-             Grad(kGroessteSchraenkung) + " liegen.";
+  const std::pair<const Profilwerte&, std::string_view> profile[] = {{e.innen, "innen"},
+                                                                     {e.aussen, "außen"}};
+  for (const auto& [profil, teil] : profile)
+    if (auto f = ZusatzPruefen(kMomentenbeiwertGrenze, profil.cm0, teil); !f.empty()) return f;
+  for (const auto& [profil, teil] : profile)
+    if (auto f = ZusatzPruefen(kNullauftriebswinkelGrenze, profil.a0, teil); !f.empty()) return f;
+  if (auto f = ZusatzPruefen(kAuftriebsbeiwertGrenze, e.auftriebsbeiwert); !f.empty()) return f;
+  if (auto f = ZusatzPruefen(kStabilitaetsmassGrenze, e.stabilitaetsmass); !f.empty()) return f;
+  for (std::size_t i = 0; i < e.schraenkung.size(); ++i)
+    if (auto f = ZusatzPruefen(kSchraenkungGrenze, e.schraenkung[i], std::to_string(i)); !f.empty())
+      return f;
   return {};
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aero/wirbelgitter.h"
+#include "core/modell_zusatz.h"
 
 namespace tarolin {
 
@@ -32,13 +33,8 @@ struct NurfluegelEingabe {
   std::vector<double> schraenkung;
 };
 
-// Limits beyond which an input is a typing error rather than a wing.
-inline constexpr double kGroessterMomentenbeiwert = 0.5;
-inline constexpr double kGroessterNullauftriebswinkel = 20;
-inline constexpr double kGroessterAuftriebsbeiwert = 2;
-inline constexpr double kGroesstesStabilitaetsmass = 50;
-// Twist beyond this is outside every linear model of a wing (and outside what a builder builds).
-inline constexpr double kGroessteSchraenkung = 30;
+// The limits of these inputs are those of the model's extras (core/modell_zusatz.h); the root's
+// airfoil gets the tip's.
 
 // Empty when the input can be designed; otherwise a German sentence naming the input at fault.
 // The planform itself is checked by the lattice (and by Panknin's equivalent wing).

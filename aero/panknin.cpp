@@ -53,11 +53,12 @@ PankninErgebnis Panknin(const NurfluegelEingabe& e) {
   r.aerodynamischeSchraenkung = moment / nenner;
   r.geometrischeSchraenkung = r.aerodynamischeSchraenkung + e.aussen.a0 - e.innen.a0;
   if (!std::isfinite(r.geometrischeSchraenkung) ||
-      std::abs(r.geometrischeSchraenkung) > kGroessteSchraenkung ||
-      std::abs(r.aerodynamischeSchraenkung) > 2 * kGroessteSchraenkung) {
-    r.fehler =
-        "Panknins Formel ergibt für diesen Flügel mehr als 30° Schränkung: zu wenig Pfeilung "
-        "oder Streckung für diesen Auftriebsbeiwert und dieses Stabilitätsmaß.";
+      std::abs(r.geometrischeSchraenkung) > kSchraenkungGrenze.groesste ||
+      std::abs(r.aerodynamischeSchraenkung) > 2 * kSchraenkungGrenze.groesste) {
+    r.fehler = "Panknins Formel ergibt für diesen Flügel mehr als " +
+               GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit) +
+               " Schränkung: zu wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und "
+               "dieses Stabilitätsmaß.";
     r.aerodynamischeSchraenkung = r.geometrischeSchraenkung = 0;
   }
   return r;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "aero/gemischte_zerlegung.h"
+#include "core/modell_zusatz.h"
 
 namespace tarolin {
 namespace {
@@ -119,18 +120,18 @@ std::string FlaechePruefen(const WirbelFlaeche& f, const std::string& name) {
   return {};
 }
 
+// The angles within the extras' limits (core/modell_zusatz.h), which keep them inside what the
+// geometry below can take: dihedral within a right angle either way, a V angle from flat to
+// upright.
+static_assert(kVFormGrenze.kleinste >= -90 && kVFormGrenze.groesste <= 90);
+static_assert(kVWinkelGrenze.kleinste >= 0 && kVWinkelGrenze.groesste <= 90);
 std::string WinkelPruefen(const WirbelgitterModell& m) {
-  for (std::size_t i = 0; i < m.vFormFluegel.size(); ++i) {
-    const double w = m.vFormFluegel[i];
-    if (!std::isfinite(w) || w < -90 || w > 90)
-      return "Die V-Form von Trapez " + std::to_string(i + 1) +
-             " muss zwischen -90° und 90° liegen.";
-  }
+  for (std::size_t i = 0; i < m.vFormFluegel.size(); ++i)
+    if (auto f = ZusatzPruefen(kVFormGrenze, m.vFormFluegel[i], std::to_string(i + 1)); !f.empty())
+      return f;
   if (m.vFormFluegel.size() + 1 > std::max<std::size_t>(m.fluegel.stationen.size(), 2))
     return "Es sind mehr V-Formen angegeben, als der Flügel Trapeze hat.";
-  if (!std::isfinite(m.vWinkelLeitwerk) || m.vWinkelLeitwerk < 0 || m.vWinkelLeitwerk > 90)
-    return "Der V-Winkel des Leitwerks muss zwischen 0° und 90° liegen.";
-  return {};
+  return ZusatzPruefen(kVWinkelGrenze, m.vWinkelLeitwerk);
 }
 
 // Parameter range t in [0, 1] where f0 + (f1 - f0) t > grenze, as [lo, hi]; empty if lo > hi.
@@ -289,8 +290,8 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
       fehler_ = "Der Abstand ist zu groß oder keine Zahl.";
       return;
     }
-    if (!Zulaessig(m.leitwerksHoehe)) {
-      fehler_ = "Die Leitwerkshöhe ist zu groß oder keine Zahl.";
+    if (auto f = ZusatzPruefen(kLeitwerksHoeheGrenze, m.leitwerksHoehe); !f.empty()) {
+      fehler_ = f;
       return;
     }
   }

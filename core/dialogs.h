@@ -35,6 +35,9 @@ class Dialogs {
   // Question before changes would be lost: caption "Tarolin", question icon, the text, buttons
   // "Speichern" (the default), "Verwerfen" and "Abbrechen"; Escape and the close box cancel.
   virtual SpeichernAntwort Speichernfrage(const std::string& text) = 0;
+  // Yes-or-no question: caption "Tarolin", question icon, the text, buttons "Ja" and "Nein"
+  // (the default); Escape and the close box answer "Nein". True for "Ja".
+  virtual bool Frage(const std::string& text) = 0;
   virtual std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) = 0;
   virtual std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) = 0;
   virtual void DruckerEinstellen() = 0;

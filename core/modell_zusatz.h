@@ -1,16 +1,18 @@
 // The inputs of a model that the .dam file cannot hold: what the windows beyond the main window
 // let the user type. They are saved beside the model file (never inside it) and come back when
 // the model is opened; "Neu" resets them to these defaults.
+//
+// Below the struct is the one table of their limits. Every place that takes such a value checks
+// it here: the lattice panel and the flying-wing window before they keep a typed value, the
+// extras file's reader and writer, and the solvers' input checks (aero/). So a value one of them
+// accepts is accepted by all, and a refused value gets the same German sentence everywhere.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tarolin {
-
-// The ranges of the lattice's angles, degrees.
-inline constexpr float kGroessterVWinkel = 90;
-inline constexpr float kGroessteVForm = 90;
 
 struct ModellZusatz {
   // The vortex lattice: the tail's height above the wing plane, in mm (positive above).
@@ -34,5 +36,45 @@ struct ModellZusatz {
 
   bool operator==(const ModellZusatz&) const = default;
 };
+
+// The range of one number input, and how a sentence about it names it.
+struct ZusatzGrenze {
+  // The sentence's subject; "%1" stands for the part meant (a trapezoid's or station's number,
+  // "innen" or "außen").
+  std::string_view bezeichnung;
+  std::string_view einheit;  // after each limit: " mm", "°", " %" or nothing
+  double kleinste;
+  double groesste;
+  bool kleinsteAusgeschlossen = false;  // the value must lie above `kleinste`
+};
+
+// The limits of the extras: the one place that states them. Beyond them an input is a typing
+// error rather than a model.
+// A tail 10 m above or below the wing plane is further than any model's.
+inline constexpr ZusatzGrenze kLeitwerksHoeheGrenze{"Die Leitwerkshöhe", " mm", -10000, 10000};
+inline constexpr ZusatzGrenze kVWinkelGrenze{"Der V-Winkel des Leitwerks", "°", 0, 90};
+inline constexpr ZusatzGrenze kVFormGrenze{"Die V-Form von Trapez %1", "°", -90, 90};
+// The airfoils' figures, for the tip's here and for the root's (the main window's) alike.
+inline constexpr ZusatzGrenze kMomentenbeiwertGrenze{"Der Momentenbeiwert cm0 %1", "", -0.5, 0.5};
+inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{"Der Nullauftriebswinkel a0 %1", "°", -20,
+                                                         20};
+inline constexpr ZusatzGrenze kAuftriebsbeiwertGrenze{"Der Auftriebsbeiwert", "", 0, 2, true};
+inline constexpr ZusatzGrenze kStabilitaetsmassGrenze{"Das Stabilitätsmaß", " %", 0, 50};
+// Twist beyond this is outside every linear model of a wing (and outside what a builder builds).
+inline constexpr ZusatzGrenze kSchraenkungGrenze{"Die Schränkung von Station %1", "°", -30, 30};
+
+// The subject of `grenze`'s sentences, with `teil` for its "%1".
+std::string ZusatzBezeichnung(const ZusatzGrenze& grenze, std::string_view teil = {});
+
+// Empty when `wert` is a finite number within the limits; otherwise the sentence that says
+// which values are allowed, e.g. "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm
+// liegen." (with a final point).
+std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_view teil = {});
+
+// The sentence for a text that is no number: "Die Leitwerkshöhe ist keine Zahl."
+std::string ZusatzKeineZahl(const ZusatzGrenze& grenze, std::string_view teil = {});
+
+// A limit as the sentences show it: the fewest digits that give it back ("0.5", "-10000").
+std::string GrenzText(double wert);
 
 }  // namespace tarolin

@@ -53,6 +53,17 @@ bool OrdnerVorhanden(std::string_view pfad) {
   return PfadStatus(Ordner(pfad), st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Vorhanden(std::string_view pfad) {
+  Dateistatus st{};
+  const std::string name(pfad);
+  if (PfadStatus(name, st) == 0) return true;
+#ifndef _WIN32
+  struct stat link {};
+  if (::lstat(name.c_str(), &link) == 0) return true;
+#endif
+  return false;
+}
+
 std::string MitEndung(std::string pfad, std::string_view endung) {
   const auto name = pfad.find_last_of(kTrenner);
   const auto punkt = pfad.find_last_of('.');

@@ -16,6 +16,10 @@ std::string Ordner(std::string_view pfad);
 // True when the folder of `pfad` exists and is a folder.
 bool OrdnerVorhanden(std::string_view pfad);
 
+// True when something has this name: a file, a folder, or a symbolic link (also one that
+// points nowhere).
+bool Vorhanden(std::string_view pfad);
+
 // The path with `endung` (e.g. ".dam") appended when its name has no point at all.
 std::string MitEndung(std::string pfad, std::string_view endung);
 

@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "airfoil/profile_command.h"
 #include "core/fehlerbericht.h"
+#include "core/modell_zusatz.h"
 #include "core/zahlen.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
@@ -37,20 +39,17 @@ QString Zahl(double wert, int stellen, const char* einheit) {
   return Text(FormatFixed(wert, 0, stellen)) + QString::fromUtf8(einheit);
 }
 
-// A value of the extras as the field shows it: the shortest text that gives the float back.
-QString FeldText(float wert) {
-  return QString::number(static_cast<double>(wert), 'g', 7);
-}
-
-// The text of a field as the float the extras keep; the text's own reading (ParseReal) first,
-// so a value beyond the float's range is caught before it is narrowed.
-double FeldWert(const ZahlenFeld* f) {
-  return static_cast<double>(f->Wert());
+// The text of a field as a number, before it is narrowed to the float the extras keep (so a
+// value beyond the float's range is caught by the limits); nothing for a text that is no number.
+std::optional<double> FeldWert(const ZahlenFeld* f) {
+  const std::optional<Real> zahl = f->Zahl();
+  if (!zahl) return std::nullopt;
+  return static_cast<double>(*zahl);
 }
 
 bool Gleich(const ZahlenFeld* f, float wert) {
-  const double v = FeldWert(f);
-  return std::isfinite(v) && static_cast<float>(v) == wert;
+  const std::optional<double> v = FeldWert(f);
+  return v && std::isfinite(*v) && static_cast<float>(*v) == wert;
 }
 
 }  // namespace
@@ -259,15 +258,26 @@ void NurfluegelFenster::FelderAusZusatz(bool alle) {
 }
 
 void NurfluegelFenster::EingabenUebernehmen() {
+  // A text that is no number, then values beyond the extras' limits (core/modell_zusatz.h), are
+  // not kept: the window says why, the extras keep the last good ones.
+  eingabeFehler_.clear();
+  const auto lesen = [this](const ZahlenFeld* f, const ZusatzGrenze& grenze, double& ziel,
+                            const std::string& teil = {}) {
+    const std::optional<double> wert = FeldWert(f);
+    if (!wert && eingabeFehler_.isEmpty()) eingabeFehler_ = Text(ZusatzKeineZahl(grenze, teil));
+    ziel = wert.value_or(0);
+  };
   NurfluegelEingabe werte;
   werte.innen = lauf_.Wurzelprofil();
-  werte.aussen = {FeldWert(cm0Aussen_), FeldWert(a0Aussen_)};
-  werte.auftriebsbeiwert = FeldWert(auftriebsbeiwert_);
-  werte.stabilitaetsmass = FeldWert(stabilitaetsmass_);
-  for (ZahlenFeld* f : schraenkung_) werte.schraenkung.push_back(FeldWert(f));
-  // Values that could not be designed are not kept: the window says why, the extras keep the
-  // last good ones.
-  eingabeFehler_ = Text(NurfluegelWertePruefen(werte));
+  lesen(cm0Aussen_, kMomentenbeiwertGrenze, werte.aussen.cm0, "außen");
+  lesen(a0Aussen_, kNullauftriebswinkelGrenze, werte.aussen.a0, "außen");
+  lesen(auftriebsbeiwert_, kAuftriebsbeiwertGrenze, werte.auftriebsbeiwert);
+  lesen(stabilitaetsmass_, kStabilitaetsmassGrenze, werte.stabilitaetsmass);
+  // Root first, as the design has it: the fields are stations 1 to 4.
+  werte.schraenkung.assign(schraenkung_.size() + 1, 0);
+  for (std::size_t i = 0; i < schraenkung_.size(); ++i)
+    lesen(schraenkung_[i], kSchraenkungGrenze, werte.schraenkung[i + 1], std::to_string(i + 1));
+  if (eingabeFehler_.isEmpty()) eingabeFehler_ = Text(NurfluegelWertePruefen(werte));
   if (!eingabeFehler_.isEmpty()) {
     Anzeigen();
     return;
@@ -277,7 +287,7 @@ void NurfluegelFenster::EingabenUebernehmen() {
   z.a0Aussen = static_cast<float>(werte.aussen.a0);
   z.auftriebsbeiwert = static_cast<float>(werte.auftriebsbeiwert);
   z.stabilitaetsmass = static_cast<float>(werte.stabilitaetsmass);
-  for (int i = 0; i < 4; ++i) z.schraenkung[i + 1] = static_cast<float>(werte.schraenkung[i]);
+  for (int i = 1; i <= 4; ++i) z.schraenkung[i] = static_cast<float>(werte.schraenkung[i]);
   if (z == lauf_.Zusatz())
     Anzeigen();
   else
@@ -430,10 +440,22 @@ void NurfluegelFenster::ProfilAussenLaden() {
     cm0Aussen_->setText(Text(cm0).trimmed());
     a0Aussen_->setText(Text(a0).trimmed());
   }
+  // The file's figures are kept only within the extras' limits, as typed ones are.
+  const std::optional<double> cm0Wert = FeldWert(cm0Aussen_), a0Wert = FeldWert(a0Aussen_);
+  std::string fehler = !cm0Wert ? ZusatzKeineZahl(kMomentenbeiwertGrenze, "außen")
+                                : ZusatzPruefen(kMomentenbeiwertGrenze, *cm0Wert, "außen");
+  if (fehler.empty())
+    fehler = !a0Wert ? ZusatzKeineZahl(kNullauftriebswinkelGrenze, "außen")
+                     : ZusatzPruefen(kNullauftriebswinkelGrenze, *a0Wert, "außen");
+  if (!fehler.empty()) {
+    FelderAusZusatz(true);
+    Melden(Text(fehler) + QString::fromUtf8(" cm0 und a0 außen bleiben."));
+    return;
+  }
   ModellZusatz z = lauf_.Zusatz();
   z.profilAussen = name;
-  z.cm0Aussen = static_cast<float>(FeldWert(cm0Aussen_));
-  z.a0Aussen = static_cast<float>(FeldWert(a0Aussen_));
+  z.cm0Aussen = static_cast<float>(*cm0Wert);
+  z.a0Aussen = static_cast<float>(*a0Wert);
   lauf_.ZusatzSetzen(z);
   Anzeigen();
   profilName_->setText(QString::fromUtf8("aus ") + Text(name));

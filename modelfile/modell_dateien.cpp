@@ -1,6 +1,7 @@
 #include "modelfile/modell_dateien.h"
 
 #include "core/steuerelemente.h"
+#include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
@@ -37,6 +38,9 @@ void ModellDateien::Neu1Click(Form& form, ModellZusatz& zusatz) {
   form.SetMarkierung(kTrimmGitter, std::nullopt);
   for (const char* label : {kNPSchenk, kNPAltenkirch, kNPRussow}) form.SetText(label, "");
   zusatz = ModellZusatz{};
+  // The new model is no longer the one of the last file: "Speichern" asks for a name.
+  modellName_.clear();
+  zusatzAufbewahren_.clear();
   StandMerken(form, zusatz);
 }
 
@@ -56,8 +60,10 @@ void ModellDateien::Laden(Form& form, ModellZusatz& zusatz, const std::string& p
   const ZusatzGelesen gelesen = ZusatzDateiLesen(oeffnenName_);
   if (const auto texte = leser.Abschluss()) TexteInsFormular(form, *texte);
   zusatz = gelesen.zusatz;
-  if (!gelesen.problem.empty())
-    form.Dialoge().Warnung(kZusatzTitel, ZusatzMeldung(ZusatzPfad(oeffnenName_), gelesen.problem));
+  modellName_ = pfad;
+  zusatzAufbewahren_ = gelesen.Vollstaendig() ? std::string() : pfad;
+  if (!gelesen.Vollstaendig())
+    form.Dialoge().Warnung(kZusatzTitel, ZusatzMeldung(ZusatzPfad(pfad), gelesen));
   // The model counts as opened also when a count refuses: its texts are in the controls.
   try {
     KnickZeilenNachLaden(form);
@@ -69,25 +75,46 @@ void ModellDateien::Laden(Form& form, ModellZusatz& zusatz, const std::string& p
 }
 
 bool ModellDateien::Speichern1Click(Form& form, const ModellZusatz& zusatz) {
-  speichernName_ = oeffnenName_;
-  if (speichernName_.empty()) return false;
-  Schreiben(form, zusatz, speichernName_);
+  if (modellName_.empty()) return Speichernunter1Click(form, zusatz);
+  speichernName_ = modellName_;
+  Schreiben(form, zusatz, modellName_);
   return true;
 }
 
 bool ModellDateien::Speichernunter1Click(Form& form, const ModellZusatz& zusatz) {
-  const auto wahl =
-      form.Dialoge().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", speichernName_});
-  if (!wahl) return false;
-  // A name typed without extension gets ".dam", whatever the dialog did about it.
-  speichernName_ = MitEndung(wahl->pfad, ".dam");
-  Schreiben(form, zusatz, speichernName_);
+  std::string vorgabe = speichernName_;
+  std::string pfad;
+  for (;;) {
+    const auto wahl =
+        form.Dialoge().SpeichernUnter(DateiDialog{kSpeichernFilter, 1, "dam", vorgabe});
+    if (!wahl) return false;
+    // A name typed without extension gets ".dam", whatever the dialog did about it.
+    pfad = MitEndung(wahl->pfad, ".dam");
+    // Another model's file is replaced only when the user says so; its extras file goes with
+    // it (and stands for it when only that one is left).
+    const std::string zusatzPfad = ZusatzPfad(pfad);
+    const std::string vorhanden = Vorhanden(pfad) ? pfad : Vorhanden(zusatzPfad) ? zusatzPfad : "";
+    if (vorhanden.empty()) break;
+    std::string frage = kErsetzenFrage;
+    frage.replace(frage.find("%1"), 2, OhneOrdner(vorhanden));
+    if (form.Dialoge().Frage(frage)) break;
+    vorgabe = pfad;  // "Nein": the dialog again, at the name just refused
+  }
+  speichernName_ = pfad;
+  Schreiben(form, zusatz, pfad);
+  modellName_ = pfad;
   return true;
 }
 
 void ModellDateien::Schreiben(const Form& form, const ModellZusatz& zusatz,
                               const std::string& pfad) {
+  // A value the extras file may not hold stops the save before anything is written.
+  if (std::string p = ZusatzWertePruefen(zusatz); !p.empty()) throw Fehler(p);
   ModellSchreiben(form, pfad);
+  if (pfad == zusatzAufbewahren_) {
+    ZusatzAufbewahren(pfad);
+    zusatzAufbewahren_.clear();
+  }
   ZusatzSchreiben(zusatz, pfad);
   StandMerken(form, zusatz);
 }
@@ -102,8 +129,7 @@ bool ModellDateien::AenderungenSichern(Form& form, const ModellZusatz& zusatz) {
     case SpeichernAntwort::Speichern:
       break;
   }
-  // "Speichern" alone does nothing while no file was opened: then the name is asked for.
-  return oeffnenName_.empty() ? Speichernunter1Click(form, zusatz) : Speichern1Click(form, zusatz);
+  return Speichern1Click(form, zusatz);
 }
 
 void ModellDateien::StandMerken(const Form& form, const ModellZusatz& zusatz) {

@@ -10,6 +10,7 @@
 #include "core/form.h"
 #include "core/modell_zusatz.h"
 #include "modelfile/modell_datei.h"
+#include "modelfile/modell_zusatz_datei.h"
 
 namespace tarolin {
 
@@ -23,19 +24,23 @@ class ModellDateien {
   // go into the controls, and the kink rows follow the loaded counts.
   void ffnen1Click(Form& form, ModellZusatz& zusatz);
   // What "Öffnen" does once a file is chosen: also for a file named on the command line. Once
-  // the model file is read, the extras come from the file beside it: the defaults when there
-  // is none, and also, after a notice naming the problem, when it cannot be used.
+  // the model file is read, it is the model's own file, and the extras come from the file
+  // beside it field by field: the defaults when there is none; a notice names every field that
+  // got its default, and the next save keeps the old extras file (ZusatzAufbewahren).
   void Laden(Form& form, ModellZusatz& zusatz, const std::string& pfad);
-  // "Speichern": writes to the file last opened, without a dialog; nothing before any "Öffnen".
-  // The extras file follows the model file. True when both were written.
+  // "Speichern": writes to the model's own file without a dialog; a model that has none (after
+  // "Neu", at start) is saved through "Speichern unter". The extras file follows the model
+  // file. True when both were written.
   bool Speichern1Click(Form& form, const ModellZusatz& zusatz);
-  // "Speichern unter": writes to the chosen file, which becomes the dialog's next preset.
-  // True when the model was written (false for a cancelled dialog).
+  // "Speichern unter": writes to the chosen file, which becomes the model's own file and the
+  // dialog's next preset. An existing file is replaced only after the question kErsetzenFrage;
+  // "Nein" brings the dialog back. True when the model was written (false for a cancelled
+  // dialog).
   bool Speichernunter1Click(Form& form, const ModellZusatz& zusatz);
 
   // Asked before "Neu", "Öffnen" and ending: when the texts or the extras differ from the model
   // last opened, saved or newly started, asks whether to save them. "Speichern" saves as
-  // "Speichern" does, through "Speichern unter" while no file was opened. True when the
+  // "Speichern" does (through "Speichern unter" for a model without file). True when the
   // command may go on: nothing changed, the changes were discarded, or they were saved. A
   // cancelled question or dialog gives false; a failed save throws its Fehler.
   bool AenderungenSichern(Form& form, const ModellZusatz& zusatz);
@@ -46,6 +51,9 @@ class ModellDateien {
 
   const std::string& OeffnenName() const { return oeffnenName_; }
   const std::string& SpeichernName() const { return speichernName_; }
+  // The model's own file: last opened or last chosen in "Speichern unter", whichever came
+  // later; empty at start and after "Neu".
+  const std::string& ModellName() const { return modellName_; }
 
  private:
   // Writes the model file and then its extras file, and takes what was written as saved.
@@ -53,9 +61,13 @@ class ModellDateien {
 
   std::string oeffnenName_;    // file last chosen in the open dialog
   std::string speichernName_;  // preset of the save dialog
-  int filterIndex_ = 1;        // open dialog's filter from its last confirmed run
-  ModellTexte stand_{};        // the texts last opened, saved or newly started
-  ModellZusatz zusatzStand_;   // and the extras with them
+  std::string modellName_;     // the model's own file
+  // The model file whose extras file was not read completely: the next save to it keeps that
+  // file before writing a new one. Empty when there is none.
+  std::string zusatzAufbewahren_;
+  int filterIndex_ = 1;       // open dialog's filter from its last confirmed run
+  ModellTexte stand_{};       // the texts last opened, saved or newly started
+  ModellZusatz zusatzStand_;  // and the extras with them
 };
 
 // Writes the model of the form to `pfad`, all or nothing (the old file survives any failure).
@@ -64,6 +76,9 @@ void ModellSchreiben(const Form& form, const std::string& pfad);
 
 // The caption of the notice about an extras file that cannot be used.
 inline constexpr char kZusatzTitel[] = "Tarolin";
+
+// The question before "Speichern unter" replaces a file; %1 is the file's name.
+inline constexpr char kErsetzenFrage[] = "Die Datei %1 existiert bereits. Soll sie ersetzt werden?";
 
 // The question asked before a changed model would be lost.
 inline constexpr char kSpeichernFrage[] =

@@ -4,18 +4,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
-#include "aero/nurfluegel_eingabe.h"
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
+#include "files/dateifehler.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
+#include "files/systemaufrufe.h"
 
 namespace tarolin {
 
@@ -25,16 +26,12 @@ constexpr std::string_view kDamEndung = ".dam";
 constexpr std::string_view kZusatzEndung = ".tarolin.json";
 constexpr const char* kFormatSchluessel = "format";
 
-// The values a number field accepts from a file (a typed value is checked where it is typed).
-struct Grenzen {
-  double kleinste;
-  double groesste;
-};
-
 // The fewest digits that give the same value back; without an exponent where that stays short
-// (100000, not 1e+05).
+// (100000, not 1e+05). Only finite values get here (ZusatzWertePruefen).
 template <typename T>
 std::string Zahltext(T wert) {
+  // A reader takes "-0" for the integer 0 and loses the sign; "-0.0" is read as written.
+  if (wert == 0 && std::signbit(wert)) return "-0.0";
   std::array<char, 64> puffer{};
   const T betrag = wert < 0 ? -wert : wert;
   const bool fest = betrag == 0 || (betrag >= T(1e-4) && betrag < T(1e15));
@@ -49,9 +46,21 @@ std::string Genannt(std::string_view name) {
   return "„" + std::string(name) + "“";
 }
 
-// How a member of type T goes into the file and comes back: Json() gives its JSON text,
-// Lesen() takes a JSON value and returns a problem (empty when taken). A float is written as a
-// float (0.1f as "0.1", not 0.10000000149011612).
+// How a field's value is named and limited: the limits of a number (core/modell_zusatz.h), or
+// for a text the sentence's subject; `erste` is the number of a list's first element ("Trapez
+// 1", "Station 0").
+struct Art {
+  const ZusatzGrenze* grenze = nullptr;
+  std::string_view bezeichnung{};
+  int erste = 0;
+  std::string_view teil{};  // a single value's part ("außen")
+};
+
+// How a member of type T goes into the file and comes back. Json() gives its JSON text;
+// LesenEins() takes a JSON value and returns the sentence saying why it could not (empty when it
+// was taken); Pruefen() gives the sentence for a value that must not be written. A float is
+// written as a float (0.1f as "0.1", not 0.10000000149011612). `teil` is the element's number
+// in a list, for the sentence.
 template <typename T>
 struct Wandler;
 
@@ -59,37 +68,15 @@ template <typename T>
 requires std::is_floating_point_v<T>
 struct Wandler<T> {
   static std::string Json(T wert) { return Zahltext(wert); }
-  static std::string Lesen(const QJsonValue& v, T& ziel, std::string_view name, Grenzen g) {
-    if (!v.isDouble()) return Genannt(name) + " ist keine Zahl";
-    const double wert = v.toDouble();
-    if (!std::isfinite(wert) || wert < g.kleinste || wert > g.groesste)
-      return Genannt(name) + " liegt nicht zwischen " + Zahltext(g.kleinste) + " und " +
-             Zahltext(g.groesste);
-    ziel = static_cast<T>(wert);
-    return {};
+  static std::string Pruefen(T wert, const Art& a, std::string_view teil) {
+    return ZusatzPruefen(*a.grenze, static_cast<double>(wert), teil);
   }
-};
-
-template <>
-struct Wandler<bool> {
-  static std::string Json(bool wert) { return wert ? "true" : "false"; }
-  static std::string Lesen(const QJsonValue& v, bool& ziel, std::string_view name, Grenzen) {
-    if (!v.isBool()) return Genannt(name) + " ist nicht true oder false";
-    ziel = v.toBool();
-    return {};
-  }
-};
-
-template <typename T>
-requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Wandler<T> {
-  static std::string Json(T wert) { return std::to_string(wert); }
-  static std::string Lesen(const QJsonValue& v, T& ziel, std::string_view name, Grenzen g) {
-    if (!v.isDouble() || std::trunc(v.toDouble()) != v.toDouble())
-      return Genannt(name) + " ist keine ganze Zahl";
+  static std::string LesenEins(const QJsonValue& v, T& ziel, const Art& a, std::string_view teil) {
+    if (!v.isDouble()) return ZusatzKeineZahl(*a.grenze, teil);
     const double wert = v.toDouble();
-    if (wert < g.kleinste || wert > g.groesste)
-      return Genannt(name) + " liegt nicht zwischen " + Zahltext(g.kleinste) + " und " +
-             Zahltext(g.groesste);
+    // Checked as the float it becomes, which is what a window would have kept.
+    if (auto p = ZusatzPruefen(*a.grenze, wert, teil); !p.empty()) return p;
+    if (auto p = Pruefen(static_cast<T>(wert), a, teil); !p.empty()) return p;
     ziel = static_cast<T>(wert);
     return {};
   }
@@ -103,94 +90,87 @@ struct Wandler<std::string> {
         QJsonDocument(QJsonArray{QString::fromStdString(wert)}).toJson(QJsonDocument::Compact);
     return feld.mid(1, feld.size() - 2).toStdString();
   }
-  static std::string Lesen(const QJsonValue& v, std::string& ziel, std::string_view name, Grenzen) {
-    if (!v.isString()) return Genannt(name) + " ist kein Text";
+  static std::string Pruefen(const std::string&, const Art&, std::string_view) { return {}; }
+  static std::string LesenEins(const QJsonValue& v, std::string& ziel, const Art& a,
+                               std::string_view) {
+    if (!v.isString()) return std::string(a.bezeichnung) + " ist kein Text.";
     ziel = v.toString().toStdString();
     return {};
   }
 };
 
-// A list per station or per trapezoid: a fixed number of values, or as many as there are.
-template <typename E, std::size_t N>
-struct Wandler<std::array<E, N>> {
-  static std::string Json(const std::array<E, N>& werte) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < N; ++i) text += (i ? ", " : "") + Wandler<E>::Json(werte[i]);
-    return text + "]";
-  }
-  static std::string Lesen(const QJsonValue& v, std::array<E, N>& ziel, std::string_view name,
-                           Grenzen g) {
-    if (!v.isArray() || static_cast<std::size_t>(v.toArray().size()) != N)
-      return Genannt(name) + " ist keine Liste von " + std::to_string(N) + " Werten";
-    std::array<E, N> werte = ziel;
-    for (std::size_t i = 0; i < N; ++i) {
-      const std::string element = std::string(name) + "[" + std::to_string(i) + "]";
-      if (auto p = Wandler<E>::Lesen(v.toArray()[static_cast<qsizetype>(i)], werte[i], element, g);
-          !p.empty())
-        return p;
-    }
-    ziel = werte;
-    return {};
-  }
-};
-
-template <typename E>
-struct Wandler<std::vector<E>> {
-  static std::string Json(const std::vector<E>& werte) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < werte.size(); ++i)
-      text += (i ? ", " : "") + Wandler<E>::Json(werte[i]);
-    return text + "]";
-  }
-  static std::string Lesen(const QJsonValue& v, std::vector<E>& ziel, std::string_view name,
-                           Grenzen g) {
-    if (!v.isArray()) return Genannt(name) + " ist keine Liste";
-    const QJsonArray liste = v.toArray();
-    std::vector<E> werte(static_cast<std::size_t>(liste.size()));
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-      const std::string element = std::string(name) + "[" + std::to_string(i) + "]";
-      if (auto p = Wandler<E>::Lesen(liste[static_cast<qsizetype>(i)], werte[i], element, g);
-          !p.empty())
-        return p;
-    }
-    ziel = std::move(werte);
-    return {};
-  }
-};
-
-// One member of ModellZusatz in the file: its name there (the member's own) and how it is
-// written and read.
+// One member of ModellZusatz in the file: its name there (the member's own), how it is written,
+// checked before writing and read. Reading gives the member its default first and takes what
+// it can: a list of the right length keeps every good element.
 struct Feld {
   std::string_view name;
   std::function<std::string(const ModellZusatz&)> json;
-  std::function<std::string(const QJsonValue&, ModellZusatz&)> lesen;
+  std::function<std::string(const ModellZusatz&)> pruefen;
+  std::function<void(const QJsonValue&, ModellZusatz&, std::vector<std::string>&)> lesen;
 };
 
 template <typename T>
-Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Grenzen g = {0, 0}) {
-  return {name, [glied](const ModellZusatz& z) { return Wandler<T>::Json(z.*glied); },
-          [name, glied, g](const QJsonValue& v, ModellZusatz& z) {
-            return Wandler<T>::Lesen(v, z.*glied, name, g);
+Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Art art) {
+  return {
+      name, [glied](const ModellZusatz& z) { return Wandler<T>::Json(z.*glied); },
+      [glied, art](const ModellZusatz& z) { return Wandler<T>::Pruefen(z.*glied, art, art.teil); },
+      [name, glied, art](const QJsonValue& v, ModellZusatz& z,
+                         std::vector<std::string>& verworfen) {
+        if (auto p = Wandler<T>::LesenEins(v, z.*glied, art, art.teil); !p.empty())
+          verworfen.push_back(Genannt(name) + ": " + p);
+      }};
+}
+
+// A list per station or per trapezoid, of a fixed number of values.
+template <typename E, std::size_t N>
+Feld Eintrag(std::string_view name, std::array<E, N> ModellZusatz::*glied, Art art) {
+  const auto teil = [art](std::size_t i) {
+    return std::to_string(static_cast<int>(i) + art.erste);
+  };
+  return {name,
+          [glied](const ModellZusatz& z) {
+            std::string text = "[";
+            for (std::size_t i = 0; i < N; ++i)
+              text += (i ? ", " : "") + Wandler<E>::Json((z.*glied)[i]);
+            return text + "]";
+          },
+          [glied, art, teil](const ModellZusatz& z) {
+            for (std::size_t i = 0; i < N; ++i)
+              if (auto p = Wandler<E>::Pruefen((z.*glied)[i], art, teil(i)); !p.empty()) return p;
+            return std::string();
+          },
+          [name, glied, art, teil](const QJsonValue& v, ModellZusatz& z,
+                                   std::vector<std::string>& verworfen) {
+            if (!v.isArray() || static_cast<std::size_t>(v.toArray().size()) != N) {
+              verworfen.push_back(Genannt(name) + ": keine Liste von " + std::to_string(N) +
+                                  " Werten.");
+              return;
+            }
+            const QJsonArray liste = v.toArray();
+            for (std::size_t i = 0; i < N; ++i)
+              if (auto p = Wandler<E>::LesenEins(liste[static_cast<qsizetype>(i)], (z.*glied)[i],
+                                                 art, teil(i));
+                  !p.empty())
+                verworfen.push_back(Genannt(std::string(name) + "[" + std::to_string(i) + "]") +
+                                    ": " + p);
           }};
 }
 
-// Every member of ModellZusatz, in the order of the file. A new input is one line here.
+// Every member of ModellZusatz, in the order of the file, with its limits. A new input is one
+// line here and its limits one line in core/modell_zusatz.h.
 const std::vector<Feld>& Felder() {
   static const std::vector<Feld> felder = {
-      Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {-100000, 100000}),         // mm
-      Eintrag("vWinkelLeitwerk", &ModellZusatz::vWinkelLeitwerk, {0, kGroessterVWinkel}),  // deg
-      Eintrag("vForm", &ModellZusatz::vForm, {-kGroessteVForm, kGroessteVForm}),  // per trapezoid
-      // The flying-wing design, within the limits its window accepts.
-      Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen,
-              {-kGroessterMomentenbeiwert, kGroessterMomentenbeiwert}),
-      Eintrag("a0Aussen", &ModellZusatz::a0Aussen,
-              {-kGroessterNullauftriebswinkel, kGroessterNullauftriebswinkel}),  // degrees
-      Eintrag("profilAussen", &ModellZusatz::profilAussen),
-      Eintrag("auftriebsbeiwert", &ModellZusatz::auftriebsbeiwert, {0, kGroessterAuftriebsbeiwert}),
-      Eintrag("stabilitaetsmass", &ModellZusatz::stabilitaetsmass,
-              {0, kGroesstesStabilitaetsmass}),  // % of the mean chord
-      Eintrag("schraenkung", &ModellZusatz::schraenkung,
-              {-kGroessteSchraenkung, kGroessteSchraenkung}),  // degrees, per station
+      Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {&kLeitwerksHoeheGrenze}),
+      Eintrag("vWinkelLeitwerk", &ModellZusatz::vWinkelLeitwerk, {&kVWinkelGrenze}),
+      Eintrag("vForm", &ModellZusatz::vForm, {&kVFormGrenze, {}, 1}),  // per trapezoid
+      // The flying-wing design.
+      Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen, {&kMomentenbeiwertGrenze, {}, 0, "außen"}),
+      Eintrag("a0Aussen", &ModellZusatz::a0Aussen, {&kNullauftriebswinkelGrenze, {}, 0, "außen"}),
+      Eintrag("profilAussen", &ModellZusatz::profilAussen,
+              {nullptr, "Der Name der Profildatei außen"}),
+      Eintrag("auftriebsbeiwert", &ModellZusatz::auftriebsbeiwert, {&kAuftriebsbeiwertGrenze}),
+      Eintrag("stabilitaetsmass", &ModellZusatz::stabilitaetsmass, {&kStabilitaetsmassGrenze}),
+      Eintrag("schraenkung", &ModellZusatz::schraenkung, {&kSchraenkungGrenze}),  // per station
   };
   return felder;
 }
@@ -212,7 +192,14 @@ std::string ZusatzPfad(std::string_view modellPfad) {
   return pfad + std::string(kZusatzEndung);
 }
 
+std::string ZusatzWertePruefen(const ModellZusatz& zusatz) {
+  for (const Feld& f : Felder())
+    if (std::string p = f.pruefen(zusatz); !p.empty()) return p;
+  return {};
+}
+
 QByteArray ZusatzBytes(const ModellZusatz& zusatz) {
+  if (std::string p = ZusatzWertePruefen(zusatz); !p.empty()) throw Fehler(p);
   std::string text =
       "{\n    " + Schluessel(kFormatSchluessel) + ": " + std::to_string(kZusatzFormat);
   for (const Feld& f : Felder()) text += ",\n    " + Schluessel(f.name) + ": " + f.json(zusatz);
@@ -221,7 +208,7 @@ QByteArray ZusatzBytes(const ModellZusatz& zusatz) {
 }
 
 ZusatzGelesen ZusatzLesen(std::string_view bytes) {
-  const auto problem = [](std::string text) { return ZusatzGelesen{ModellZusatz{}, text}; };
+  const auto problem = [](std::string text) { return ZusatzGelesen{ModellZusatz{}, text, {}}; };
   QJsonParseError fehler{};
   const QJsonDocument doc = QJsonDocument::fromJson(
       QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &fehler);
@@ -241,29 +228,49 @@ ZusatzGelesen ZusatzLesen(std::string_view bytes) {
     const QJsonValue wert =
         objekt.value(QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())));
     if (wert.isUndefined()) continue;  // written before the field existed: its default
-    if (std::string p = f.lesen(wert, gelesen.zusatz); !p.empty()) return problem(p);
+    f.lesen(wert, gelesen.zusatz, gelesen.verworfen);
   }
   return gelesen;
 }
 
 ZusatzGelesen ZusatzDateiLesen(const std::string& modellPfad) {
   const std::string pfad = ZusatzPfad(modellPfad);
-  std::error_code fehlerCode;
-  if (std::filesystem::symlink_status(pfad, fehlerCode).type() ==
-      std::filesystem::file_type::not_found)
-    return {};  // a model without extras, or saved before they existed
+  if (!Vorhanden(pfad)) return {};  // a model without extras, or saved before they existed
   try {
     OffeneDatei datei(pfad);
     return ZusatzLesen(datei.AllesLesen(kZusatzGroesste, "sie ist größer als 1 MB"));
   } catch (const Fehler& f) {
-    return {ModellZusatz{}, f.what()};
+    return {ModellZusatz{}, f.what(), {}};
   }
 }
 
-std::string ZusatzMeldung(const std::string& zusatzPfad, const std::string& problem) {
-  return "Die Zusatzdatei " + Genannt(OhneOrdner(zusatzPfad)) +
-         " kann nicht verwendet werden: " + problem +
-         ".\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist geladen.";
+std::string ZusatzAltPfad(const std::string& zusatzPfad) {
+  std::string pfad = zusatzPfad + ".alt";
+  for (int nummer = 2; Vorhanden(pfad) && nummer <= kZusatzAltGroessteNummer; ++nummer)
+    pfad = zusatzPfad + ".alt" + std::to_string(nummer);
+  return pfad;
+}
+
+std::string ZusatzMeldung(const std::string& zusatzPfad, const ZusatzGelesen& gelesen) {
+  const std::string aufbewahrt = "\rBeim nächsten Speichern bleibt die bisherige Datei als " +
+                                 Genannt(OhneOrdner(ZusatzAltPfad(zusatzPfad))) + " erhalten.";
+  if (!gelesen.problem.empty())
+    return "Die Zusatzdatei " + Genannt(OhneOrdner(zusatzPfad)) +
+           " kann nicht verwendet werden: " + gelesen.problem +
+           ".\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist geladen." +
+           aufbewahrt;
+  std::string text = "Die Zusatzdatei " + Genannt(OhneOrdner(zusatzPfad)) +
+                     " ist nicht vollständig lesbar. Diese Angaben haben ihren Vorgabewert "
+                     "erhalten:";
+  for (const std::string& feld : gelesen.verworfen) text += "\r" + feld;
+  return text + "\rAlle anderen Angaben und das Modell selbst sind geladen." + aufbewahrt;
+}
+
+void ZusatzAufbewahren(const std::string& modellPfad) {
+  const std::string pfad = ZusatzPfad(modellPfad);
+  if (!Vorhanden(pfad)) return;
+  const std::string alt = ZusatzAltPfad(pfad);
+  if (Umbenennen(pfad, alt) != 0) Dateifehler(errno, alt);
 }
 
 void ZusatzSchreiben(const ModellZusatz& zusatz, const std::string& modellPfad) {

@@ -63,7 +63,7 @@ std::optional<DateiWahl> DateiWaehlen(const DateiDialog& d, QFileDialog::AcceptM
     // ("Datei nicht gefunden.", "Ungültiger Dateiname."); an existing folder is entered.
     dialog.setFileMode(QFileDialog::AnyFile);
   } else {
-    // Replacing a file asks nothing.
+    // Replacing a file is asked by the command itself (Frage), once: not here as well.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
   const QStringList filter = QtFilterListe(d.filter);
@@ -109,6 +109,20 @@ SpeichernAntwort QtDialogs::Speichernfrage(const std::string& text) {
   if (box.clickedButton() == speichern) return SpeichernAntwort::Speichern;
   if (box.clickedButton() == verwerfen) return SpeichernAntwort::Verwerfen;
   return SpeichernAntwort::Abbrechen;
+}
+
+bool QtDialogs::Frage(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Q(text), QMessageBox::NoButton,
+                  Eltern());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+  ja->setObjectName(QStringLiteral("Ja"));
+  nein->setObjectName(QStringLiteral("Nein"));
+  box.setDefaultButton(nein);
+  box.setEscapeButton(nein);  // also what the close box answers
+  box.exec();
+  return box.clickedButton() == ja;
 }
 
 std::optional<DateiWahl> QtDialogs::Oeffnen(const DateiDialog& dialog) {

@@ -34,6 +34,7 @@ class QtDialogs : public Dialogs {
   void Fehlermeldung(const std::string& text) override;
   void Warnung(const std::string& caption, const std::string& text) override;
   SpeichernAntwort Speichernfrage(const std::string& text) override;
+  bool Frage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;

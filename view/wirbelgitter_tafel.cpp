@@ -41,22 +41,20 @@ constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante 
 // throughout, so the drawing above keeps its size when a message replaces them.
 constexpr int kHoechsteZeilen = 10;
 
-// The typed angle of a field, or why there is none: not a number, or outside -grenze .. grenze
-// (0 .. grenze when `vorzeichen` is false). An empty field is 0, as in the main window.
-struct Winkel {
+// The typed value of a field, or why there is none: no number, or beyond the extras' limits
+// (core/modell_zusatz.h). An empty field is 0, as in the main window.
+struct Eingabe {
   float wert = 0;
   QString fehler;
 };
-Winkel WinkelLesen(const ZahlenFeld* feld, const QString& name, float grenze, bool vorzeichen) {
-  const std::string text = feld->text().toStdString();
-  const std::optional<Real> zahl = text.empty() ? Real{0} : VollstaendigeZahl(text);
-  if (!zahl) return {0, name + QString::fromUtf8(" ist keine Zahl.")};
-  const Real kleinste = vorzeichen ? -grenze : 0;
-  if (!std::isfinite(static_cast<double>(*zahl)) || *zahl < kleinste || *zahl > grenze)
-    return {0, name + QString::fromUtf8(" muss zwischen %1° und %2° liegen.")
-                          .arg(static_cast<double>(kleinste))
-                          .arg(static_cast<double>(grenze))};
-  return {static_cast<float>(*zahl), {}};
+Eingabe FeldLesen(const ZahlenFeld* feld, const ZusatzGrenze& grenze,
+                  const std::string& teil = {}) {
+  const std::optional<Real> zahl = feld->Zahl();
+  if (!zahl) return {0, QString::fromStdString(ZusatzKeineZahl(grenze, teil))};
+  const double wert = static_cast<double>(*zahl);
+  if (std::string f = ZusatzPruefen(grenze, wert, teil); !f.empty())
+    return {0, QString::fromStdString(f)};
+  return {static_cast<float>(wert), {}};
 }
 
 }  // namespace
@@ -125,12 +123,9 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   hoehe_ = new ZahlenFeld(QString::fromUtf8(kLeitwerksHoeheName), this);
   hoehe_->setObjectName("Leitwerkshoehe");
   hoehe_->setMaximumWidth(110);
-  hoehe_->setText(QString::fromStdString(FormatFixed(lauf_.Zusatz().leitwerksHoehe, 0, 1)));
-  connect(hoehe_, &QLineEdit::textChanged, this, [this] {
-    ModellZusatz zusatz = lauf_.Zusatz();
-    zusatz.leitwerksHoehe = static_cast<float>(hoehe_->Wert());
-    lauf_.ZusatzSetzen(zusatz);
-  });
+  hoeheGezeigt_ = lauf_.Zusatz().leitwerksHoehe;
+  hoehe_->setText(FeldText(hoeheGezeigt_, 1));
+  connect(hoehe_, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
 
   // The angles: the tail's V angle and one field per wing trapezoid, written on every key.
   vWinkel_ = new ZahlenFeld(QString::fromUtf8(kVWinkelName), this);
@@ -141,8 +136,8 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   }
   vWinkelGezeigt_ = lauf_.Zusatz().vWinkelLeitwerk;
   vFormGezeigt_ = lauf_.Zusatz().vForm;
-  vWinkel_->setText(Winkeltext(vWinkelGezeigt_));
-  for (std::size_t i = 0; i < vForm_.size(); ++i) vForm_[i]->setText(Winkeltext(vFormGezeigt_[i]));
+  vWinkel_->setText(FeldText(vWinkelGezeigt_, 1));
+  for (std::size_t i = 0; i < vForm_.size(); ++i) vForm_[i]->setText(FeldText(vFormGezeigt_[i], 1));
   for (ZahlenFeld* feld : vForm_) {
     feld->setMaximumWidth(52);
     connect(feld, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
@@ -246,23 +241,23 @@ void WirbelgitterTafel::WinkelUebernehmen() {
   const int trapeze = lauf_.Stand().letzter ? lauf_.Stand().letzter->fluegel.anzahl : 0;
   ModellZusatz zusatz = lauf_.Zusatz();
   QString fehler;
-  const auto lesen = [&fehler](const ZahlenFeld* feld, const QString& name, float grenze,
-                               bool vorzeichen, float& ziel) {
-    const Winkel w = WinkelLesen(feld, name, grenze, vorzeichen);
-    if (fehler.isEmpty()) fehler = w.fehler;
-    if (w.fehler.isEmpty()) ziel = w.wert;
+  const auto lesen = [&fehler](const ZahlenFeld* feld, const ZusatzGrenze& grenze, float& ziel,
+                               const std::string& teil = {}) {
+    const Eingabe e = FeldLesen(feld, grenze, teil);
+    if (fehler.isEmpty()) fehler = e.fehler;
+    if (e.fehler.isEmpty()) ziel = e.wert;
   };
-  lesen(vWinkel_, QString::fromUtf8("Der V-Winkel des Leitwerks"), kGroessterVWinkel, false,
-        zusatz.vWinkelLeitwerk);
+  lesen(hoehe_, kLeitwerksHoeheGrenze, zusatz.leitwerksHoehe);
+  lesen(vWinkel_, kVWinkelGrenze, zusatz.vWinkelLeitwerk);
   // The fields past the wing's trapezoids are shut and keep what the extras hold.
   for (int i = 0; i < trapeze && i < static_cast<int>(vForm_.size()); ++i)
-    lesen(vForm_[i], QString::fromUtf8("Die V-Form von Trapez %1").arg(i + 1), kGroessteVForm, true,
-          zusatz.vForm[i]);
+    lesen(vForm_[i], kVFormGrenze, zusatz.vForm[i], std::to_string(i + 1));
   eingabeFehler_ = fehler;
   if (!eingabeFehler_.isEmpty()) {
     Anzeigen();  // the extras keep their angles, and so the fields keep the typed text
     return;
   }
+  hoeheGezeigt_ = zusatz.leitwerksHoehe;
   vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
   vFormGezeigt_ = zusatz.vForm;
   if (!(zusatz == lauf_.Zusatz()))
@@ -273,17 +268,21 @@ void WirbelgitterTafel::WinkelUebernehmen() {
 
 void WirbelgitterTafel::WinkelZeigen() {
   const ModellZusatz& zusatz = lauf_.Zusatz();
-  if (zusatz.vWinkelLeitwerk == vWinkelGezeigt_ && zusatz.vForm == vFormGezeigt_) return;
-  // New angles from elsewhere: into every field that does not already say them (while typing
+  if (zusatz.leitwerksHoehe == hoeheGezeigt_ && zusatz.vWinkelLeitwerk == vWinkelGezeigt_ &&
+      zusatz.vForm == vFormGezeigt_)
+    return;
+  // New values from elsewhere: into every field that does not already say them (while typing
   // "5." the field keeps its point), and a typing error before them is void.
   const auto setzen = [](ZahlenFeld* feld, float wert) {
-    const std::optional<Real> zahl = VollstaendigeZahl(feld->text().toStdString());
+    const std::optional<Real> zahl = feld->Zahl();
     if (zahl && static_cast<float>(*zahl) == wert) return;
     const QSignalBlocker still(feld);
-    feld->setText(Winkeltext(wert));
+    feld->setText(FeldText(wert, 1));
   };
+  setzen(hoehe_, zusatz.leitwerksHoehe);
   setzen(vWinkel_, zusatz.vWinkelLeitwerk);
   for (std::size_t i = 0; i < vForm_.size(); ++i) setzen(vForm_[i], zusatz.vForm[i]);
+  hoeheGezeigt_ = zusatz.leitwerksHoehe;
   vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
   vFormGezeigt_ = zusatz.vForm;
   eingabeFehler_.clear();
@@ -301,13 +300,6 @@ void WirbelgitterTafel::Anzeigen() {
   grenzen_->setText(QString::fromUtf8(nurfluegel ? kWirbelgitterGrenzenNurfluegel
                                       : ente     ? kWirbelgitterGrenzenEnte
                                                  : kWirbelgitterGrenzen));
-  // The extras' height into the field, unless the field already says it (while typing "8." the
-  // field must keep its point).
-  const float hoehe = lauf_.Zusatz().leitwerksHoehe;
-  if (hoehe_->text().isEmpty() ? hoehe != 0 : static_cast<float>(hoehe_->Wert()) != hoehe) {
-    const QSignalBlocker still(hoehe_);
-    hoehe_->setText(QString::fromStdString(FormatFixed(hoehe, 0, 1)));
-  }
   WinkelZeigen();
 
   // Angles that cannot be used: their message instead of the lattice's figures.

@@ -4,8 +4,9 @@
 // the wing (a negative distance) is shown as a canard.
 //
 // It only shows: the lattice is computed by the published run (widgets/lauf_stand.h) once per
-// run and per change of the extras, which the fields write into there. An angle out of its
-// range or a text that is no number is not kept: the panel says why, without figures.
+// run and per change of the extras, which the fields write into there. A value beyond its
+// limits (core/modell_zusatz.h) or a text that is no number is not kept: the panel says why,
+// without figures.
 #pragma once
 
 #include <QString>
@@ -67,8 +68,9 @@ class WirbelgitterTafel : public QWidget {
   void Anzeigen();
   // The least height that shows every line at the present width.
   void HoeheAnpassen();
-  // The angle fields into the extras when all of them are good, else the reason into
-  // eingabeFehler_; the extras into the fields when they changed elsewhere (a model opened).
+  // The height and angle fields into the extras when all of them are good, else the reason
+  // into eingabeFehler_; the extras into the fields when they changed elsewhere (a model
+  // opened).
   void WinkelUebernehmen();
   void WinkelZeigen();
 
@@ -77,8 +79,9 @@ class WirbelgitterTafel : public QWidget {
   ZahlenFeld* hoehe_;
   ZahlenFeld* vWinkel_;
   std::array<ZahlenFeld*, 4> vForm_{};
-  QString eingabeFehler_;  // why the typed angles are not used; empty when they are
-  // The extras' angles the fields were last set from.
+  QString eingabeFehler_;  // why the typed values are not used; empty when they are
+  // The extras' values the fields were last set from.
+  float hoeheGezeigt_ = 0;
   float vWinkelGezeigt_ = 0;
   std::array<float, 4> vFormGezeigt_{};
   QLabel* ueberschrift_;  // what the neutral points are measured from, or that there is no run

@@ -331,7 +331,9 @@ TEST(Wirbelgitter, BadInputGivesAGermanMessageAndNoNumbers) {
        "Flügel: Ein Eingabewert ist zu groß"},
       {"huge distance", mit([](auto& m) { m.abstand = 1e30; }), "Der Abstand ist zu groß"},
       {"height not a number", mit([&](auto& m) { m.leitwerksHoehe = nan; }),
-       "Die Leitwerkshöhe ist zu groß"},
+       "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen."},
+      {"height beyond 10 m", mit([&](auto& m) { m.leitwerksHoehe = -10000.5; }),
+       "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen."},
       {"tail on the wing", mit([](auto& m) { m.abstand = 100; }),
        "Das Höhenleitwerk überdeckt im Grundriss den Flügel"},
       {"tail under the wing's tip only", mit([](auto& m) {

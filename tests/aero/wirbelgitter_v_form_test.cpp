@@ -126,8 +126,8 @@ TEST(WirbelgitterVForm, MirrorScaleAndHeightLeaveTheFiguresAsTheyAre) {
     EXPECT_LT(abwind, vorher) << h;
     vorher = abwind;
   }
-  hoch.leitwerksHoehe = 1e5;
-  EXPECT_NEAR(*Ok(hoch).werte.abwindGradient, 0, 1e-3);
+  hoch.leitwerksHoehe = 1e4;  // the highest a tail may be: under a hundredth of it is left
+  EXPECT_LT(std::abs(*Ok(hoch).werte.abwindGradient), 0.01 * *e.werte.abwindGradient);
 }
 
 TEST(WirbelgitterVForm, SymmetricSolveEqualsTheFullSolveWithEveryAngle) {

@@ -219,17 +219,59 @@ TEST(Oeffnen, FileErrorsNameTheirCauseAndChangeNoControl) {
   }
 }
 
-TEST(Speichern, DoesNothingBeforeAnyOeffnen) {
+// "Speichern" writes to the model's own file: the one last opened or chosen in "Speichern
+// unter", whichever came later; a model without one (at start, after "Neu") is saved through the
+// "Speichern unter" dialog, once, and from then on without a dialog.
+TEST(Speichern, WritesWhereTheModelCameFromOrWasLastSavedAndAsksForANameWhenItHasNone) {
+  struct Fall {
+    const char* name;
+    std::function<void(Fenster&, const std::string& a, const std::string& b)> vorher;
+  };
+  const Fall faelle[] = {
+      {"at start", [](Fenster&, const std::string&, const std::string&) {}},
+      {"Öffnen A, Neu",
+       [](Fenster& w, const std::string& a, const std::string&) {
+         w.Oeffnen(a);
+         w.app.Ausfuehren([&](Zustand&, Form& f) { w.dateien.Neu1Click(f, w.zusatz); });
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempOrdner ordner;
+    const std::string a = ordner.Pfad("a.dam"), b = ordner.Pfad("b.dam");
+    Schreiben(a, Bytes(Fixture("voll.dam")));
+    Fenster w;
+    f.vorher(w, a, b);
+    TexteInsFormular(w.app.form, Anders());
+    const std::size_t dialoge = w.app.form.dialoge.eintraege.size();
+
+    w.app.form.dialoge.antworten.push_back(DateiWahl{b, 1});
+    w.Speichern();
+    ASSERT_EQ(w.app.form.dialoge.eintraege.size(), dialoge + 1);
+    EXPECT_EQ(w.app.form.dialoge.eintraege.back().art, Art::SpeichernUnter);
+    EXPECT_EQ(Bytes(b), DateiAus(Anders()));
+    EXPECT_EQ(Bytes(a), Bytes(Fixture("voll.dam")));  // the other model's file is untouched
+    EXPECT_EQ(w.dateien.ModellName(), b);
+
+    w.app.form.SetText("Edit7", "weiter");
+    w.Speichern();  // now the model has its file: no dialog
+    EXPECT_EQ(w.app.form.dialoge.eintraege.size(), dialoge + 1);
+    EXPECT_EQ(Bytes(b), DateiAus(w.Texte()));
+    EXPECT_EQ(Bytes(a), Bytes(Fixture("voll.dam")));
+    EXPECT_TRUE(w.Fehler().empty());
+  }
+}
+
+TEST(Speichern, CancelledDialogOfAModelWithoutFileWritesNothing) {
   TempOrdner ordner;
   Fenster w;
-  w.SpeichernUnter(ordner.Pfad("a.dam"));
   w.Speichern();
-  EXPECT_EQ(w.dateien.SpeichernName(), "");  // taken from the empty open name
-  EXPECT_EQ(w.app.form.dialoge.eintraege.size(), 1u);
+  EXPECT_EQ(w.app.form.dialoge.Texte(Art::SpeichernUnter).size(), 1u);
+  EXPECT_EQ(w.dateien.ModellName(), "");
   EXPECT_TRUE(w.Fehler().empty());
 }
 
-TEST(SpeichernUnter, ThenSpeichernWritesToTheOpenedFileNotTheNewName) {
+TEST(SpeichernUnter, ThenSpeichernWritesToTheNewNameNotTheOpenedFile) {
   TempOrdner ordner;
   const std::string geoeffnet = ordner.Pfad("geoeffnet.dam");
   Schreiben(geoeffnet, Bytes(Fixture("voll.dam")));
@@ -243,8 +285,8 @@ TEST(SpeichernUnter, ThenSpeichernWritesToTheOpenedFileNotTheNewName) {
   w.Speichern();
   ModellTexte erwartet = kVoll;
   erwartet[0] = "geändert";
-  EXPECT_EQ(Bytes(geoeffnet), DateiAus(erwartet));
-  EXPECT_EQ(Bytes(ordner.Pfad("kopie.dam")), Bytes(Fixture("voll.dam")));
+  EXPECT_EQ(Bytes(ordner.Pfad("kopie.dam")), DateiAus(erwartet));
+  EXPECT_EQ(Bytes(geoeffnet), Bytes(Fixture("voll.dam")));
 
   w.SpeichernUnter(ordner.Pfad("noch.eine"));  // an extension of its own stays
   EXPECT_EQ(Bytes(ordner.Pfad("noch.eine")), DateiAus(erwartet));
@@ -257,8 +299,70 @@ TEST(SpeichernUnter, ThenSpeichernWritesToTheOpenedFileNotTheNewName) {
     EXPECT_EQ(e[i].dialog.defaultExt, "dam");
   }
   EXPECT_EQ(e[1].dialog.dateiName, "");
-  EXPECT_EQ(e[2].dialog.dateiName, geoeffnet);  // "Speichern" took the open name
+  EXPECT_EQ(e[2].dialog.dateiName, ordner.Pfad("kopie.dam"));  // where "Speichern" wrote
   EXPECT_TRUE(w.Fehler().empty());
+}
+
+// An existing file is replaced only after "Ja" to the question, asked once per choice; "Nein"
+// brings the dialog back at that name, and nothing is written until a choice is confirmed.
+TEST(SpeichernUnter, ReplacingAnExistingFileIsAskedFirst) {
+  struct Fall {
+    const char* name;
+    std::vector<bool> antworten;      // to the question, in turn
+    std::vector<const char*> wahlen;  // the dialog's choices, in turn
+    const char* geschrieben;          // the file written, or nullptr
+  };
+  const Fall faelle[] = {
+      {"Ja replaces", {true}, {"c.dam"}, "c.dam"},
+      {"Nein, then cancel", {false}, {"c.dam"}, nullptr},
+      {"Nein, then another name", {false}, {"c.dam", "neu.dam"}, "neu.dam"},
+      {"only its extras file is there", {true}, {"nur_zusatz.dam"}, "nur_zusatz.dam"},
+      {"a new name asks nothing", {}, {"neu.dam"}, "neu.dam"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempOrdner ordner;
+    Schreiben(ordner.Pfad("c.dam"), "anderes Modell\r\n");
+    Schreiben(ordner.Pfad("c.tarolin.json"), "{\"format\": 1}");
+    Schreiben(ordner.Pfad("nur_zusatz.tarolin.json"), "{\"format\": 1}");
+    Fenster w;
+    TexteInsFormular(w.app.form, kVoll);
+    w.zusatz.leitwerksHoehe = 25;
+    for (const char* wahl : f.wahlen)
+      w.app.form.dialoge.antworten.push_back(DateiWahl{ordner.Pfad(wahl), 1});
+    for (bool ja : f.antworten) w.app.form.dialoge.jaNeinAntworten.push_back(ja);
+    w.app.Ausfuehren([&](Zustand&, Form& fo) { w.dateien.Speichernunter1Click(fo, w.zusatz); });
+
+    const auto fragen = w.app.form.dialoge.Texte(Art::Frage);
+    std::vector<std::string> erwartet;
+    for (std::size_t i = 0; i < f.antworten.size(); ++i)
+      erwartet.push_back(std::string("Die Datei ") + f.wahlen[i] +
+                         " existiert bereits. Soll sie ersetzt werden?");
+    if (std::string(f.name) == "only its extras file is there")
+      erwartet = {"Die Datei nur_zusatz.tarolin.json existiert bereits. Soll sie ersetzt werden?"};
+    EXPECT_EQ(fragen, erwartet);
+    const auto dialoge = w.app.form.dialoge.eintraege;
+    if (f.wahlen.size() > 1 || !f.geschrieben) {
+      // The dialog came back at the refused name.
+      std::vector<DateiDialog> laeufe;
+      for (const auto& e : dialoge)
+        if (e.art == Art::SpeichernUnter) laeufe.push_back(e.dialog);
+      ASSERT_EQ(laeufe.size(), 2u);
+      EXPECT_EQ(laeufe[1].dateiName, ordner.Pfad("c.dam"));
+    }
+    EXPECT_EQ(Bytes(ordner.Pfad("c.dam")) == Bytes(Fixture("voll.dam")),
+              f.geschrieben && std::string(f.geschrieben) == "c.dam");
+    if (f.geschrieben) {
+      EXPECT_EQ(Bytes(ordner.Pfad(f.geschrieben)), Bytes(Fixture("voll.dam")));
+      EXPECT_EQ(ZusatzDateiLesen(ordner.Pfad(f.geschrieben)).zusatz.leitwerksHoehe, 25);
+      EXPECT_EQ(w.dateien.ModellName(), ordner.Pfad(f.geschrieben));
+    } else {
+      EXPECT_EQ(Bytes(ordner.Pfad("c.dam")), "anderes Modell\r\n");
+      EXPECT_EQ(Bytes(ordner.Pfad("c.tarolin.json")), "{\"format\": 1}");
+      EXPECT_EQ(w.dateien.ModellName(), "");
+    }
+    EXPECT_TRUE(w.Fehler().empty());
+  }
 }
 
 TEST(SpeichernUnter, CancelledDialogTouchesNothing) {
@@ -288,6 +392,7 @@ TEST(SpeichernUnter, RefusedTextOrFolderLeavesTheOldFileAsItWas) {
   for (const auto& f : faelle) {
     Fenster w;
     w.app.form.SetText("Edit7", f.edit7);
+    w.app.form.dialoge.jaNeinAntworten.push_back(true);  // for the existing file and folder
     w.SpeichernUnter(f.pfad);
     EXPECT_EQ(w.Fehler(), std::vector<std::string>{f.meldung}) << f.pfad;
     EXPECT_EQ(Bytes(alt), Bytes(Fixture("voll.dam")));
@@ -336,9 +441,14 @@ TEST(Neu, EmptiesInputsAndResultsButKeepsRowsOtherLabelsAndNames) {
   EXPECT_EQ(w.app.form.Text("Label21"), label21);
   EXPECT_EQ(w.app.form.Text("Edit8"), "1.5");
   EXPECT_EQ(w.dateien.OeffnenName(), pfad);
+  EXPECT_EQ(w.dateien.ModellName(), "");
 
+  // Saved over the file it came from, by choice and after the question.
+  w.app.form.dialoge.antworten.push_back(DateiWahl{pfad, 1});
+  w.app.form.dialoge.jaNeinAntworten.push_back(true);
   w.Speichern();
   EXPECT_EQ(Bytes(pfad), Bytes(Fixture("neu.dam")));
+  EXPECT_EQ(w.app.form.dialoge.Texte(Art::Frage).size(), 1u);
   EXPECT_TRUE(w.Fehler().empty());
 }
 
@@ -377,7 +487,8 @@ TEST(Zusatz, MissingFileGivesDefaultsSilentlyAndAnUnusableOneANoticeButTheModelO
   Schreiben(modell, Bytes(Fixture("voll.dam")));
   const std::string hinweis =
       "\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell "
-      "selbst ist geladen.";
+      "selbst ist geladen.\rBeim nächsten Speichern bleibt die bisherige Datei als "
+      "„m.tarolin.json.alt“ erhalten.";
   struct Fall {
     const char* name;
     std::function<void()> anlegen;
@@ -434,11 +545,65 @@ TEST(Zusatz, UnreadableModelLeavesTheExtrasAsTheyWere) {
   EXPECT_EQ(w.zusatz.leitwerksHoehe, 12);
 }
 
+// One damaged field: the model opens with every other extra as saved, the notice names the
+// field, and the save that replaces the file keeps the old one beside it; a save to another
+// name leaves it alone.
+TEST(Zusatz, OneBadFieldKeepsTheOthersAndTheOldFileIsKeptBeforeItIsReplaced) {
+  const std::string alt =
+      R"({"format": 1, "leitwerksHoehe": 250000, "vWinkelLeitwerk": 35, )"
+      R"("vForm": [3, 4, 5, 6], "auftriebsbeiwert": 0.3, "schraenkung": [0, -1, -2, -3, -4]})";
+  ModellZusatz erwartet;
+  erwartet.vWinkelLeitwerk = 35;
+  erwartet.vForm = {3, 4, 5, 6};
+  erwartet.auftriebsbeiwert = 0.3f;
+  erwartet.schraenkung = {0, -1, -2, -3, -4};
+  for (const bool unterNeuemNamen : {false, true}) {
+    SCOPED_TRACE(unterNeuemNamen ? "Speichern unter" : "Speichern");
+    TempOrdner ordner;
+    const std::string modell = ordner.Pfad("m.dam");
+    Schreiben(modell, Bytes(Fixture("voll.dam")));
+    Schreiben(ordner.Pfad("m.tarolin.json.alt"), "kept earlier");
+    Schreiben(ordner.Pfad("m.tarolin.json"), alt);
+    Fenster w;
+    w.Oeffnen(modell);
+    EXPECT_EQ(w.zusatz, erwartet);
+    EXPECT_EQ(w.app.form.dialoge.Texte(Art::Warnung),
+              std::vector<std::string>{
+                  "Die Zusatzdatei „m.tarolin.json“ ist nicht vollständig lesbar. Diese Angaben "
+                  "haben ihren Vorgabewert erhalten:\r„leitwerksHoehe“: Die Leitwerkshöhe muss "
+                  "zwischen -10000 mm und 10000 mm liegen.\rAlle anderen Angaben und das Modell "
+                  "selbst sind geladen.\rBeim nächsten Speichern bleibt die bisherige Datei als "
+                  "„m.tarolin.json.alt2“ erhalten."});
+    EXPECT_FALSE(w.dateien.Geaendert(w.app.form, w.zusatz));
+
+    w.zusatz.leitwerksHoehe = 60;
+    if (unterNeuemNamen) {
+      w.SpeichernUnter(ordner.Pfad("n.dam"));
+      EXPECT_EQ(Bytes(ordner.Pfad("m.tarolin.json")), alt);
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(ordner.Pfad("m.tarolin.json.alt2"))));
+    } else {
+      w.Speichern();
+      EXPECT_EQ(Bytes(ordner.Pfad("m.tarolin.json.alt2")), alt);
+      EXPECT_EQ(Bytes(ordner.Pfad("m.tarolin.json.alt")), "kept earlier");
+      w.zusatz.leitwerksHoehe = 70;
+      w.Speichern();  // kept once: the file written now is whole
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(ordner.Pfad("m.tarolin.json.alt3"))));
+    }
+    EXPECT_TRUE(w.Fehler().empty());
+
+    Fenster wieder;
+    wieder.Oeffnen(unterNeuemNamen ? ordner.Pfad("n.dam") : modell);
+    EXPECT_EQ(wieder.zusatz, w.zusatz);
+    EXPECT_TRUE(wieder.app.form.dialoge.Texte(Art::Warnung).empty());
+  }
+}
+
 TEST(Zusatz, FailedExtrasWriteIsReportedAfterTheModelFileAndCountsAsNotSaved) {
   TempOrdner ordner;
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ordner.Pfad("m.tarolin.json"))));
   Fenster w;
   TexteInsFormular(w.app.form, kVoll);
+  w.app.form.dialoge.jaNeinAntworten.push_back(true);
   w.SpeichernUnter(ordner.Pfad("m.dam"));
   EXPECT_EQ(w.Fehler(), std::vector<std::string>{"Dateizugriff verweigert."});
   EXPECT_EQ(Bytes(ordner.Pfad("m.dam")), Bytes(Fixture("voll.dam")));

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "core/zahlen.h"
+#include "model_files.h"
 
 namespace tarolin {
 namespace {
+
+using testing::Schreiben;
+using testing::TempOrdner;
 
 std::string Text(const QByteArray& b) {
   return b.toStdString();
@@ -20,18 +29,27 @@ void ExpectZurueck(const ModellZusatz& z) {
   EXPECT_EQ(gelesen.zusatz, z) << Text(bytes);
 }
 
-// Files that are refused as a whole: the problem names the field (and how it is wrong), and the
-// model gets the default extras.
-struct Abgelehnt {
-  const char* json;
-  const char* problem;
+// Files with fields the reader cannot take: exactly these fields are named, each with the
+// sentence the windows use, and get their defaults; every other field keeps the file's value.
+struct Verworfen {
+  std::string json;
+  std::vector<std::string> verworfen;
+  ModellZusatz zusatz;
 };
-void ExpectAbgelehnt(std::initializer_list<Abgelehnt> faelle) {
-  for (const Abgelehnt& f : faelle) {
+void ExpectVerworfen(const std::vector<Verworfen>& faelle) {
+  for (const Verworfen& f : faelle) {
     const ZusatzGelesen g = ZusatzLesen(f.json);
-    EXPECT_NE(g.problem.find(f.problem), std::string::npos) << f.json << ": " << g.problem;
-    EXPECT_EQ(g.zusatz, ModellZusatz{}) << f.json;
+    EXPECT_EQ(g.problem, "") << f.json;
+    EXPECT_EQ(g.verworfen, f.verworfen) << f.json;
+    EXPECT_EQ(g.zusatz, f.zusatz) << f.json;
+    EXPECT_FALSE(g.Vollstaendig()) << f.json;
   }
+}
+
+ModellZusatz Mit(std::function<void(ModellZusatz&)> aendern) {
+  ModellZusatz z;
+  aendern(z);
+  return z;
 }
 
 TEST(ZusatzDatei, NameFollowsTheModelFileWithoutSharingOne) {
@@ -59,9 +77,12 @@ TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
   z.leitwerksHoehe = 0.1f;
   EXPECT_EQ(Text(ZusatzBytes(z)),
             "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1,\n" + nurfluegel);
-  for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 99999.99f, -100000.0f, 3.4e-38f}) {
+  for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 9999.99f, -10000.0f, 3.4e-38f, -0.0f}) {
     z.leitwerksHoehe = hoehe;
     ExpectZurueck(z);
+    // To the bit: a typed "-0" keeps its sign.
+    const float zurueck = ZusatzLesen(ZusatzBytes(z).toStdString()).zusatz.leitwerksHoehe;
+    EXPECT_EQ(std::signbit(zurueck), std::signbit(hoehe)) << hoehe;
   }
 }
 
@@ -74,11 +95,27 @@ TEST(ZusatzDatei, FlyingWingDesignComesBackExactlyAndOutOfRangeIsNamed) {
   z.stabilitaetsmass = 4.5f;
   z.schraenkung = {0, -0.6f, -1.85f, -2.9f, -3.4f};
   ExpectZurueck(z);
-  ExpectAbgelehnt({{R"({"format": 1, "schraenkung": [0, 0, 45, 0, 0]})", "schraenkung[2]"},
-                   {R"({"format": 1, "schraenkung": [0, -1]})", "5 Werten"},
-                   {R"({"format": 1, "cm0Aussen": 3})", "cm0Aussen"},
-                   {R"({"format": 1, "stabilitaetsmass": -1})", "stabilitaetsmass"},
-                   {R"({"format": 1, "profilAussen": 7})", "profilAussen"}});
+  ExpectVerworfen(
+      {{R"({"format": 1, "schraenkung": [0, -1, 45, -2, 0], "cm0Aussen": 0.02})",
+        {"„schraenkung[2]“: Die Schränkung von Station 2 muss zwischen -30° und 30° liegen."},
+        Mit([](ModellZusatz& m) {
+          m.schraenkung = {0, -1, 0, -2, 0};
+          m.cm0Aussen = 0.02f;
+        })},
+       {R"({"format": 1, "schraenkung": [0, -1], "a0Aussen": 1.5})",
+        {"„schraenkung“: keine Liste von 5 Werten."},
+        Mit([](ModellZusatz& m) { m.a0Aussen = 1.5f; })},
+       {R"({"format": 1, "cm0Aussen": 3, "a0Aussen": -21, "auftriebsbeiwert": 0.5})",
+        {"„cm0Aussen“: Der Momentenbeiwert cm0 außen muss zwischen -0.5 und 0.5 liegen.",
+         "„a0Aussen“: Der Nullauftriebswinkel a0 außen muss zwischen -20° und 20° liegen."},
+        Mit([](ModellZusatz& m) { m.auftriebsbeiwert = 0.5f; })},
+       {R"({"format": 1, "stabilitaetsmass": -1, "auftriebsbeiwert": 0})",
+        {"„auftriebsbeiwert“: Der Auftriebsbeiwert muss größer als 0 und höchstens 2 sein.",
+         "„stabilitaetsmass“: Das Stabilitätsmaß muss zwischen 0 % und 50 % liegen."},
+        ModellZusatz{}},
+       {R"({"format": 1, "profilAussen": 7, "stabilitaetsmass": 8})",
+        {"„profilAussen“: Der Name der Profildatei außen ist kein Text."},
+        Mit([](ModellZusatz& m) { m.stabilitaetsmass = 8; })}});
 }
 
 TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
@@ -89,12 +126,21 @@ TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
             std::string::npos)
       << Text(ZusatzBytes(z));
   ExpectZurueck(z);
-  ExpectAbgelehnt(
-      {{R"({"format": 1, "vWinkelLeitwerk": -1})",
-        "„vWinkelLeitwerk“ liegt nicht zwischen 0 und 90"},
-       {R"({"format": 1, "vWinkelLeitwerk": 90.5})", "„vWinkelLeitwerk“"},
-       {R"({"format": 1, "vForm": [0, 0, 0, -91]})", "„vForm[3]“ liegt nicht zwischen -90 und 90"},
-       {R"({"format": 1, "vForm": [5, 5, 5]})", "„vForm“ ist keine Liste von 4 Werten"}});
+  const std::string vWinkel =
+      "„vWinkelLeitwerk“: Der V-Winkel des Leitwerks muss zwischen 0° und 90° liegen.";
+  ExpectVerworfen({{R"({"format": 1, "vWinkelLeitwerk": -1, "leitwerksHoehe": 40})",
+                    {vWinkel},
+                    Mit([](ModellZusatz& m) { m.leitwerksHoehe = 40; })},
+                   {R"({"format": 1, "vWinkelLeitwerk": 90.5})", {vWinkel}, ModellZusatz{}},
+                   {R"({"format": 1, "vForm": [1, "2", 3, -91]})",
+                    {"„vForm[1]“: Die V-Form von Trapez 2 ist keine Zahl.",
+                     "„vForm[3]“: Die V-Form von Trapez 4 muss zwischen -90° und 90° liegen."},
+                    Mit([](ModellZusatz& m) {
+                      m.vForm = {1, 0, 3, 0};
+                    })},
+                   {R"({"format": 1, "vForm": [5, 5, 5], "vWinkelLeitwerk": 30})",
+                    {"„vForm“: keine Liste von 4 Werten."},
+                    Mit([](ModellZusatz& m) { m.vWinkelLeitwerk = 30; })}});
 }
 
 TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {
@@ -116,7 +162,6 @@ TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) 
 }
 
 TEST(ZusatzDatei, DamagedOrForeignFileNamesItsProblemAndGivesTheDefaults) {
-  const std::string bereich = "„leitwerksHoehe“ liegt nicht zwischen -100000 und 100000";
   const std::pair<std::string, std::string> faelle[] = {
       {"", "sie ist keine gültige JSON-Datei (Fehler an Stelle 0)"},
       {R"({"format": 1, "leitwerksHoehe": 19)", "sie ist keine gültige JSON-Datei"},
@@ -128,12 +173,6 @@ TEST(ZusatzDatei, DamagedOrForeignFileNamesItsProblemAndGivesTheDefaults) {
       {R"({"format": 2, "leitwerksHoehe": 19})",
        "das Format 2 ist unbekannt (gelesen wird Format 1)"},
       {R"({"format": 0.5})", "das Format 0.5 ist unbekannt (gelesen wird Format 1)"},
-      {R"({"format": 1, "leitwerksHoehe": "19"})", "„leitwerksHoehe“ ist keine Zahl"},
-      {R"({"format": 1, "leitwerksHoehe": null})", "„leitwerksHoehe“ ist keine Zahl"},
-      {R"({"format": 1, "leitwerksHoehe": [19]})", "„leitwerksHoehe“ ist keine Zahl"},
-      {R"({"format": 1, "leitwerksHoehe": 100000.5})", bereich},
-      {R"({"format": 1, "leitwerksHoehe": -1e300})", bereich},
-      {R"({"format": 1, "leitwerksHoehe": 1e999})", ""},  // an overflow: either refusal counts
   };
   for (const auto& [json, problem] : faelle) {
     const ZusatzGelesen gelesen = ZusatzLesen(json);
@@ -143,14 +182,86 @@ TEST(ZusatzDatei, DamagedOrForeignFileNamesItsProblemAndGivesTheDefaults) {
       EXPECT_EQ(gelesen.problem.substr(0, problem.size()), problem) << json;
     }
     EXPECT_EQ(gelesen.zusatz, ModellZusatz{}) << json;
+    EXPECT_TRUE(gelesen.verworfen.empty()) << json;
   }
 }
 
-TEST(ZusatzDatei, NoticeNamesTheFileTheProblemAndTheDefaults) {
-  EXPECT_EQ(ZusatzMeldung("/m/segler.tarolin.json", "die Formatnummer fehlt"),
+TEST(ZusatzDatei, ADamagedHeightGetsItsDefaultAndTheDesignAroundItStays) {
+  const std::string bereich =
+      "„leitwerksHoehe“: Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen.";
+  const std::string keineZahl = "„leitwerksHoehe“: Die Leitwerkshöhe ist keine Zahl.";
+  const std::string rest =
+      R"(, "vForm": [3, 4, 0, 0], "auftriebsbeiwert": 0.3, "schraenkung": [0, -1, -2, -3, -4]})";
+  const ModellZusatz gut = Mit([](ModellZusatz& m) {
+    m.vForm = {3, 4, 0, 0};
+    m.auftriebsbeiwert = 0.3f;
+    m.schraenkung = {0, -1, -2, -3, -4};
+  });
+  std::vector<Verworfen> faelle;
+  for (const auto& [hoehe, grund] : std::vector<std::pair<std::string, std::string>>{
+           {"\"19\"", keineZahl},
+           {"null", keineZahl},
+           {"[19]", keineZahl},
+           {"10000.5", bereich},
+           {"-10000.001", bereich},
+           {"100000", bereich},  // what an older reader took
+           {"-1e300", bereich},
+           {"1e39", bereich},  // beyond the float's range
+       })
+    faelle.push_back({R"({"format": 1, "leitwerksHoehe": )" + hoehe + rest, {grund}, gut});
+  ExpectVerworfen(faelle);
+  // A number beyond every double is no JSON number for Qt: the whole file is refused.
+  const ZusatzGelesen riesig = ZusatzLesen(R"({"format": 1, "leitwerksHoehe": 1e999})");
+  EXPECT_FALSE(riesig.Vollstaendig());
+  EXPECT_EQ(riesig.zusatz, ModellZusatz{});
+}
+
+TEST(ZusatzDatei, WriterRefusesWhatTheWindowsRefuseAndNeverWritesANonFiniteNumber) {
+  struct Fall {
+    std::function<void(ModellZusatz&)> setzen;
+    const char* satz;
+  };
+  const float unendlich = std::numeric_limits<float>::infinity();
+  const Fall faelle[] = {
+      {[&](ModellZusatz& m) { m.leitwerksHoehe = unendlich; },
+       "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen."},
+      {[](ModellZusatz& m) { m.leitwerksHoehe = 10000.001f; },
+       "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen."},
+      {[](ModellZusatz& m) { m.vForm[2] = std::nanf(""); },
+       "Die V-Form von Trapez 3 muss zwischen -90° und 90° liegen."},
+      {[](ModellZusatz& m) { m.schraenkung[4] = -31; },
+       "Die Schränkung von Station 4 muss zwischen -30° und 30° liegen."},
+      {[](ModellZusatz& m) { m.auftriebsbeiwert = 0; },
+       "Der Auftriebsbeiwert muss größer als 0 und höchstens 2 sein."},
+  };
+  for (const Fall& f : faelle) {
+    const ModellZusatz z = Mit(f.setzen);
+    EXPECT_EQ(ZusatzWertePruefen(z), f.satz);
+    try {
+      const QByteArray bytes = ZusatzBytes(z);
+      ADD_FAILURE() << "written: " << Text(bytes);
+    } catch (const Fehler& e) {
+      EXPECT_EQ(std::string(e.what()), f.satz);
+    }
+  }
+  EXPECT_EQ(ZusatzWertePruefen(ModellZusatz{}), "");
+}
+
+TEST(ZusatzDatei, NoticeNamesEveryDroppedFieldAndWhereTheOldFileWillBeKept) {
+  TempOrdner ordner;
+  const std::string pfad = ordner.Pfad("segler.tarolin.json");
+  EXPECT_EQ(ZusatzMeldung(pfad, {ModellZusatz{}, "die Formatnummer fehlt", {}}),
             "Die Zusatzdatei „segler.tarolin.json“ kann nicht verwendet werden: die Formatnummer "
             "fehlt.\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist "
-            "geladen.");
+            "geladen.\rBeim nächsten Speichern bleibt die bisherige Datei als "
+            "„segler.tarolin.json.alt“ erhalten.");
+  // An older kept file is not replaced: the next free name.
+  Schreiben(pfad + ".alt", "{}");
+  EXPECT_EQ(ZusatzMeldung(pfad, {ModellZusatz{}, "", {"„a“: A.", "„b[1]“: B."}}),
+            "Die Zusatzdatei „segler.tarolin.json“ ist nicht vollständig lesbar. Diese Angaben "
+            "haben ihren Vorgabewert erhalten:\r„a“: A.\r„b[1]“: B.\rAlle anderen Angaben und "
+            "das Modell selbst sind geladen.\rBeim nächsten Speichern bleibt die bisherige "
+            "Datei als „segler.tarolin.json.alt2“ erhalten.");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class StilleDialoge : public tarolin::Dialogs {
   tarolin::SpeichernAntwort Speichernfrage(const std::string&) override {
     return tarolin::SpeichernAntwort::Abbrechen;
   }
+  bool Frage(const std::string&) override { return false; }
   std::optional<tarolin::DateiWahl> Oeffnen(const tarolin::DateiDialog&) override { return {}; }
   std::optional<tarolin::DateiWahl> SpeichernUnter(const tarolin::DateiDialog&) override {
     return {};

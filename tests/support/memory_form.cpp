@@ -25,6 +25,13 @@ SpeichernAntwort RecordingDialogs::Speichernfrage(const std::string& text) {
   fragenAntworten.pop_front();
   return antwort;
 }
+bool RecordingDialogs::Frage(const std::string& text) {
+  eintraege.push_back({Art::Frage, "Tarolin", text, {}});
+  if (jaNeinAntworten.empty()) return false;
+  const bool antwort = jaNeinAntworten.front();
+  jaNeinAntworten.pop_front();
+  return antwort;
+}
 std::optional<DateiWahl> RecordingDialogs::Oeffnen(const DateiDialog& dialog) {
   eintraege.push_back({Art::Oeffnen, "", "", dialog});
   if (antworten.empty()) return std::nullopt;

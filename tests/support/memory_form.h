@@ -14,9 +14,9 @@
 
 namespace tarolin {
 
-// Records every modal box instead of showing it; file dialogs answer from a queue of replies
-// and the question about unsaved changes from one of its own (an empty queue answers as if the
-// user cancelled).
+// Records every modal box instead of showing it; file dialogs answer from a queue of replies,
+// the question about unsaved changes and the yes-or-no question each from one of their own (an
+// empty queue answers as if the user cancelled, or said "Nein").
 class RecordingDialogs : public Dialogs {
  public:
   enum class Art {
@@ -24,6 +24,7 @@ class RecordingDialogs : public Dialogs {
     Fehler,
     Warnung,
     Speichernfrage,
+    Frage,
     Oeffnen,
     SpeichernUnter,
     DruckerEinstellen
@@ -39,6 +40,7 @@ class RecordingDialogs : public Dialogs {
   void Fehlermeldung(const std::string& text) override;
   void Warnung(const std::string& caption, const std::string& text) override;
   SpeichernAntwort Speichernfrage(const std::string& text) override;
+  bool Frage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;
@@ -49,6 +51,7 @@ class RecordingDialogs : public Dialogs {
   std::vector<Eintrag> eintraege;
   std::deque<std::optional<DateiWahl>> antworten;
   std::deque<SpeichernAntwort> fragenAntworten;
+  std::deque<bool> jaNeinAntworten;
 };
 
 class MemoryForm : public Form {

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,6 +122,76 @@ TEST(EchteBoxen, SaveQuestionAnswersWithTheButtonPressedAndCancelsOnEscape) {
     EXPECT_EQ(b.knoepfe, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
     EXPECT_EQ(vorgabe, "Speichern");
   }
+}
+
+TEST(EchteBoxen, YesNoQuestionSaysNeinUnlessJaIsPressed) {
+  AktuellerDrucker drucker;
+  QtDialogs dialoge(drucker);
+  struct Fall {
+    const char* knopf;  // the button pressed; nullptr: Escape
+    bool antwort;
+  };
+  for (const Fall& f : {Fall{"Ja", true}, Fall{"Nein", false}, Fall{nullptr, false}}) {
+    GezeigteBox b;
+    QString vorgabe;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      b = {true, box->windowTitle(), box->text(), box->icon(), {}};
+      for (auto* knopf : box->buttons()) b.knoepfe << knopf->text().remove(u'&');
+      if (box->defaultButton()) vorgabe = box->defaultButton()->text();
+      if (f.knopf) {
+        box->findChild<QPushButton*>(f.knopf)->click();
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    });
+    const bool antwort =
+        dialoge.Frage("Die Datei a.dam existiert bereits. Soll sie ersetzt werden?");
+    ASSERT_TRUE(b.gezeigt);
+    EXPECT_EQ(antwort, f.antwort) << (f.knopf ? f.knopf : "Escape");
+    EXPECT_EQ(b.titel, "Tarolin");
+    EXPECT_EQ(b.text, "Die Datei a.dam existiert bereits. Soll sie ersetzt werden?");
+    EXPECT_EQ(b.icon, QMessageBox::Question);
+    EXPECT_EQ(b.knoepfe, (QStringList{"Ja", "Nein"}));
+    EXPECT_EQ(vorgabe, "Nein");
+  }
+}
+
+// The program asks before replacing a file (the command's own question); the dialog itself
+// must not ask as well, or the user would be asked twice.
+TEST(EchteDialoge, SaveDialogTakesAnExistingFileWithoutAQuestionOfItsOwn) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows zeigt seinen eigenen Dateidialog, kein Qt-Fenster";
+#endif
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString vorhanden = ordner.path() + "/segler.dam";
+  QFile datei(vorhanden);
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.close();
+  AktuellerDrucker drucker;
+  QtDialogs dialoge(drucker);
+  QString zweiteBox;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    // Should the dialog ask, its box shows up inside accept(): note it and close both.
+    // (With the dialog as its context the timer dies with it.)
+    QTimer::singleShot(200, dialog, [&, dialog] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        zweiteBox = box->text();
+        box->reject();
+        dialog->reject();
+      }
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto wahl =
+      dialoge.SpeichernUnter({"Modelldatei(*.dam)|*.dam", 1, "dam", vorhanden.toStdString()});
+  EXPECT_EQ(zweiteBox, QString());
+  ASSERT_TRUE(wahl.has_value());
+  EXPECT_EQ(wahl->pfad, vorhanden.toStdString());
 }
 
 TEST(EchteDialoge, SaveDialogHonoursFilterIndexPresetNameAndDefaultSuffix) {

@@ -236,11 +236,13 @@ TEST_F(WirbelgitterFenster, TailOnTheWingGivesTheMessageAndNoMarkUntilAHeightIsT
   EXPECT_TRUE(MitMarke());
   EXPECT_EQ(Meldung(), "");
 
-  // A height beyond any number: the solver's message again, no figures.
+  // A height beyond any number: the limits' sentence, no figures, and the last good height
+  // stays in the extras.
   Hoehe()->clear();
   QTest::keyClicks(Hoehe(), QString(400, '9'));
-  EXPECT_EQ(Meldung(), "Die Leitwerkshöhe ist zu groß oder keine Zahl.");
+  EXPECT_EQ(Meldung(), "Die Leitwerkshöhe muss zwischen -10000 mm und 10000 mm liegen.");
   EXPECT_FALSE(MitMarke());
+  EXPECT_EQ(lauf.Zusatz().leitwerksHoehe, 9999);
 }
 
 TEST_F(WirbelgitterFenster, VTailAndDihedralGiveTheTailsSlopeAndItsProjectedFlatArea) {
