@@ -30,8 +30,6 @@ constexpr const char* kFormatSchluessel = "format";
 // (100000, not 1e+05). Only finite values get here (ZusatzWertePruefen).
 template <typename T>
 std::string Zahltext(T wert) {
-  // A reader takes "-0" for the integer 0 and loses the sign; "-0.0" is read as written.
-  if (wert == 0 && std::signbit(wert)) return "-0.0";
   std::array<char, 64> puffer{};
   const T betrag = wert < 0 ? -wert : wert;
   const bool fest = betrag == 0 || (betrag >= T(1e-4) && betrag < T(1e15));

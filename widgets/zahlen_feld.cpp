@@ -66,7 +66,9 @@ ZahlenFeld::ZahlenFeld(const QString& name, QWidget* parent) : QLineEdit(parent)
 std::optional<Real> ZahlenFeld::Zahl() const {
   const std::string t = text().toStdString();
   if (t.empty()) return Real{0};
-  return VollstaendigeZahl(t);
+  // A typed "-0" is 0: a negative zero would not come back from the extras file with its sign.
+  const std::optional<Real> zahl = VollstaendigeZahl(t);
+  return zahl ? std::optional<Real>(*zahl + Real{0}) : std::nullopt;
 }
 
 Real ZahlenFeld::Wert() const {

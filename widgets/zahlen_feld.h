@@ -34,8 +34,8 @@ class ZahlenFeld : public QLineEdit {
   // `name` is the accessible name, heard by a screen reader with the field's text.
   explicit ZahlenFeld(const QString& name, QWidget* parent = nullptr);
 
-  // The text as a number: 0 for an empty text, as in the main window; nothing for a text that
-  // is not one complete number.
+  // The text as a number: 0 for an empty text, as in the main window, and for "-0"; nothing
+  // for a text that is not one complete number.
   std::optional<Real> Zahl() const;
   // The text as the main window reads its fields (ParseReal), also when it is incomplete.
   Real Wert() const;

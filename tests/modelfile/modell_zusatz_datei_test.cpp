@@ -77,12 +77,9 @@ TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
   z.leitwerksHoehe = 0.1f;
   EXPECT_EQ(Text(ZusatzBytes(z)),
             "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0.1,\n" + nurfluegel);
-  for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 9999.99f, -10000.0f, 3.4e-38f, -0.0f}) {
+  for (float hoehe : {19.0f, -0.1f, 1e-7f, 1234.567f, 9999.99f, -10000.0f, 3.4e-38f}) {
     z.leitwerksHoehe = hoehe;
     ExpectZurueck(z);
-    // To the bit: a typed "-0" keeps its sign.
-    const float zurueck = ZusatzLesen(ZusatzBytes(z).toStdString()).zusatz.leitwerksHoehe;
-    EXPECT_EQ(std::signbit(zurueck), std::signbit(hoehe)) << hoehe;
   }
 }
 

@@ -240,7 +240,8 @@ TEST_F(ZusatzRundreise, WhatTheWindowKeepsComesBackBitForBitAndWhatItRefusesNeve
     ASSERT_EQ(feld->text(), QString::fromUtf8(f.text));
 
     ModellZusatz gehalten = lauf.Zusatz();
-    const float getippt = static_cast<float>(*VollstaendigeZahl(f.text));
+    // A typed "-0" is kept as 0 (the file could not give its sign back).
+    const float getippt = static_cast<float>(*VollstaendigeZahl(f.text)) + 0.0f;
     const std::string satz =
         ZusatzPruefen(e.grenze, static_cast<double>(*VollstaendigeZahl(f.text)), e.teil);
     if (f.gehalten) {

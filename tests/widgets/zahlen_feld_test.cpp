@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 namespace tarolin {
@@ -25,6 +26,7 @@ TEST(ZahlenFeld, TypedTextIsTheNumberItSaysOrVisiblyNone) {
       {"-1e+3", "-1e+3", -1000.0L, false},
       {"12,5", "12.5", 12.5L, false},
       {"", "", 0.0L, false},
+      {"-0", "-0", 0.0L, false},
       {"1e", "1e", std::nullopt, false},  // on the way to an exponent
       {"1.2.3", "1.2.3", std::nullopt, false},
       {"5-", "5-", std::nullopt, false},
@@ -38,6 +40,9 @@ TEST(ZahlenFeld, TypedTextIsTheNumberItSaysOrVisiblyNone) {
     QTest::keyClicks(&feld, QString::fromUtf8(f.getippt));
     EXPECT_EQ(feld.text(), QString::fromUtf8(f.text));
     EXPECT_EQ(feld.Zahl(), f.zahl);
+    if (feld.Zahl() == 0.0L) {
+      EXPECT_FALSE(std::signbit(*feld.Zahl()));  // never a negative zero
+    }
     EXPECT_EQ(feld.Hinweis().isEmpty(), !f.abgelehnt) << feld.Hinweis().toStdString();
     // A text without value is marked in the field itself.
     EXPECT_EQ(feld.toolTip().isEmpty(), f.zahl.has_value());
