@@ -26,6 +26,8 @@ class RecordingDialogs : public Dialogs {
     Speichernfrage,
     Oeffnen,
     SpeichernUnter,
+    Exportieren,
+    Importieren,
     DruckerEinstellen
   };
   struct Eintrag {
@@ -41,14 +43,20 @@ class RecordingDialogs : public Dialogs {
   SpeichernAntwort Speichernfrage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Exportieren(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Importieren(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;
 
   // The texts of the boxes of one kind, in order.
   std::vector<std::string> Texte(Art art) const;
 
   std::vector<Eintrag> eintraege;
+  // Answers of the file dialogs of every kind, in order.
   std::deque<std::optional<DateiWahl>> antworten;
   std::deque<SpeichernAntwort> fragenAntworten;
+
+ private:
+  std::optional<DateiWahl> Datei(Art art, const DateiDialog& dialog);
 };
 
 class MemoryForm : public Form {
