@@ -31,7 +31,7 @@ std::string Titel(const std::string& name) {
   std::string titel;
   for (char c : name) {
     if (c == '!') break;  // the rest would be cut as a comment
-    titel += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    titel += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
   }
   titel.erase(0, titel.find_first_not_of(" #"));
   while (!titel.empty() && titel.back() == ' ') titel.pop_back();
@@ -76,9 +76,21 @@ struct Abschnitt {
   std::optional<Punkt3> verschiebung;  // TRANSLATE
 };
 
+// A comment line: one line, within the 128 characters AVL reads (no half UTF-8 character).
+std::string Kommentar(const std::string& text) {
+  std::string zeile = "# ";
+  for (char c : text) zeile += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  if (zeile.size() > 120) {
+    zeile.resize(120);
+    while ((static_cast<unsigned char>(zeile.back()) & 0xC0) == 0x80) zeile.pop_back();
+    if (static_cast<unsigned char>(zeile.back()) >= 0xC0) zeile.pop_back();
+  }
+  return zeile + "\n";
+}
+
 void SurfaceSchreiben(std::string& text, const Abschnitt& a) {
   text += "#====================================================\n";
-  for (const std::string& k : a.kommentare) text += "# " + k + "\n";
+  for (const std::string& k : a.kommentare) text += Kommentar(k);
   text += "SURFACE\n" + a.name + "\n";
   const int trapeze = static_cast<int>(a.punkte.size()) - 1;
   const bool eines = trapeze == 1;

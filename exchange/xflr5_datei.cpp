@@ -11,8 +11,11 @@ namespace tarolin {
 
 namespace {
 
+// Text as XML holds it: control characters (never part of a name) are dropped.
 QString Q(const std::string& text) {
-  return QString::fromStdString(text);
+  QString q = QString::fromStdString(text);
+  q.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0xFFFE); });
+  return q;
 }
 
 // Metres from mm, to the micrometre.

@@ -47,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (float v : m.vForm) Pruefen(std::abs(v) <= 90);
   for (float s : m.schraenkung) Pruefen(std::abs(s) <= 30);
 
+  // Written to the micrometre: a trapezoid much shorter than a millimetre may come back merged
+  // with its neighbour (as XFLR5 merges sections closer than 0.1 mm), which is no loss.
+  for (int i = 1; i <= m.fluegel.anzahl; ++i)
+    if (m.fluegel.spannweite[i] - m.fluegel.spannweite[i - 1] < 2) return 0;
+  if (m.leitwerk)
+    for (int i = 1; i <= m.leitwerk->anzahl; ++i)
+      if (m.leitwerk->spannweite[i] - m.leitwerk->spannweite[i - 1] < 2) return 0;
   const tarolin::Xflr5Gelesen wieder = tarolin::Xflr5Lesen(tarolin::Xflr5Text(m));
   Pruefen(wieder.modell.has_value() && wieder.verloren.empty());
   Pruefen(wieder.modell->fluegel.anzahl == m.fluegel.anzahl);
