@@ -1,5 +1,6 @@
 #include "exchange/xflr5_datei.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QXmlStreamWriter>
 #include <cctype>
@@ -93,7 +94,7 @@ std::string FluegelProfilName(const AustauschModell& m) {
 }
 
 std::string Xflr5Text(const AustauschModell& m) {
-  QString text;
+  QByteArray text;  // UTF-8, and the declaration says so
   QXmlStreamWriter w(&text);
   w.setAutoFormatting(true);
   w.setAutoFormattingIndent(4);

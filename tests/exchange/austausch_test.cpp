@@ -1,5 +1,6 @@
 // The exchange files: models of every kind written as XFLR5 and AVL files and the XFLR5 file
-// read back; the notes' example files reproduced; numbers with a point whatever the locale.
+// read back; the reference examples (tests/data/exchange, each loaded by AVL or XFLR5's reader)
+// reproduced; numbers with a point whatever the locale.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -288,6 +289,7 @@ TEST(Austausch, WorkedModelFilesHoldItsFigures) {
   EXPECT_NE(avl.find("\n87.5  0.0  0.0\n"), std::string::npos);
   EXPECT_NE(avl.find("Lengths in mm"), std::string::npos);
   const std::string xml = Xflr5Text(m);
+  EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE explane>\n"));
   EXPECT_NE(xml.find("<length_unit_to_meter>1</length_unit_to_meter>"), std::string::npos);
   EXPECT_NE(xml.find("<y_position>0.6</y_position>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Position>0.9, 0, 0</Position>"), std::string::npos);
@@ -369,14 +371,14 @@ TEST(Austausch, NumbersKeepTheirPointWhateverTheLocale) {
   std::locale::global(vorher);
 }
 
-// ---- The notes' example files ----------------------------------------------------------------
+// ---- The reference examples -------------------------------------------------------------------
 
 struct Beispiel {
   const char* name;
   const char* avl;
   const char* xml;
-  const char* xmlPrefix;  // where the notes' element sits in the whole file
-  bool bezugFest;         // the notes' reference values are Tarolin's (no dihedral)
+  const char* xmlPrefix;  // where the example's element sits in the whole file
+  bool bezugFest;         // the example's reference values are Tarolin's (no dihedral)
   std::function<void(Form&, ModellZusatz&)> eintragen;
 };
 
@@ -425,10 +427,10 @@ bool Nahe(double a, double b) {
   return std::abs(a - b) <= 1e-3 + 1e-6 * std::abs(b);
 }
 
-// Line for line as AVL reads them. Not fixed by the notes, so not compared: the title, the
+// Line for line as AVL reads them. Not fixed by the examples, so not compared: the title, the
 // panel counts (Nchord, Nspan), where a tail's offset is written (TRANSLATE is folded in) and,
-// for a wing with dihedral, the reference values (the notes take projected ones).
-TEST(Austausch, AvlFilesOfTheNotesExamplesMatchLineForLine) {
+// for a wing with dihedral, the reference values (the example takes projected ones).
+TEST(Austausch, AvlFilesOfTheReferenceExamplesMatchLineForLine) {
   for (const Beispiel& b : Beispiele()) {
     SCOPED_TRACE(b.name);
     const std::vector<AvlZeile> soll = AvlLesen(Datei(b.avl));
@@ -491,17 +493,17 @@ std::vector<std::pair<std::string, std::string>> Blaetter(const std::string& tex
   return blaetter;
 }
 
-// Metres per length unit; the notes' element of example C stands for a file in mm.
+// Metres per length unit; the element of example C stands for a file in mm.
 double Einheit(const std::vector<std::pair<std::string, std::string>>& blaetter, double sonst) {
   for (const auto& [pfad, text] : blaetter)
     if (pfad.ends_with("length_unit_to_meter")) return std::stod(text);
   return sonst;
 }
 
-// Every element the notes' files hold is in the exported file at the same place with the same
-// value (lengths in metres there, mm in the notes). Not fixed by the notes: the units chosen,
+// Every element the example files hold is in the exported file at the same place with the same
+// value (lengths in metres there, mm in the examples). Not fixed by the examples: the units chosen,
 // foil names and panel counts (which must be there), and the mass (Tarolin knows none).
-TEST(Austausch, Xflr5FilesOfTheNotesExamplesMatchElementForElement) {
+TEST(Austausch, Xflr5FilesOfTheReferenceExamplesMatchElementForElement) {
   const std::set<std::string> laengen = {"y_position", "Chord", "xOffset"};
   for (const Beispiel& b : Beispiele()) {
     SCOPED_TRACE(b.name);

@@ -50,7 +50,7 @@ std::string Leitwerk(const std::string& kopf, const std::string& sektionen) {
          "</Sections></wing>";
 }
 
-// Files XFLR5 reads as a plane, in the forms the notes describe.
+// Files XFLR5 reads as a plane, in the forms its reader and writer know.
 TEST(Xflr5Lesen, TakesThePlaneAsXflr5ReadsIt) {
   struct Fall {
     const char* name;
