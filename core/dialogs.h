@@ -40,6 +40,10 @@ class Dialogs {
   virtual bool Frage(const std::string& text) = 0;
   virtual std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) = 0;
   virtual std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) = 0;
+  // The same dialogs under the captions "Exportieren" (a file in another program's format)
+  // and "Importieren".
+  virtual std::optional<DateiWahl> Exportieren(const DateiDialog& dialog) = 0;
+  virtual std::optional<DateiWahl> Importieren(const DateiDialog& dialog) = 0;
   virtual void DruckerEinstellen() = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
 #include "core/trimm.h"
+#include "core/waegung.h"
 #include "core/zahlen.h"
 #include "files/dateifehler.h"
 #include "files/windows1252.h"
@@ -82,6 +83,15 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
       break;
   }
   label->setFont(schrift);
+}
+
+// The centre of gravity the exchange files name: the middle of the recommended range of the
+// published run, when that run computed exactly the planform being exported.
+std::optional<Real> ExportSchwerpunkt(const LaufStand& lauf, const AustauschModell& modell) {
+  const GrundrissStand& stand = lauf.Stand();
+  if (!stand.letzter || stand.spaeterFehler || !GleicherGrundriss(modell, *stand.letzter))
+    return std::nullopt;
+  return BereichsMitte(EmpfohlenerSchwerpunkt(*stand.letzter));
 }
 
 }  // namespace
@@ -168,6 +178,25 @@ void MainWindow::MenueAnlegen() {
          [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_, f.lauf_.Zusatz()); });
   befehl("Speichernunter1", QStringLiteral("Speichern unter"),
          [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_, f.lauf_.Zusatz()); });
+  // Exchange with XFLR5 and AVL; the import asks about a changed model as "Öffnen" does.
+  const auto austausch = [&](QMenu* menue, const char* name, const char* text, auto handler) {
+    QAction* action = menue->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Ausfuehren([&] { handler(*this); }); });
+  };
+  QMenu* exportieren = datei->addMenu(QStringLiteral("Exportieren"));
+  exportieren->setObjectName(QStringLiteral("Exportieren1"));
+  austausch(exportieren, "Xflr5Exportieren1", "XFLR5-Flugzeug (*.xml)",
+            [](MainWindow& f) { f.Exportieren(Austauschformat::Xflr5); });
+  austausch(exportieren, "AvlExportieren1", "AVL-Geometrie (*.avl)",
+            [](MainWindow& f) { f.Exportieren(Austauschformat::Avl); });
+  QMenu* importieren = datei->addMenu(QStringLiteral("Importieren"));
+  importieren->setObjectName(QStringLiteral("Importieren1"));
+  austausch(importieren, "Xflr5Importieren1", "XFLR5-Flugzeug (*.xml)", [](MainWindow& f) {
+    if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
+      f.MitZusatz([&](ModellZusatz& zusatz) { f.austausch_.Importieren(f.form_, zusatz); });
+  });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
          [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
@@ -472,6 +501,14 @@ NurfluegelFenster& MainWindow::Nurfluegel() {
 
 void MainWindow::NurfluegelAuslegen1Click() {
   Ausfuehren([&] { Nurfluegel().Zeigen(); });
+}
+
+void MainWindow::Exportieren(Austauschformat format) {
+  AustauschModell modell = AustauschModellAusFormular(form_, lauf_.Zusatz());
+  const std::optional<Real> schwerpunkt = ExportSchwerpunkt(lauf_, modell);
+  if (!schwerpunkt) return form_.Meldung(kExportOhneLauf);
+  modell.schwerpunkt = static_cast<double>(*schwerpunkt);
+  austausch_.Exportieren(form_, modell, format);
 }
 
 void MainWindow::WurzelprofilVeroeffentlichen() {

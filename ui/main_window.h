@@ -10,6 +10,7 @@
 
 #include "airfoil/profile.h"
 #include "core/zustand.h"
+#include "exchange/austausch_befehle.h"
 #include "modelfile/modell_dateien.h"
 #include "sheets/datenblatt_daten.h"
 #include "ui/qt_form.h"
@@ -80,11 +81,14 @@ class MainWindow : public QMainWindow {
   // Edit5 and Edit6 as numbers into the published run, as the root airfoil of the flying-wing
   // design.
   void WurzelprofilVeroeffentlichen();
+  // "Exportieren": the model as typed, with the CG of the run that computed it.
+  void Exportieren(Austauschformat format);
 
   Zustand zustand_;
   LaufStand lauf_;
   QtForm form_;
-  ModellDateien dateien_;  // the model file commands and their file names
+  ModellDateien dateien_;       // the model file commands and their file names
+  AustauschDateien austausch_;  // export and import, and their file names
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
   AnsichtFenster* ansicht_ = nullptr;

@@ -133,6 +133,14 @@ std::optional<DateiWahl> QtDialogs::SpeichernUnter(const DateiDialog& dialog) {
   return DateiWaehlen(dialog, QFileDialog::AcceptSave, QStringLiteral("Speichern unter"));
 }
 
+std::optional<DateiWahl> QtDialogs::Exportieren(const DateiDialog& dialog) {
+  return DateiWaehlen(dialog, QFileDialog::AcceptSave, QStringLiteral("Exportieren"));
+}
+
+std::optional<DateiWahl> QtDialogs::Importieren(const DateiDialog& dialog) {
+  return DateiWaehlen(dialog, QFileDialog::AcceptOpen, QStringLiteral("Importieren"));
+}
+
 void QtDialogs::DruckerEinstellen() {
   // On "OK" the dialog writes the chosen printer and its settings into the current printer.
   // Qt has no printer set-up dialog of its own: its print dialog chooses the printer (or a PDF

@@ -37,6 +37,8 @@ class QtDialogs : public Dialogs {
   bool Frage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Exportieren(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Importieren(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;
 
  private:

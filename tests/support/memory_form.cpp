@@ -32,19 +32,24 @@ bool RecordingDialogs::Frage(const std::string& text) {
   jaNeinAntworten.pop_front();
   return antwort;
 }
-std::optional<DateiWahl> RecordingDialogs::Oeffnen(const DateiDialog& dialog) {
-  eintraege.push_back({Art::Oeffnen, "", "", dialog});
+std::optional<DateiWahl> RecordingDialogs::Datei(Art art, const DateiDialog& dialog) {
+  eintraege.push_back({art, "", "", dialog});
   if (antworten.empty()) return std::nullopt;
   auto antwort = antworten.front();
   antworten.pop_front();
   return antwort;
 }
+std::optional<DateiWahl> RecordingDialogs::Oeffnen(const DateiDialog& dialog) {
+  return Datei(Art::Oeffnen, dialog);
+}
 std::optional<DateiWahl> RecordingDialogs::SpeichernUnter(const DateiDialog& dialog) {
-  eintraege.push_back({Art::SpeichernUnter, "", "", dialog});
-  if (antworten.empty()) return std::nullopt;
-  auto antwort = antworten.front();
-  antworten.pop_front();
-  return antwort;
+  return Datei(Art::SpeichernUnter, dialog);
+}
+std::optional<DateiWahl> RecordingDialogs::Exportieren(const DateiDialog& dialog) {
+  return Datei(Art::Exportieren, dialog);
+}
+std::optional<DateiWahl> RecordingDialogs::Importieren(const DateiDialog& dialog) {
+  return Datei(Art::Importieren, dialog);
 }
 void RecordingDialogs::DruckerEinstellen() {
   eintraege.push_back({Art::DruckerEinstellen, "", "", {}});

@@ -27,6 +27,8 @@ class RecordingDialogs : public Dialogs {
     Frage,
     Oeffnen,
     SpeichernUnter,
+    Exportieren,
+    Importieren,
     DruckerEinstellen
   };
   struct Eintrag {
@@ -43,15 +45,21 @@ class RecordingDialogs : public Dialogs {
   bool Frage(const std::string& text) override;
   std::optional<DateiWahl> Oeffnen(const DateiDialog& dialog) override;
   std::optional<DateiWahl> SpeichernUnter(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Exportieren(const DateiDialog& dialog) override;
+  std::optional<DateiWahl> Importieren(const DateiDialog& dialog) override;
   void DruckerEinstellen() override;
 
   // The texts of the boxes of one kind, in order.
   std::vector<std::string> Texte(Art art) const;
 
   std::vector<Eintrag> eintraege;
+  // Answers of the file dialogs of every kind, in order.
   std::deque<std::optional<DateiWahl>> antworten;
   std::deque<SpeichernAntwort> fragenAntworten;
   std::deque<bool> jaNeinAntworten;
+
+ private:
+  std::optional<DateiWahl> Datei(Art art, const DateiDialog& dialog);
 };
 
 class MemoryForm : public Form {
