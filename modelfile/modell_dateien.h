@@ -49,6 +49,13 @@ class ModellDateien {
   void StandMerken(const Form& form, const ModellZusatz& zusatz);
   bool Geaendert(const Form& form, const ModellZusatz& zusatz) const;
 
+  // A model that came from elsewhere (an import) is not the model of the last file: like
+  // after "Neu", "Speichern" asks for a name instead of replacing that file.
+  void OhneEigeneDatei() {
+    modellName_.clear();
+    zusatzAufbewahren_.clear();
+  }
+
   const std::string& OeffnenName() const { return oeffnenName_; }
   const std::string& SpeichernName() const { return speichernName_; }
   // The model's own file: last opened or last chosen in "Speichern unter", whichever came

@@ -195,7 +195,9 @@ void MainWindow::MenueAnlegen() {
   importieren->setObjectName(QStringLiteral("Importieren1"));
   austausch(importieren, "Xflr5Importieren1", "XFLR5-Flugzeug (*.xml)", [](MainWindow& f) {
     if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
-      f.MitZusatz([&](ModellZusatz& zusatz) { f.austausch_.Importieren(f.form_, zusatz); });
+      f.MitZusatz([&](ModellZusatz& zusatz) {
+        if (f.austausch_.Importieren(f.form_, zusatz)) f.dateien_.OhneEigeneDatei();
+      });
   });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
   befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),

@@ -105,5 +105,22 @@ TEST_F(AustauschMenueTest, RefusedFileChangesNothing) {
   EXPECT_TRUE(fehler().empty());
 }
 
+TEST_F(AustauschMenueTest, ImportedModelIsNotSavedIntoTheLastOpenedFile) {
+  ZweiTrapezModell(fenster.Formular());
+  Waehle(ordner.Pfad("alt.dam"));
+  Befehl("Speichernunter1");
+  const std::string alt = Bytes(ordner.Pfad("alt.dam"));
+  Waehle(ordner.Pfad("alt.dam"));
+  Befehl("ffnen1");
+
+  Waehle(Testdaten("exchange/beispiel_a.xml"));
+  Befehl("Xflr5Importieren1");
+  ASSERT_EQ(text("Edit3"), "900");
+  // "Speichern" asks for a name (cancelled here) and leaves the opened model's file alone.
+  Befehl("Speichern1");
+  EXPECT_EQ(Dialoge(Art::SpeichernUnter), 2u);
+  EXPECT_EQ(Bytes(ordner.Pfad("alt.dam")), alt);
+}
+
 }  // namespace
 }  // namespace tarolin::testing
