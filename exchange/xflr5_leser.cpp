@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "aero/nurfluegel_eingabe.h"
+#include "core/modell_zusatz.h"
 #include "exchange/zahl_format.h"
 
 namespace tarolin {
@@ -387,9 +388,9 @@ AustauschModell Zuordnen(const Datei& d, std::vector<std::string>& verloren) {
   const Flaechenbild fluegel = Abbilden(*haupt, mm, kFluegelTrapezeMax, "dem Tragflügel", verloren);
   m.fluegel = fluegel.flaeche;
   for (std::size_t k = 0; k < fluegel.vForm.size(); ++k) {
-    if (std::abs(fluegel.vForm[k]) > kGroessteVForm)
-      throw Abbruch{"Die V-Form des Tragflügels liegt außerhalb von ±" +
-                    ZahlText(kGroessteVForm, 0) + "°."};
+    if (std::string satz = ZusatzPruefen(kVFormGrenze, fluegel.vForm[k], std::to_string(k + 1));
+        !satz.empty())
+      throw Abbruch{satz};
     m.vForm[k] = static_cast<float>(fluegel.vForm[k]);
   }
   if (haupt->tilt != 0 || (hoehe && hoehe->tilt != 0))
@@ -406,10 +407,14 @@ AustauschModell Zuordnen(const Datei& d, std::vector<std::string>& verloren) {
             "Das Höhenleitwerk ändert seine V-Form von Trapez zu Trapez; Tarolin hält einen "
             "V-Winkel für das ganze Leitwerk."};
     const double vWinkel = vAusFinne ? 90 - v : v;
-    if (vWinkel < -kWinkelToleranz || vWinkel > kGroessterVWinkel + kWinkelToleranz)
-      throw Abbruch{"Der V-Winkel des Höhenleitwerks (" + ZahlText(vWinkel, 2) +
-                    "°) liegt außerhalb von 0 bis " + ZahlText(kGroessterVWinkel, 0) + "°."};
-    m.vWinkelLeitwerk = static_cast<float>(std::clamp(vWinkel, 0.0, double(kGroessterVWinkel)));
+    // Within the files' rounding of a flat or an upright tail, the limit itself.
+    const double vGehalten =
+        std::abs(vWinkel - kVWinkelGrenze.kleinste) <= kWinkelToleranz   ? kVWinkelGrenze.kleinste
+        : std::abs(vWinkel - kVWinkelGrenze.groesste) <= kWinkelToleranz ? kVWinkelGrenze.groesste
+                                                                         : vWinkel;
+    if (std::string satz = ZusatzPruefen(kVWinkelGrenze, vGehalten); !satz.empty())
+      throw Abbruch{satz};
+    m.vWinkelLeitwerk = static_cast<float>(vGehalten);
     const double abstand =
         ((hoehe->lage[0] - haupt->lage[0]) * d.einheit +
          (hoehe->sektionen[0].versatz - haupt->sektionen[0].versatz) * d.einheit) *
@@ -422,6 +427,8 @@ AustauschModell Zuordnen(const Datei& d, std::vector<std::string>& verloren) {
       throw Abbruch{
           "Das Höhenleitwerk beginnt genau an der Vorderkante des Tragflügels; Tarolin liest "
           "den Abstand 0 als Nurflügel."};
+    if (std::string satz = ZusatzPruefen(kLeitwerksHoeheGrenze, hoeheMm); !satz.empty())
+      throw Abbruch{satz};
     m.leitwerksHoehe = static_cast<float>(hoeheMm);
     const auto ungleichNull = [](const std::vector<double>& t) {
       return std::any_of(t.begin(), t.end(), [](double x) { return x != 0; });
@@ -433,9 +440,9 @@ AustauschModell Zuordnen(const Datei& d, std::vector<std::string>& verloren) {
     if (fluegel.twist[0] != 0) Vermerken(verloren, "der Einstellwinkel der Flügelwurzel (Twist)");
     for (std::size_t i = 0; i < fluegel.twist.size(); ++i) {
       const double t = fluegel.twist[i] - fluegel.twist[0];
-      if (std::abs(t) > kGroessteSchraenkung)
-        throw Abbruch{"Die Schränkung des Nurflügels liegt außerhalb von ±" +
-                      ZahlText(kGroessteSchraenkung, 0) + "°."};
+      if (std::string satz = ZusatzPruefen(kSchraenkungGrenze, t, std::to_string(i + 1));
+          !satz.empty())
+        throw Abbruch{satz};
       m.schraenkung[i] = static_cast<float>(t);
     }
   }
