@@ -1,6 +1,7 @@
 #include "core/flugerprobung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -46,11 +47,6 @@ std::optional<std::string> ZeilenFehler(const ErprobungsFlug& f) {
 
 bool Leer(const ErprobungsFlug& f) {
   return !f.schwerpunkt && !f.masse && !f.geschwindigkeit && !f.trimm;
-}
-
-bool Gleich(const ErprobungsFlug& a, const ErprobungsFlug& b) {
-  return *a.schwerpunkt == *b.schwerpunkt && *a.masse == *b.masse &&
-         *a.geschwindigkeit == *b.geschwindigkeit && *a.trimm == *b.trimm;
 }
 
 // Continued fraction of the regularised incomplete beta function (Lentz's method).
@@ -144,6 +140,8 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
 
   // The rows that count, grouped by their CG to the tenth of a millimetre.
   std::map<long long, std::vector<std::size_t>> gruppen;
+  // The sound rows so far by their four values, for copies.
+  std::map<std::array<double, 4>, std::size_t> gesehen;
   for (std::size_t i = 0; i < e.fluege.size(); ++i) {
     const ErprobungsFlug& f = e.fluege[i];
     if (Leer(f)) continue;
@@ -151,12 +149,10 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
       r.hinweise.push_back(Zeile(i) + " zählt nicht: " + *fehler + ".");
       continue;
     }
-    const auto frueher = std::find_if(e.fluege.begin(), e.fluege.begin() + i, [&](const auto& g) {
-      return !Leer(g) && !ZeilenFehler(g) && Gleich(f, g);
-    });
-    if (frueher != e.fluege.begin() + i) {
-      r.hinweise.push_back(Zeile(i) + " zählt nicht: sie gleicht " +
-                           Zeile(frueher - e.fluege.begin()) + ".");
+    const auto [frueher, neu] =
+        gesehen.try_emplace(std::array{*f.schwerpunkt, *f.masse, *f.geschwindigkeit, *f.trimm}, i);
+    if (!neu) {
+      r.hinweise.push_back(Zeile(i) + " zählt nicht: sie gleicht " + Zeile(frueher->second) + ".");
       continue;
     }
     const double v = *f.geschwindigkeit / 3.6;
