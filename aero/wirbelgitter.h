@@ -175,7 +175,8 @@ WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell);
 // the surfaces' load centres. eta scales the tail's lift increment as solved in the model, with
 // the wing's downwash already in it; the wing's load, with the upwash that the tail's full
 // circulation induces at it, stays as solved. (A tail in slower air would also induce less at
-// the wing; for a tail behind the wing that is a fraction of a millimetre, see aufwindFluegel.)
+// the wing: on the worked model its whole effect on the wing's load centre is 0.03 mm, on a
+// canard ahead of it 0.7 mm; see aufwindFluegel.)
 // The three values are extrapolated with the same weights as the published neutral point (its
 // measured order, or none when it was not extrapolated), so that eta = 1 gives `neutralpunkt`
 // to rounding and eta = 0 `lastmitteFluegel`, the wing's own neutral point in the model; in

@@ -123,16 +123,19 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
     r.fehler =
         "Ohne Flügelfläche und mittlere Flügeltiefe gibt es keine Auswertung: bitte zuerst "
         "das Modell rechnen.";
+    r.satz = r.fehler;
     return r;
   }
   if (!(e.temperatur >= kKleinsteTemperatur && e.temperatur <= kGroessteTemperatur)) {
     r.fehler = "Die Lufttemperatur muss zwischen " + FormatFixed(kKleinsteTemperatur, 0, 0) +
                " und " + FormatFixed(kGroessteTemperatur, 0, 0) + " °C liegen.";
+    r.satz = r.fehler;
     return r;
   }
   if (!(e.platzhoehe >= kKleinstePlatzhoehe && e.platzhoehe <= kGroesstePlatzhoehe)) {
     r.fehler = "Die Platzhöhe muss zwischen " + FormatFixed(kKleinstePlatzhoehe, 0, 0) + " und " +
                FormatFixed(kGroesstePlatzhoehe, 0, 0) + " m liegen.";
+    r.satz = r.fehler;
     return r;
   }
   r.luftdichte = Luftdichte(e.temperatur, e.platzhoehe);

@@ -124,7 +124,7 @@ struct FlugerprobungErgebnis {
   // when Fieller's is unbounded; `satz` says which.
   std::optional<double> vonNeutralpunkt;
   std::optional<double> bisNeutralpunkt;
-  // One German sentence for the measured point and its interval (or why there is none).
+  // One German sentence for the measured point and its interval, or `fehler`.
   std::string satz;
   bool Ok() const { return fehler.empty(); }
 };

@@ -241,6 +241,7 @@ TEST(Flugerprobung, WhatGivesNoNeutralPointIsSaid) {
   for (const Fall& f : faelle) {
     const FlugerprobungErgebnis r = Flugerprobung(f.eingabe);
     EXPECT_EQ(r.fehler.rfind(f.anfang, 0), 0u) << f.name << ": " << r.fehler;
+    EXPECT_EQ(r.satz, r.fehler) << f.name;
     EXPECT_FALSE(r.neutralpunkt) << f.name;
     EXPECT_FALSE(r.vonNeutralpunkt) << f.name;
     for (const ErprobungsZeile& z : r.zeilen) EXPECT_FALSE(z.stabilitaetsmass) << f.name;
