@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 #include "aero/wirbelgitter_loeser.h"
@@ -18,7 +19,9 @@ bool Endlich(const WirbelgitterWerte& w) {
   return std::isfinite(w.anstiegModell) && std::isfinite(w.anstiegFluegel) &&
          std::isfinite(w.anstiegLeitwerk.value_or(0)) && std::isfinite(w.neutralpunkt) &&
          std::isfinite(w.neutralpunktProzent) && std::isfinite(w.abwindGradient.value_or(0)) &&
-         std::isfinite(w.aufwindFluegel.value_or(0));
+         std::isfinite(w.aufwindFluegel.value_or(0)) && std::isfinite(w.lastmitteFluegel) &&
+         std::isfinite(w.anteilLeitwerk.value_or(0)) &&
+         std::isfinite(w.lastmitteLeitwerk.value_or(0));
 }
 
 // The three lattices are 2, 3 and 4 times this one: half the model's division, rounded up, and
@@ -65,17 +68,23 @@ struct Grenzwert {
   double ordnung = 0;  // 0: not extrapolated, the finest value
   bool gemessen = true;
 };
+double H(double p, double n) {
+  return std::pow(n, -p);
+}
+// The limit from the two finer values for the order p: linear in the values.
+double MitOrdnung(double f1, double f2, double p) {
+  return f2 + (f2 - f1) * H(p, 4) / (H(p, 3) - H(p, 4));
+}
 Grenzwert Hochrechnen(const std::array<double, 3>& f, double kleinste) {
   const double d1 = f[1] - f[0], d2 = f[2] - f[1];
-  auto h = [](double p, double n) { return std::pow(n, -p); };
   if (!(d1 * d2 > 0)) {
     // Not monotone: the coarsest lattice is not yet on the way to the limit (the discrete wake of
     // a coarse lattice passing close to the tail). The two finer ones are extrapolated with the
     // root's order, which is not measured then.
     if (d2 == 0) return {f[2], 0, false};
-    return {f[2] + d2 * h(kleinste, 4) / (h(kleinste, 3) - h(kleinste, 4)), kleinste, false};
+    return {MitOrdnung(f[1], f[2], kleinste), kleinste, false};
   }
-  auto verhaeltnis = [&](double p) { return (h(p, 2) - h(p, 3)) / (h(p, 3) - h(p, 4)); };
+  auto verhaeltnis = [](double p) { return (H(p, 2) - H(p, 3)) / (H(p, 3) - H(p, 4)); };
   const double r = d1 / d2;
   double p = kleinste;
   if (r >= verhaeltnis(2)) {
@@ -88,7 +97,7 @@ Grenzwert Hochrechnen(const std::array<double, 3>& f, double kleinste) {
     }
     p = (unten + oben) / 2;
   }
-  return {f[2] + d2 * h(p, 4) / (h(p, 3) - h(p, 4)), p};
+  return {MitOrdnung(f[1], f[2], p), p};
 }
 
 std::string Gitter(const std::array<GitterGroesse, 3>& g, int anzahl, bool mitLeitwerk) {
@@ -190,6 +199,7 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   e.mitte = groesse[anzahl / 2];
   e.fein = groesse[anzahl - 1];
   e.werte = werte[anzahl - 1];
+  e.gitterWerte = {werte[0], werte[anzahl / 2], werte[anzahl - 1]};
   if (extrapoliert) {
     const double kleinste = KleinsteOrdnung(m.fluegel);
     const Grenzwert np = Hochrechnen(
@@ -208,7 +218,15 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
         e.werte.anstiegLeitwerk = r([](const auto& w) { return *w.anstiegLeitwerk; });
         e.werte.abwindGradient = r([](const auto& w) { return *w.abwindGradient; });
         e.werte.aufwindFluegel = r([](const auto& w) { return *w.aufwindFluegel; });
+        e.werte.anteilLeitwerk = r([](const auto& w) { return *w.anteilLeitwerk; });
       }
+      // The load centres with the neutral point's own weights: NeutralpunktBeiWirkungsgrad()
+      // at eta = 0 is then the wing's centre, at eta = 1 the neutral point.
+      e.werte.lastmitteFluegel =
+          MitOrdnung(werte[1].lastmitteFluegel, werte[2].lastmitteFluegel, np.ordnung);
+      if (werte[1].lastmitteLeitwerk && werte[2].lastmitteLeitwerk)
+        e.werte.lastmitteLeitwerk =
+            MitOrdnung(*werte[1].lastmitteLeitwerk, *werte[2].lastmitteLeitwerk, np.ordnung);
     }
   }
   e.werte.neutralpunktProzent =
@@ -230,6 +248,22 @@ WirbelgitterErgebnis Wirbelgitter(const WirbelgitterModell& modell) {
 
 WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell) {
   return Rechnen(modell, false);
+}
+
+std::optional<double> NeutralpunktBeiWirkungsgrad(const WirbelgitterErgebnis& e, double eta) {
+  if (!e.Ok() || !e.werte.anteilLeitwerk || !std::isfinite(eta) || eta < 0) return std::nullopt;
+  auto gitter = [eta](const WirbelgitterWerte& w) {
+    const double lw = w.anstiegFluegel, lt = w.anteilLeitwerk.value_or(0);
+    // A tail without lift increment has no load centre and adds nothing.
+    if (!w.lastmitteLeitwerk) return w.lastmitteFluegel;
+    // Only a tail that loses lift with the angle of attack, scaled beyond 1, can get here.
+    if (!(lw + eta * lt > 0)) return std::numeric_limits<double>::quiet_NaN();
+    return (lw * w.lastmitteFluegel + eta * lt * *w.lastmitteLeitwerk) / (lw + eta * lt);
+  };
+  const double fein = gitter(e.gitterWerte[2]);
+  const double np = e.hochgerechnet ? MitOrdnung(gitter(e.gitterWerte[1]), fein, e.ordnung) : fein;
+  if (!std::isfinite(np)) return std::nullopt;
+  return np;
 }
 
 }  // namespace tarolin

@@ -20,6 +20,7 @@
 // solve in mixed precision (aero/gemischte_zerlegung.h).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,17 @@ struct WirbelgitterWerte {
   // The same the other way round: the upwash gradient that the tail induces at the wing, positive
   // upwards (a canard's upwash). None without tail.
   std::optional<double> aufwindFluegel;
+  // How the model's lift increment divides between the surfaces, from the same solve: the tail's
+  // dCL/dalpha referred to the wing area (the wing's is anstiegFluegel; the two add up to
+  // anstiegModell on each lattice), and the x of each surface's load centre, where its lift
+  // increment acts, mm behind the wing's root leading edge (the x about which that surface's
+  // moment does not change with the angle of attack). Each surface's load is the one it carries
+  // in the model: the wing's with the tail's induced upwash, the tail's with the wing's downwash.
+  // The wing's centre of a flying wing is its neutral point. None for a flying wing; no tail
+  // centre when the tail carries no lift increment (the halves of a 90-degree V-tail).
+  std::optional<double> anteilLeitwerk;
+  double lastmitteFluegel = 0;
+  std::optional<double> lastmitteLeitwerk;
 };
 
 // Either the figures or a German message saying why there are none.
@@ -132,6 +144,9 @@ struct WirbelgitterErgebnis {
   std::optional<double> leitwerkFlaecheFlach;
   // The tail lies ahead of the wing (negative `abstand`): a canard.
   bool ente = false;
+  // The figures of grob, mitte and fein before the extrapolation (a single lattice: all three are
+  // its figures). NeutralpunktBeiWirkungsgrad() combines them.
+  std::array<WirbelgitterWerte, 3> gitterWerte;
   bool Ok() const { return fehler.empty(); }
 };
 
@@ -149,5 +164,24 @@ WirbelgitterErgebnis Wirbelgitter(const WirbelgitterModell& modell);
 
 // One lattice only, as given by modell.gitter (grob, mitte and fein then all name it).
 WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell);
+
+// The neutral point when the tail works at the efficiency eta, the ratio of its dynamic pressure
+// to the free stream's (q_tail / q; a canard's as well), from the loads of the solve already
+// made. On each of the three lattices
+//
+//   NP(eta) = (Lw xw + eta Lt xt) / (Lw + eta Lt)
+//
+// with Lw = anstiegFluegel and Lt = anteilLeitwerk (both referred to the wing area) and xw, xt
+// the surfaces' load centres. eta scales the tail's lift increment as solved in the model, with
+// the wing's downwash already in it; the wing's load, with the upwash that the tail's full
+// circulation induces at it, stays as solved. (A tail in slower air would also induce less at
+// the wing: on the worked model its whole effect on the wing's load centre is 0.03 mm, on a
+// canard ahead of it 0.7 mm; see aufwindFluegel.)
+// The three values are extrapolated with the same weights as the published neutral point (its
+// measured order, or none when it was not extrapolated), so that eta = 1 gives `neutralpunkt`
+// to rounding and eta = 0 `lastmitteFluegel`, the wing's own neutral point in the model; in
+// between it moves from one to the other (on each lattice monotonically). Nothing for a failed
+// result, a flying wing, or an eta that is not a finite number >= 0.
+std::optional<double> NeutralpunktBeiWirkungsgrad(const WirbelgitterErgebnis& ergebnis, double eta);
 
 }  // namespace tarolin

@@ -661,11 +661,15 @@ WirbelgitterLoeser::Ableitungen WirbelgitterLoeser::Anstieg() const {
   }
   const Eigen::VectorXd gamma = Zirkulation(1, {});
   const int n = static_cast<int>(panels_.size());
-  double auftriebF = 0, auftriebL = 0, moment = 0;
+  // The moment of each surface apart as well; the model's is summed as before, so that its
+  // figures keep every digit.
+  double auftriebF = 0, auftriebL = 0, moment = 0, momentF = 0, momentL = 0;
   for (int j = 0; j < n; ++j) {
     const double f = gamma[j] * panels_[j].breiteY;
+    const double m = f * (panels_[j].ax + panels_[j].bx) / 2;
     (panels_[j].leitwerk ? auftriebL : auftriebF) += f;
-    moment += f * (panels_[j].ax + panels_[j].bx) / 2;
+    (panels_[j].leitwerk ? momentL : momentF) += m;
+    moment += m;
   }
   const double gesamt = auftriebF + auftriebL;
   if (!std::isfinite(gesamt) || !std::isfinite(moment) || !(auftriebF > 0) || !(gesamt > 0)) {
@@ -678,8 +682,11 @@ WirbelgitterLoeser::Ableitungen WirbelgitterLoeser::Anstieg() const {
   w.anstiegModell = 2 * haelften * gesamt / flaecheFluegel_;
   w.neutralpunkt = moment / gesamt;
   w.neutralpunktProzent = (w.neutralpunkt - mittlTiefeVorderkante_) / mittlTiefe_ * 100;
+  w.lastmitteFluegel = momentF / auftriebF;
   if (mitLeitwerk_) {
     w.anstiegLeitwerk = 2 * haelften * auftriebL / flaecheLeitwerk_;
+    w.anteilLeitwerk = 2 * haelften * auftriebL / flaecheFluegel_;
+    if (auftriebL != 0) w.lastmitteLeitwerk = momentL / auftriebL;
     // Mean vertical velocity that one surface induces at the other's control points, weighted
     // by the panel areas: downwash at the tail, upwash at the wing.
     auto mittel = [&](bool bei) {

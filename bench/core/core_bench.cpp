@@ -1,10 +1,12 @@
 // One whole calculation run of the worked two-trapezoid model with tail through the in-memory
-// form, and the number conventions alone.
+// form, the number conventions alone, and the flight-test evaluation.
 #include <benchmark/benchmark.h>
 
+#include "core/flugerprobung.h"
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
 #include "core/zahlen.h"
+#include "support/erprobungsfluege.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 
@@ -38,5 +40,19 @@ void BM_FormatFixed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatFixed);
+
+// The flight-test evaluation of 40 noisy flights (8 CGs at 5 speeds) with its interval: instant.
+void BM_Flugerprobung40(benchmark::State& state) {
+  const tarolin::testing::TrimmModell m;
+  tarolin::FlugerprobungEingabe e = tarolin::testing::Eingabe(m);
+  e.fluege = tarolin::testing::Fluege(m, {96, 100, 104, 108, 112, 116, 120, 124},
+                                      {32, 38, 45, 52, 60}, 0.05, 1);
+  for (auto _ : state) {
+    tarolin::FlugerprobungErgebnis r = tarolin::Flugerprobung(e);
+    benchmark::DoNotOptimize(r);
+  }
+  if (!tarolin::Flugerprobung(e).vonNeutralpunkt) state.SkipWithError("no interval");
+}
+BENCHMARK(BM_Flugerprobung40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

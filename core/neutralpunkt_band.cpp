@@ -1,0 +1,90 @@
+#include "core/neutralpunkt_band.h"
+
+#include <cmath>
+
+#include "core/stabilitaetsmass.h"
+#include "core/zahlen.h"
+
+namespace tarolin {
+
+namespace {
+
+std::string Mm(double x) {
+  return FormatFixed(x, 0, 1);
+}
+
+std::string Zahl(double x) {
+  // Limits such as 0.5 and 1 without trailing zeros.
+  std::string s = FormatFixed(x, 0, 2);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string WirbelgitterBeiEtaBezeichnung(double eta) {
+  return "Wirbelgitter, η " + FormatFixed(eta, 0, 2);
+}
+
+NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
+  NeutralpunktBand band;
+  const bool mitEta = e.bauart != Bauart::Nurfluegel;
+  if (mitEta && !(e.etaUntergrenze >= kEtaUntergrenze.kleinste &&
+                  e.etaUntergrenze <= kEtaUntergrenze.groesste)) {
+    band.fehler = "Die Untergrenze des Leitwerkswirkungsgrads η muss zwischen " +
+                  Zahl(kEtaUntergrenze.kleinste) + " und " + Zahl(kEtaUntergrenze.groesste) +
+                  " liegen.";
+    return band;
+  }
+  if (!(std::isfinite(e.mittlTiefe) && e.mittlTiefe > 0)) {
+    band.fehler = "Ohne mittlere Flügeltiefe gibt es keinen Schwerpunktbereich.";
+    return band;
+  }
+  auto dazu = [&](const char* bezeichnung, const std::optional<double>& np) {
+    if (np && std::isfinite(*np)) band.glieder.push_back({bezeichnung, *np});
+  };
+  switch (e.bauart) {
+    case Bauart::MitLeitwerk:
+      dazu("nach Schenk", e.schenk);
+      dazu("nach Altenkirch", e.altenkirch);
+      dazu("nach Russow", e.russow);
+      break;
+    case Bauart::Nurfluegel:
+      dazu("des Flügels", e.fluegel);
+      break;
+    case Bauart::Ente:
+      break;
+  }
+  dazu("Wirbelgitter", e.wirbelgitter);
+  // At the bound 1 the member would be the lattice's own.
+  if (mitEta && e.etaUntergrenze < 1 && e.wirbelgitterBeiEta &&
+      std::isfinite(*e.wirbelgitterBeiEta))
+    band.glieder.push_back(
+        {WirbelgitterBeiEtaBezeichnung(e.etaUntergrenze), *e.wirbelgitterBeiEta});
+  if (band.glieder.empty()) {
+    band.fehler = "Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen.";
+    return band;
+  }
+  band.vorne = band.hinten = band.glieder.front();
+  for (const BandGlied& g : band.glieder) {
+    if (g.neutralpunkt < band.vorne.neutralpunkt) band.vorne = g;
+    if (g.neutralpunkt > band.hinten.neutralpunkt) band.hinten = g;
+  }
+  const Stabilitaetsmasse masse = EmpfohleneMasse(e.bauart != Bauart::Nurfluegel);
+  band.schwerpunktVorn =
+      static_cast<double>(SchwerpunktBeiMass(band.vorne.neutralpunkt, masse.vorn, e.mittlTiefe));
+  band.schwerpunktHinten =
+      static_cast<double>(SchwerpunktBeiMass(band.vorne.neutralpunkt, masse.hinten, e.mittlTiefe));
+  return band;
+}
+
+std::string BandSatz(const NeutralpunktBand& band) {
+  if (!band.Ok()) return band.fehler;
+  const std::string vorne = Mm(band.vorne.neutralpunkt), hinten = Mm(band.hinten.neutralpunkt);
+  const std::string np = vorne == hinten ? "Neutralpunkt bei " + vorne
+                                         : "Neutralpunkt zwischen " + vorne + " und " + hinten;
+  return np + " mm, Schwerpunkt bis " + Mm(band.schwerpunktHinten) + " mm";
+}
+
+}  // namespace tarolin
