@@ -6,6 +6,13 @@
 #   bash scripts/fuzz.sh 3600 fuzz_zeichnung
 # An input that takes longer than a second is a finding like a crash: a user's file must not
 # freeze the program. Findings are saved in build/fuzz/findings/.
+#
+# The seeds in tests/data/fuzz_<target> hold what earlier long runs reached, so a short run starts
+# from that coverage. After a long run, keep what it found:
+#   TAROLIN_FUZZ_BEHALTEN=1 bash scripts/fuzz.sh 1800
+# adds to the seeds those inputs of the grown corpus that reach code the seeds do not (libFuzzer's
+# -merge=1, which keeps every seed); commit them. A finding goes into the seeds by hand, under a
+# name that says what it was, once it is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -36,4 +43,16 @@ for target in build/fuzz/fuzz/fuzz_*; do
     exit 1
   }
   tail -n 3 "build/fuzz/$name.log"
+  if [ "${TAROLIN_FUZZ_BEHALTEN:-0}" = 1 ]; then
+    mkdir -p "tests/data/$name"
+    vorher=$(find "tests/data/$name" -type f | wc -l)
+    "$target" -merge=1 -timeout=1 -rss_limit_mb=2048 "tests/data/$name" "$corpus" \
+      > "build/fuzz/$name.merge.log" 2>&1 || {
+      tail -n 20 "build/fuzz/$name.merge.log"
+      echo "merging the corpus of $name failed"
+      exit 1
+    }
+    echo "$name: $(($(find "tests/data/$name" -type f | wc -l) - vorher)) new seeds kept," \
+      "$(du -sh "tests/data/$name" | cut -f1) in tests/data/$name"
+  fi
 done
