@@ -13,9 +13,9 @@
 // program's own (WirbelgitterModell::gitter) and, for the whole result, both halves by symmetry,
 // as the program solves them. The worst case is then the program's own: the regular three not
 // monotone, and the finer three solved up to the solver's limit of 640 unknowns
-// (testing::GroessterProgrammfall, about 30 ms in the release build, a third of a second in the
+// (testing::GroessterProgrammfall, about 30 ms in the release build, a quarter of a second in the
 // instrumented one); the regular three of the most stations stay at 400 unknowns, and one lattice
-// of both halves at 160. The aero tests compute these from the solver's own rules
+// of both halves of those stations at 160. The aero tests compute these from the solver's own rules
 // (WirbelgitterGroessen) and hold them at kFuzzHoechsteUnbekannte. Left out: the full solve of
 // both halves through all lattices, a cross-check the program never makes, whose finer three may
 // reach twice the unknowns and eight times the solve (such an input took 1.3 s).
