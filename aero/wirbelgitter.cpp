@@ -37,6 +37,11 @@ constexpr std::array<int, 3> kFeinereFaktoren{4, 6, 8};
 // milliseconds. Larger models, mostly gliders whose coarse lattices pass their wake close to the
 // tail, keep the extrapolation of the coarse three, which is within the tenth of a percent there.
 constexpr int kFeinereHoechstens = 640;
+// The finer three are built only within this (the full solve of both halves has twice the
+// unknowns of the same lattice).
+int FeinereGrenze(const WirbelgitterModell& m) {
+  return kFeinereHoechstens * (m.ohneSymmetrie ? 2 : 1);
+}
 
 // Root kink of the wing's quarter-chord line (change of its slope dx/dy, twice the slope) from
 // which the lowest order is 1: a sweep of 10 degrees.
@@ -186,8 +191,7 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
       groesse[0] = groesse[2];
       bool feiner = true;
       for (int i = 2; i >= 1 && feiner; --i)
-        feiner =
-            loesen(i, kFeinereFaktoren[i], kFeinereHoechstens * (m.ohneSymmetrie ? 2 : 1)).empty();
+        feiner = loesen(i, kFeinereFaktoren[i], FeinereGrenze(m)).empty();
       if (!feiner) {
         werte = grob;
         groesse = grobGroesse;
@@ -264,6 +268,28 @@ std::optional<double> NeutralpunktBeiWirkungsgrad(const WirbelgitterErgebnis& e,
   const double np = e.hochgerechnet ? MitOrdnung(gitter(e.gitterWerte[1]), fein, e.ordnung) : fein;
   if (!std::isfinite(np)) return std::nullopt;
   return np;
+}
+
+std::vector<GitterGroesse> WirbelgitterGroessen(const WirbelgitterModell& modell) {
+  const Gitterteilung& g = modell.gitter;
+  std::vector<GitterGroesse> gitter;
+  if (g.spannweise < 1 || g.spannweise > WirbelgitterLoeser::kGroessteTeilungSpannweise ||
+      g.tiefe < 1 || g.tiefe > WirbelgitterLoeser::kGroessteTeilungTiefe)
+    return gitter;
+  for (int faktor : kFaktoren)
+    gitter.push_back(WirbelgitterLoeser::GroesseVorab(modell, Basis(g), faktor));
+  if (gitter.back().unbekannte == 0 ||
+      gitter.back().unbekannte > WirbelgitterLoeser::kGroessteUnbekannte)
+    return {};
+  // The finer three share the finest of these; the other two are built only within their limit,
+  // the finest first.
+  const GitterGroesse fein =
+      WirbelgitterLoeser::GroesseVorab(modell, Basis(g), kFeinereFaktoren[2]);
+  if (fein.unbekannte <= FeinereGrenze(modell)) {
+    gitter.push_back(WirbelgitterLoeser::GroesseVorab(modell, Basis(g), kFeinereFaktoren[1]));
+    gitter.push_back(fein);
+  }
+  return gitter;
 }
 
 }  // namespace tarolin

@@ -184,4 +184,11 @@ WirbelgitterErgebnis WirbelgitterEinzeln(const WirbelgitterModell& modell);
 // result, a flying wing, or an eta that is not a finite number >= 0.
 std::optional<double> NeutralpunktBeiWirkungsgrad(const WirbelgitterErgebnis& ergebnis, double eta);
 
+// The lattices that Wirbelgitter(modell) may solve, from the rules above without building any:
+// the regular three, coarsest first, and then, when the finer three stay within their limit,
+// their two finer ones (solved only when the regular three are not monotone). Empty when the
+// model is refused. A result costs about the sum of its lattices' unknowns cubed; the largest
+// any model of the program can cause is measured in bench/aero.
+std::vector<GitterGroesse> WirbelgitterGroessen(const WirbelgitterModell& modell);
+
 }  // namespace tarolin

@@ -1,6 +1,7 @@
 #include "aero/wirbelgitter_loeser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -269,59 +270,40 @@ class Verlauf {
   std::vector<bool> flach_;
 };
 
-const char* const kNichtLoesbar =
-    "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).";
-
-}  // namespace
-
-WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilung teilung,
-                                       int faktor, int hoechstens)
-    : ohneSymmetrie_(m.ohneSymmetrie), mitLeitwerk_(m.leitwerk.has_value()) {
-  if (auto f = FlaechePruefen(m.fluegel, "Flügel"); !f.empty()) {
-    fehler_ = f;
-    return;
-  }
+// Why the lattice of `teilung` refined by `faktor` cannot be built for the model, or nothing.
+std::string Pruefen(const WirbelgitterModell& m, Gitterteilung teilung, int faktor) {
+  if (auto f = FlaechePruefen(m.fluegel, "Flügel"); !f.empty()) return f;
   if (m.leitwerk) {
-    if (auto f = FlaechePruefen(*m.leitwerk, "Höhenleitwerk"); !f.empty()) {
-      fehler_ = f;
-      return;
-    }
-    if (!Zulaessig(m.abstand)) {
-      fehler_ = "Der Abstand ist zu groß oder keine Zahl.";
-      return;
-    }
-    if (auto f = ZusatzPruefen(kLeitwerksHoeheGrenze, m.leitwerksHoehe); !f.empty()) {
-      fehler_ = f;
-      return;
-    }
+    if (auto f = FlaechePruefen(*m.leitwerk, "Höhenleitwerk"); !f.empty()) return f;
+    if (!Zulaessig(m.abstand)) return "Der Abstand ist zu groß oder keine Zahl.";
+    if (auto f = ZusatzPruefen(kLeitwerksHoeheGrenze, m.leitwerksHoehe); !f.empty()) return f;
   }
-  if (auto f = WinkelPruefen(m); !f.empty()) {
-    fehler_ = f;
-    return;
-  }
+  if (auto f = WinkelPruefen(m); !f.empty()) return f;
   if (teilung.spannweise < 1 || teilung.spannweise > kGroessteTeilungSpannweise ||
       teilung.tiefe < 1 || teilung.tiefe > kGroessteTeilungTiefe || teilung.mindestens < 1 ||
       teilung.mindestens > kGroessteTeilungSpannweise || faktor < 1 ||
-      faktor > kGroessteTeilungSpannweise) {
-    fehler_ = "Die Teilung des Wirbelgitters ist ungültig.";
-    return;
-  }
-  const MittlereTiefe mt = MittlereTiefeVon(m.fluegel);
-  mittlTiefe_ = mt.tiefe;
-  mittlTiefeVorderkante_ = mt.vorderkante;
-  flaecheFluegel_ = Flaeche(m.fluegel);
-  const std::vector<double> knoten = Knoten(m);
+      faktor > kGroessteTeilungSpannweise)
+    return "Die Teilung des Wirbelgitters ist ungültig.";
   // A tail in the wing's plane on top of the wing would put control points onto vortex lines.
-  if (m.leitwerk && std::abs(m.leitwerksHoehe) < 0.01 * mt.tiefe &&
-      Ueberdeckt(m, knoten, 1e-9 * knoten.back())) {
-    fehler_ =
-        "Das Höhenleitwerk überdeckt im Grundriss den Flügel. Für das Wirbelgitter muss es "
-        "dann über oder unter der Flügelebene liegen: bitte eine Leitwerkshöhe angeben.";
-    return;
-  }
+  const std::vector<double> knoten = Knoten(m);
+  if (m.leitwerk && std::abs(m.leitwerksHoehe) < 0.01 * MittlereTiefeVon(m.fluegel).tiefe &&
+      Ueberdeckt(m, knoten, 1e-9 * knoten.back()))
+    return "Das Höhenleitwerk überdeckt im Grundriss den Flügel. Für das Wirbelgitter muss es "
+           "dann über oder unter der Flügelebene liegen: bitte eine Leitwerkshöhe angeben.";
+  return {};
+}
 
-  // Size first: nothing is built for a lattice beyond the limit.
-  std::vector<int> jeIntervall = StreifenJeIntervall(knoten, teilung);
+// The strips of every interval of the shared grid `knoten` and the size of the lattice, for a
+// model that Pruefen() accepts.
+struct Zuschnitt {
+  std::vector<int> jeIntervall;
+  GitterGroesse groesse;
+  long long unbekannte = 0;  // beyond int for absurd divisions of many stations
+};
+Zuschnitt Zuschneiden(const WirbelgitterModell& m, const std::vector<double>& knoten,
+                      Gitterteilung teilung, int faktor) {
+  Zuschnitt z;
+  z.jeIntervall = StreifenJeIntervall(knoten, teilung);
   if (m.leitwerk) {
     // Over the tail's span, half the division across the tail alone at least: the tail's
     // downwash comes from the wing's trailing legs in front of it, which must not lie much
@@ -331,20 +313,56 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
     const std::vector<int> leitwerk = StreifenJeIntervall(
         innen, {(teilung.spannweise + 3) / 4, teilung.tiefe, teilung.mindestens});
     for (std::size_t i = 0; i < leitwerk.size(); ++i)
-      jeIntervall[i] = std::max(jeIntervall[i], leitwerk[i]);
+      z.jeIntervall[i] = std::max(z.jeIntervall[i], leitwerk[i]);
   }
-  for (int& s : jeIntervall) s *= faktor;
-  const int tiefe = teilung.tiefe * faktor;
-  long long unbekannte = 0;
-  for (const WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {
-    if (!f) continue;
-    for (std::size_t i = 0; i < Intervalle(*f, knoten); ++i) unbekannte += jeIntervall[i];
+  for (int& s : z.jeIntervall) s *= faktor;
+  z.groesse.tiefe = teilung.tiefe * faktor;
+  auto streifen = [&](const WirbelFlaeche& f) {
+    long long n = 0;
+    for (std::size_t i = 0; i < Intervalle(f, knoten); ++i) n += z.jeIntervall[i];
+    return n;
+  };
+  const long long fluegel = streifen(m.fluegel);
+  const long long leitwerk = m.leitwerk ? streifen(*m.leitwerk) : 0;
+  z.unbekannte = (fluegel + leitwerk) * z.groesse.tiefe * (m.ohneSymmetrie ? 2 : 1);
+  z.groesse.streifenFluegel = static_cast<int>(fluegel);
+  z.groesse.streifenLeitwerk = static_cast<int>(leitwerk);
+  z.groesse.unbekannte = static_cast<int>(std::min<long long>(z.unbekannte, INT_MAX));
+  return z;
+}
+
+const char* const kNichtLoesbar =
+    "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).";
+
+}  // namespace
+
+GitterGroesse WirbelgitterLoeser::GroesseVorab(const WirbelgitterModell& m, Gitterteilung teilung,
+                                               int faktor) {
+  if (!Pruefen(m, teilung, faktor).empty()) return {};
+  return Zuschneiden(m, Knoten(m), teilung, faktor).groesse;
+}
+
+WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilung teilung,
+                                       int faktor, int hoechstens)
+    : ohneSymmetrie_(m.ohneSymmetrie), mitLeitwerk_(m.leitwerk.has_value()) {
+  if (auto f = Pruefen(m, teilung, faktor); !f.empty()) {
+    fehler_ = f;
+    return;
   }
-  unbekannte *= tiefe * (m.ohneSymmetrie ? 2 : 1);
-  if (unbekannte > hoechstens) {
+  const MittlereTiefe mt = MittlereTiefeVon(m.fluegel);
+  mittlTiefe_ = mt.tiefe;
+  mittlTiefeVorderkante_ = mt.vorderkante;
+  flaecheFluegel_ = Flaeche(m.fluegel);
+  const std::vector<double> knoten = Knoten(m);
+
+  // Size first: nothing is built for a lattice beyond the limit.
+  const Zuschnitt zuschnitt = Zuschneiden(m, knoten, teilung, faktor);
+  if (zuschnitt.unbekannte > hoechstens) {
     fehler_ = "Das Wirbelgitter wäre zu groß (zu viele Stationen oder zu feine Teilung).";
     return;
   }
+  const std::vector<int>& jeIntervall = zuschnitt.jeIntervall;
+  const int tiefe = zuschnitt.groesse.tiefe;
 
   auto teilungBei = [&](double t) {
     return m.gleichverteilt ? t : (1 - std::cos(std::numbers::pi * t)) / 2;

@@ -62,6 +62,13 @@ class WirbelgitterLoeser {
   WirbelgitterLoeser(const WirbelgitterModell& modell, Gitterteilung teilung, int faktor = 1,
                      int hoechstens = kGroessteUnbekannte);
 
+  // The size of the lattice the constructor builds for these arguments, from the same rules but
+  // without building it (also beyond `hoechstens`); all zero when the model is refused. What a
+  // lattice costs follows from its unknowns: building it grows with their square, the solve with
+  // their cube.
+  static GitterGroesse GroesseVorab(const WirbelgitterModell& modell, Gitterteilung teilung,
+                                    int faktor = 1);
+
   // Empty when the lattice is solvable; otherwise a German message and no solve is possible.
   const std::string& Fehler() const { return fehler_; }
   bool Ok() const { return fehler_.empty(); }

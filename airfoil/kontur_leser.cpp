@@ -77,8 +77,17 @@ std::string Zahltext(Real wert) {
   return puffer;
 }
 
+// File text quoted in a message: decoded like the file's other texts, and at most 40 characters
+// of it (a number of hundreds of digits is no more readable than its start).
+std::string Zitat(std::string_view text, const TextDekoder& dekoder) {
+  constexpr std::size_t kHoechstens = 40;
+  const std::string_view anfang = text.substr(0, kHoechstens);
+  return (dekoder ? dekoder(anfang) : std::string(anfang)) + (text.size() > kHoechstens ? "…" : "");
+}
+
 // A number as a stored coordinate, or the message for a number beyond the float range.
-std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int zeile, float& wert) {
+std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int zeile, float& wert,
+                                         const TextDekoder& dekoder) {
   // Inside the float range (Speichern's own bound) the conversion cannot fail.
   if (std::fabs(zahl) < 0x1.ffffffp127L) {
     wert = static_cast<float>(zahl);
@@ -87,15 +96,16 @@ std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int z
   try {
     wert = Speichern(zahl);
   } catch (const Fehler&) {
-    return MitZeile(zeile, "die Zahl " + std::string(text.substr(0, 40)) +
-                               " liegt außerhalb des Zahlenbereichs");
+    return MitZeile(zeile,
+                    "die Zahl " + Zitat(text, dekoder) + " liegt außerhalb des Zahlenbereichs");
   }
   return std::nullopt;
 }
 
 // A number text as a stored coordinate, read with ParseReal (.koo and .pro lines).
-std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert) {
-  return AlsKoordinate(ParseReal(text), text, zeile, wert);
+std::optional<std::string> AlsKoordinate(std::string_view text, int zeile, float& wert,
+                                         const TextDekoder& dekoder) {
+  return AlsKoordinate(ParseReal(text), text, zeile, wert, dekoder);
 }
 
 struct Zahlenpaar {
@@ -152,11 +162,11 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
       return ergebnis;
     }
     Dateipunkt p{0, 0, nummer};
-    if (auto f = AlsKoordinate(paar->x, paar->textX, nummer, p.x)) {
+    if (auto f = AlsKoordinate(paar->x, paar->textX, nummer, p.x, dekoder)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
-    if (auto f = AlsKoordinate(paar->y, paar->textY, nummer, p.y)) {
+    if (auto f = AlsKoordinate(paar->y, paar->textY, nummer, p.y, dekoder)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
@@ -248,11 +258,11 @@ Gelesen KooProLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten
       yText = OhneBlanks(punkt.substr(trenner + 1));
     }
     Dateipunkt p{0, 0, nummer};
-    if (auto f = AlsKoordinate(xText, nummer, p.x)) {
+    if (auto f = AlsKoordinate(xText, nummer, p.x, dekoder)) {
       ergebnis.fehler = f;
       return ergebnis;
     }
-    if (auto f = AlsKoordinate(yText, nummer, p.y)) {
+    if (auto f = AlsKoordinate(yText, nummer, p.y, dekoder)) {
       ergebnis.fehler = f;
       return ergebnis;
     }

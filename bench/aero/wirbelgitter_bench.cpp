@@ -1,5 +1,7 @@
-// The whole lattice result (three lattices and the extrapolation) must stay under 5 ms so that
-// the view can refresh after every run and every change of its inputs.
+// The whole lattice result (three lattices and the extrapolation) must stay under 5 ms for a
+// typical model so that the view can refresh after every run and every change of its inputs; the
+// largest lattice any model of the program can cause (the finer three at their limit) within a
+// blink, 100 ms.
 #include <benchmark/benchmark.h>
 
 #include "aero/wirbelgitter.h"
@@ -7,6 +9,7 @@
 
 namespace {
 
+using tarolin::testing::GroessterProgrammfall;
 using tarolin::testing::VierTrapezGitter;
 using tarolin::testing::ZweiTrapezGitter;
 
@@ -40,5 +43,12 @@ void BM_WirbelgitterVLeitwerkModell(benchmark::State& state) {
   Messen(state, VLeitwerkModell());
 }
 BENCHMARK(BM_WirbelgitterVLeitwerkModell)->Unit(benchmark::kMillisecond);
+
+// Four wing trapezoids with dihedral and a tail of two below the wing plane: five lattices, the
+// finest of 640 unknowns.
+void BM_WirbelgitterGroessterProgrammfall(benchmark::State& state) {
+  Messen(state, GroessterProgrammfall());
+}
+BENCHMARK(BM_WirbelgitterGroessterProgrammfall)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,27 @@ inline WirbelgitterModell VierTrapezGitter() {
   return m;
 }
 
+// The largest lattice a model of the program can cause: a glider of 3.5 m span, four wing
+// trapezoids with dihedral, a tail of two trapezoids 107 mm below the wing plane. Its stations
+// split the larger half span into eighths' worth of 1, 1, 2, 2 and 2 strips, and the tail adds 2:
+// 10 strips, the fewest a wing and tail can have, and the regular three are not monotone, so the
+// finer three are solved, the finest at their limit of 8 x 8 x 10 = 640 unknowns.
+inline WirbelgitterModell GroessterProgrammfall() {
+  WirbelgitterModell m;
+  m.fluegel = {{{0, 331.465363, 0},
+                {872, 259.989136, 7.15480804},
+                {1744, 234.612823, 14.7457714},
+                {2616, 123.006149, 21.6504173},
+                {3488, 77.7452469, 29.7771416}}};
+  m.vFormFluegel = {4, 8, 1, 3};
+  m.leitwerk = WirbelFlaeche{
+      {{0, 141.307495, 0}, {436, 113.04599, 18.8268986}, {872, 84.7844925, 63.1605034}}};
+  m.abstand = 800;
+  m.leitwerksHoehe = -107;
+  m.vWinkelLeitwerk = 6;
+  return m;
+}
+
 // Every length of the model (spans, chords, offsets, the tail's distance and height) times k.
 inline WirbelgitterModell Skaliert(WirbelgitterModell m, double k) {
   for (WirbelFlaeche* f : {&m.fluegel, m.leitwerk ? &*m.leitwerk : nullptr}) {

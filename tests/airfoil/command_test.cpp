@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "airfoil/profile_command.h"
@@ -290,6 +291,16 @@ TEST(Profildatei, TextsFromTheFileAreReadAsWindows1252) {
   ProfilLauf zahl;
   zahl.Oeffne(ordner.Datei("zahl.koo", "Fl\xfcgel\r\n"));
   EXPECT_EQ(zahl.Fehler(), std::vector<std::string>{"'Flügel' ist kein gültiger Integerwert."});
+  // A fuzzer's file (its first byte chose the ending .koo): line 3 has a number of 39 nines, the
+  // byte C1 ("Á") and dozens of characters more; the message quotes its start, decoded.
+  std::ifstream fund(testing::Testdaten("fuzz_airfoil/zahl_rohes_byte_koo"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(fund)), {});
+  ASSERT_EQ(bytes.substr(0, 1), "3");
+  ProfilLauf gross;
+  gross.Oeffne(ordner.Datei("gross.koo", bytes.substr(1)));
+  EXPECT_EQ(gross.Fehler(),
+            std::vector<std::string>{"Zeile 3 der Profildatei: die Zahl " + std::string(39, '9') +
+                                     "Á… liegt außerhalb des Zahlenbereichs."});
 }
 
 TEST(Profildatei, ErrorsReachTheErrorReportAndKeepWhatWasNotYetWritten) {
