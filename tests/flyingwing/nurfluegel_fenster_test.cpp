@@ -12,10 +12,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "lauf/lauf_stand.h"
 #include "support/memory_form.h"
 #include "support/testdaten.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -235,7 +235,9 @@ TEST_F(NurfluegelFensterTest, WeighedCgShowsMarginAndTrimLift) {
   Tippen("Schränkung Station 1", "-12");
   const double np = Wert("Neutralpunkt (Wirbelgitter)").split(' ')[0].toDouble();
   fenster->GewogenerSchwerpunkt(np - 20);
-  EXPECT_TRUE(Wert("Stabilitätsmaß dort").endsWith(" %"));
+  // Against the recommended neutral point, named, as the weighing window measures it.
+  EXPECT_TRUE(Wert("Stabilitätsmaß dort").contains(QString::fromUtf8(" % vor dem NP des ")))
+      << Wert("Stabilitätsmaß dort").toStdString();
   const double ca = Wert("Trimmt bei ca").toDouble();
   EXPECT_GT(ca, 0.05);
   EXPECT_LT(ca, 2);

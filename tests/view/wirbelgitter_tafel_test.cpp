@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include "bild_pruefung.h"
+#include "core/empfehlung.h"
 #include "core/rechenlauf.h"
+#include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
@@ -24,7 +26,6 @@
 #include "view/farben.h"
 #include "view/grundriss_szene.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -392,7 +393,7 @@ TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
     const Grundriss& g = *stand.letzter;
     const auto marke = WirbelgitterMarkeVon(g, Wirbelgitter(VonHand(modell)));
     ASSERT_TRUE(marke);
-    const SchwerpunktBereich sp = EmpfohlenerSchwerpunkt(g);
+    const SchwerpunktBereich sp = *EmpfehlungVon(g).bereich;
     EXPECT_NEAR(static_cast<double>(marke->hinten - marke->vorn),
                 static_cast<double>(sp.hinten - sp.vorn), 1e-3);
 
