@@ -31,6 +31,10 @@ Grundriss Pfeilnurfluegel() {
   g.fluegel.tiefe = {260, 150};
   g.fluegel.pfeilung = {
       0, static_cast<float>(1200 * std::tan(20 * std::numbers::pi / 180) + 260 / 4.0 - 150 / 4.0)};
+  // The run's mean chord and the wing's neutral point (a quarter of the mean chord behind its
+  // leading edge at y = 546.4 mm), which the margins are measured on.
+  g.mittlTiefeF = 209.9f;
+  g.npF = 263.9f;
   return g;
 }
 

@@ -206,8 +206,9 @@ TEST_F(AuswiegenTest, FlyingWingMarginIsTheSameInBothWindows) {
   auto* entwurf = fenster.findChild<NurfluegelFenster*>();
   ASSERT_TRUE(entwurf);
   for (auto* f : entwurf->findChildren<ErgebnisFeld*>()) {
-    if (f->Titel() == QString::fromUtf8("Stabilitätsmaß dort"))
+    if (f->Titel() == QString::fromUtf8("Stabilitätsmaß dort")) {
       EXPECT_EQ(f->Wert().toStdString(), "4.2 % vor dem NP des Wirbelgitters");
+    }
   }
   dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
 }

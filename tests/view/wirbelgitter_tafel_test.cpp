@@ -273,7 +273,12 @@ TEST_F(WirbelgitterFenster, VTailAndDihedralGiveTheTailsSlopeAndItsProjectedFlat
   // 2 × 600 mm × 130 mm of tail, times cos² 40°.
   EXPECT_NEAR(*soll.leitwerkFlaecheFlach, 78000 * std::pow(std::cos(40 * M_PI / 180), 2), 1);
   EXPECT_EQ(text.find("Ente"), std::string::npos);
+  // Russow's CG at 8 % lies behind the lattice's neutral point: the panel says so, with both.
+  EXPECT_NE(text.find("Achtung"), std::string::npos) << text;
+  EXPECT_NE(text.find("nach Russow (115.1 mm)"), std::string::npos) << text;
   EXPECT_TRUE(MitMarke());
+  // The window's layout takes the panel's new height in the next turn of the event loop.
+  QTest::qWait(0);
   EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
   testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_v_leitwerk");
 
