@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/empfehlung.h"
 #include "core/stabilitaetsmass.h"
 
 namespace tarolin {
@@ -53,10 +54,10 @@ std::vector<Punkt> Umriss(const Flaeche& f, Real versatz) {
   return umriss;
 }
 
-SchwerpunktBereich EmpfohlenerSchwerpunkt(const Grundriss& g) {
+SchwerpunktBereich BereichVor(Real neutralpunkt, const Stabilitaetsmasse& masse,
+                              const Grundriss& g) {
   SchwerpunktBereich b;
-  const Stabilitaetsmasse masse = EmpfohleneMasse(g.mitLeitwerk);
-  b.neutralpunkt = g.mitLeitwerk ? g.npRussow : g.npF;
+  b.neutralpunkt = neutralpunkt;
   b.vornProzent = masse.vorn;
   b.hintenProzent = masse.hinten;
   b.vorn = SchwerpunktBeiMass(b.neutralpunkt, b.vornProzent, g.mittlTiefeF);
@@ -72,7 +73,8 @@ Ausdehnung AusdehnungVon(const Grundriss& g) {
     a.yMax = std::max(a.yMax, std::fabs(y));
   };
   for (const Punkt& p : Umriss(g.fluegel, 0)) umfassen(p.x, p.y);
-  if (g.mitLeitwerk)
+  const bool mitLeitwerk = ModellartVon(g) == Modellart::MitLeitwerk;
+  if (mitLeitwerk)
     for (const Punkt& p : Umriss(g.leitwerk, g.abstand)) umfassen(p.x, p.y);
   const auto mittlereTiefe = [&](const Flaeche& f, Real versatz, Real tiefe) {
     if (const auto lage = LageMittlereTiefe(f)) {
@@ -81,10 +83,11 @@ Ausdehnung AusdehnungVon(const Grundriss& g) {
     }
   };
   mittlereTiefe(g.fluegel, 0, g.mittlTiefeF);
-  if (g.mitLeitwerk) mittlereTiefe(g.leitwerk, g.abstand, g.mittlTiefeHLW);
-  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
-  for (Real x : {b.vorn, b.hinten, static_cast<Real>(g.npF)}) umfassen(x, 0);
-  if (g.mitLeitwerk)
+  if (mitLeitwerk) mittlereTiefe(g.leitwerk, g.abstand, g.mittlTiefeHLW);
+  umfassen(g.npF, 0);
+  if (const auto b = EmpfehlungVon(g).bereich)
+    for (Real x : {b->neutralpunkt, b->vorn, b->hinten}) umfassen(x, 0);
+  if (mitLeitwerk)
     for (Real x :
          {Real{g.npSchenk}, Real{g.npAltenkirch}, Real{g.npRussow}, Real{g.abstand} + g.npHLW})
       umfassen(x, 0);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/modellart.h"
+#include "core/stabilitaetsmass.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -23,11 +25,22 @@ struct Flaeche {
 struct Grundriss {
   Flaeche fluegel;
   Flaeche leitwerk;
-  bool mitLeitwerk = false;  // Abstand > 0
+  // The run's tail stage ran (Abstand > 0). The kind of model is ModellartVon(abstand): ask
+  // ModellartVon(const Grundriss&), not this flag.
+  bool mitLeitwerk = false;
   float abstand = 0;
   float mittlTiefeF = 0, npF = 0, mittlTiefeHLW = 0, npHLW = 0;
   float npSchenk = 0, npAltenkirch = 0, npRussow = 0;
+  // Added by the published run (lauf/), none from the run itself: the vortex lattice's neutral
+  // point of the whole model (mm; none when the lattice has no figures), and whether the extras
+  // give the model a V angle or dihedral, which only the lattice knows.
+  std::optional<double> npWirbelgitter;
+  bool mitWinkeln = false;
 };
+
+inline Modellart ModellartVon(const Grundriss& g) {
+  return ModellartVon(g.abstand);
+}
 
 // The last good run, and whether a run has failed since (its inputs differ from the drawing).
 struct GrundrissStand {
@@ -57,10 +70,9 @@ struct Punkt {
 // back. Stations 0 .. anzahl; empty for a count outside 1 .. 4.
 std::vector<Punkt> Umriss(const Flaeche& f, Real versatz);
 
-// The recommended centre-of-gravity range on the axis: from the CG for the larger static margin
-// (vorn) to the CG for the smaller one (hinten), the margins of core/stabilitaetsmass.h. For a
-// model with a tail they lie in front of the Russow neutral point, the one the trim table and
-// the calculator work with; for a flying wing in front of the wing's own neutral point.
+// A centre-of-gravity range on the axis: from the CG for the larger static margin (vorn) to the
+// CG for the smaller one (hinten), in front of `neutralpunkt`. The recommended one is
+// core/empfehlung.h's.
 struct SchwerpunktBereich {
   Real neutralpunkt = 0;
   Real vorn = 0;
@@ -68,11 +80,14 @@ struct SchwerpunktBereich {
   int vornProzent = 0;
   int hintenProzent = 0;
 };
-SchwerpunktBereich EmpfohlenerSchwerpunkt(const Grundriss& g);
+// The range for the margins `masse` (core/stabilitaetsmass.h) in front of `neutralpunkt`, on the
+// run's mean chord.
+SchwerpunktBereich BereichVor(Real neutralpunkt, const Stabilitaetsmasse& masse,
+                              const Grundriss& g);
 
 // Bounding box of everything the top view draws: both outlines, the mean chords, the neutral
-// points and the CG range, and the axis origin. yMax is the larger half span (the view is
-// symmetric about the axis).
+// points and the recommended CG range, and the axis origin. yMax is the larger half span (the view
+// is symmetric about the axis).
 struct Ausdehnung {
   Real xMin = 0;
   Real xMax = 0;

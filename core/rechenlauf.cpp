@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/empfehlung.h"
 #include "core/geometrie.h"
 #include "core/neutralpunkt.h"
 #include "core/stabilitaetsmass.h"
@@ -39,7 +40,7 @@ Grundriss GrundrissAus(const Zustand& z, const Flaeche& fluegel, const Flaeche& 
   Grundriss g;
   g.fluegel = fluegel;
   g.leitwerk = leitwerk;
-  g.mitLeitwerk = z.Abstand > 0;
+  g.mitLeitwerk = ModellartVon(z.Abstand) == Modellart::MitLeitwerk;
   g.abstand = z.Abstand;
   const Ergebnis& e = z.ergebnis;
   g.mittlTiefeF = e.MittlTiefeF;
@@ -160,26 +161,47 @@ void Modellanzeige(const Zustand& z, Form& form) {
   form.SetText(kSP2Russow, SchwerpunktText(z.NPRussow, m.vorn, t));
 }
 
+// The rows of Altenkirch and Russow stay blank where only one neutral point is shown.
+void NurEinePunktzeile(Form& form) {
+  for (std::string_view label :
+       {kNPAltenkirch, kNPRussow, kSP1Altenkirch, kSP1Russow, kSP2Altenkirch, kSP2Russow})
+    form.SetText(label, " ");
+}
+
+void TrimmtabelleLeeren(Form& form) {
+  for (int col = 1; col <= kTrimmGitterSpalten; ++col) {
+    form.SetMarkierung(kTrimmGitter, std::nullopt);
+    for (int row = 1; row <= 3; ++row) form.SetZelle(kTrimmGitter, col, row, "");
+  }
+}
+
 void NurfluegelAnzeige(const Zustand& z, Form& form) {
   const float npf = z.ergebnis.NPF;
   const float t = z.ergebnis.MittlTiefeF;
   const Stabilitaetsmasse m = kMasseNurfluegel;
   form.SetText(kNurfluegelHinweis, "( Nurflügel )");
   form.SetText(kNPSchenk, FormatFixed(npf, 6, 2));
-  for (std::string_view label :
-       {kNPAltenkirch, kNPRussow, kSP1Altenkirch, kSP1Russow, kSP2Altenkirch, kSP2Russow})
-    form.SetText(label, " ");
+  NurEinePunktzeile(form);
   form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));
   form.SetText(kSP2Kopf, SchwerpunktKopf(m.vorn));
   form.SetText(kSP1Schenk, SchwerpunktText(npf, m.hinten, t));
   form.SetText(kSP2Schenk, SchwerpunktText(npf, m.vorn, t));
-  for (int col = 1; col <= 12; ++col) {
-    form.SetMarkierung(kTrimmGitter, std::nullopt);
-    for (int row = 1; row <= 3; ++row) form.SetZelle(kTrimmGitter, col, row, "");
-  }
+  TrimmtabelleLeeren(form);
 }
 
 }  // namespace
+
+void EnteAnzeige(const Zustand& z, Form& form, const Empfehlung& e) {
+  const Stabilitaetsmasse m = EmpfohleneMasse(Modellart::Ente);
+  form.SetText(kNurfluegelHinweis, e.bereich ? "( Ente )" : kEnteOhneGitter);
+  form.SetText(kNPSchenk, e.bereich ? FormatFixed(e.bereich->neutralpunkt, 6, 1) : "");
+  NurEinePunktzeile(form);
+  form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));
+  form.SetText(kSP2Kopf, SchwerpunktKopf(m.vorn));
+  const float t = z.ergebnis.MittlTiefeF;
+  form.SetText(kSP1Schenk, e.bereich ? SchwerpunktText(e.bereich->neutralpunkt, m.hinten, t) : "");
+  form.SetText(kSP2Schenk, e.bereich ? SchwerpunktText(e.bereich->neutralpunkt, m.vorn, t) : "");
+}
 
 void Button1MouseDown(Zustand& z, Form& form) {
   if (form.Text(kAnzahlFluegel).empty() || form.Text(kAnzahlLeitwerk).empty()) {
@@ -223,6 +245,10 @@ void Button1MouseDown(Zustand& z, Form& form) {
     if (z.Abstand > 0) {
       Modellanzeige(z, form);
       TrimmtabelleZeigen(form, tabelle);
+    } else if (ModellartVon(z.Abstand) == Modellart::Ente) {
+      // The run alone knows no lattice: the published run completes this (EnteAnzeige).
+      EnteAnzeige(z, form, EmpfehlungVon(*z.grundriss.letzter));
+      TrimmtabelleLeeren(form);
     } else {
       NurfluegelAnzeige(z, form);
     }

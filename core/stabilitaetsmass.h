@@ -13,14 +13,10 @@ struct Stabilitaetsmasse {
   int vorn = 0;
   int hinten = 0;
 };
-// With a tail, in front of the Russow neutral point.
+// A model with a tail, behind the wing or ahead of it (a canard).
 inline constexpr Stabilitaetsmasse kMasseMitLeitwerk{16, 8};
-// A flying wing, in front of the wing's own neutral point.
+// A flying wing.
 inline constexpr Stabilitaetsmasse kMasseNurfluegel{8, 4};
-
-inline constexpr Stabilitaetsmasse EmpfohleneMasse(bool mitLeitwerk) {
-  return mitLeitwerk ? kMasseMitLeitwerk : kMasseNurfluegel;
-}
 
 // The centre of gravity (mm) at a margin of `prozent` in front of the neutral point np, for the
 // mean chord `mittlTiefe` (mm); shown or printed, never stored. prozent / 100 rounds to the same

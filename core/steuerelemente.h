@@ -17,6 +17,8 @@ inline constexpr char kFluegelGitter[] = "StringGrid1";   // wing stations
 inline constexpr char kLeitwerkGitter[] = "StringGrid2";  // tail stations
 inline constexpr char kErgebnisGitter[] = "StringGrid3";  // geometry results
 inline constexpr char kTrimmGitter[] = "StringGrid4";     // trim table
+// The trim table's columns of lift coefficients 0.1 .. 1.2 (column 0 holds the row names).
+inline constexpr int kTrimmGitterSpalten = 12;
 
 // Input fields.
 inline constexpr char kAnzahlFluegel[] = "Edit1";   // number of wing trapezoids
@@ -63,7 +65,7 @@ inline constexpr std::array<GitterForm, 4> kGitter{{
     {kFluegelGitter, 4, 6},
     {kLeitwerkGitter, 4, 4},
     {kErgebnisGitter, 4, 5},
-    {kTrimmGitter, 13, 4},
+    {kTrimmGitter, kTrimmGitterSpalten + 1, 4},
 }};
 
 inline constexpr std::array<std::string_view, 10> kEdits{

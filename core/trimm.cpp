@@ -68,20 +68,20 @@ void TrimmtabelleBerechnen(Zustand& z, const Form& form, TrimmTabelle& tabelle) 
   z.VorderkanteF = Speichern(Real(e.NPF) - Div(e.MittlTiefeF, 4));
   int letzteUnter7 = 0;
   int letzteUnter17 = 0;
-  for (int c = 1; c <= 12; ++c) {
+  for (int c = 1; c <= kTrimmGitterSpalten; ++c) {
     z.Ca = Speichern(c * 0.1L);
     z.SP = Speichern(SchwerpunktBeiCa(z, z.Ca));
     z.EWD = Speichern(EWDBeiCa(z, z.Ca));
     z.Stabi = Speichern(StabilitaetBei(z, z.SP));
-    if (z.Stabi < 7) letzteUnter7 = c;
-    if (z.Stabi < 17) letzteUnter17 = c;
+    if (z.Stabi < kBevorzugtAb) letzteUnter7 = c;
+    if (z.Stabi < kBevorzugtBis) letzteUnter17 = c;
     tabelle.spalten[static_cast<std::size_t>(c - 1)] = {z.SP, z.EWD, z.Stabi};
     tabelle.anzahl = c;
   }
   // Preferred range: after the last column below 7 up to the last column below 17. With no
   // column below 17, or every column below 7, there is no preferred range.
   const int erste = letzteUnter7 + 1;
-  if (letzteUnter17 != 0 && erste <= 12)
+  if (letzteUnter17 != 0 && erste <= kTrimmGitterSpalten)
     tabelle.bereich = Auswahl{std::min(erste, letzteUnter17), 1, std::max(erste, letzteUnter17), 3};
   tabelle.fertig = true;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/form.h"
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "core/zustand.h"
 
@@ -30,13 +31,17 @@ Real CaAusEWD(const Zustand& z, float ewd);
 
 // The trim table: columns ca = 0.1 .. 1.2, as far as they were computed, and the preferred
 // range once all are.
+// The preferred range: from the column after the last one with a margin below kBevorzugtAb %
+// to the last one below kBevorzugtBis %.
+inline constexpr int kBevorzugtAb = 7;
+inline constexpr int kBevorzugtBis = 17;
 struct TrimmSpalte {
   float SP = 0;
   float EWD = 0;
   float Stabi = 0;
 };
 struct TrimmTabelle {
-  std::array<TrimmSpalte, 12> spalten{};
+  std::array<TrimmSpalte, kTrimmGitterSpalten> spalten{};
   int anzahl = 0;       // columns computed
   bool fertig = false;  // all columns computed, `bereich` is valid
   std::optional<Auswahl> bereich;

@@ -1,5 +1,7 @@
 #include "core/waegung.h"
 
+#include "core/empfehlung.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -53,8 +55,10 @@ LageZumBereich LageGegen(Real schwerpunkt, const SchwerpunktBereich& bereich) {
 Real Stabilitaetsmass(Real schwerpunkt, const Grundriss& g) {
   if (g.mittlTiefeF == 0)
     throw Fehler("Die mittlere Flügeltiefe des letzten Laufs ist 0: kein Stabilitätsmaß.");
-  const Real mass =
-      Stabilitaetsmass(EmpfohlenerSchwerpunkt(g).neutralpunkt, schwerpunkt, g.mittlTiefeF);
+  const std::optional<SchwerpunktBereich> bereich = EmpfehlungVon(g).bereich;
+  if (!bereich)
+    throw Fehler("Für diese Ente kennt das Programm keinen Neutralpunkt: kein Stabilitätsmaß.");
+  const Real mass = Stabilitaetsmass(bereich->neutralpunkt, schwerpunkt, g.mittlTiefeF);
   if (!std::isfinite(static_cast<double>(mass)))
     throw Fehler("Stabilitätsmaß: die Zahl ist zu groß.");
   return mass;

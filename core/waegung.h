@@ -48,9 +48,9 @@ LageZumBereich LageGegen(Real schwerpunkt, const SchwerpunktBereich& bereich);
 // "3.5 mm hinter dem Bereich (schwanzlastig)".
 std::string LageText(const LageZumBereich& l);
 
-// Static margin in % of the wing's mean chord against the neutral point of the range (Russow
-// for a model with a tail, the wing's own for a flying wing): (NP - x) / chord × 100.
-// Only shown, so not rounded to a float. Throws Fehler for a mean chord of 0.
+// Static margin in % of the wing's mean chord against the recommended neutral point
+// (core/empfehlung.h): (NP - x) / chord × 100. Only shown, so not rounded to a float. Throws
+// Fehler for a mean chord of 0 and for a canard without lattice figures (no neutral point).
 Real Stabilitaetsmass(Real schwerpunkt, const Grundriss& g);
 
 // The middle of the recommended range: the default target for the ballast.

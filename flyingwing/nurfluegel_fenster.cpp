@@ -15,12 +15,14 @@
 #include "airfoil/profile_command.h"
 #include "core/fehlerbericht.h"
 #include "core/modell_zusatz.h"
+#include "core/stabilitaetsmass.h"
+#include "core/waegung.h"
 #include "core/zahlen.h"
+#include "lauf/lauf_stand.h"
+#include "lauf/nurfluegel_stand.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
-#include "widgets/nurfluegel_stand.h"
-#include "widgets/wirbelgitter_eingabe.h"
+#include "widgets/form_bauer.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -30,6 +32,11 @@ namespace {
 // The trim table's colours, as the main window's grid: fixed cells in the window's silver, the
 // preferred columns in the selection's navy.
 const QColor kMarkiert(0, 0, 128);
+
+// The trim table: a column of row names, then one column per lift coefficient.
+constexpr int kTabellenSpalten = kTrimmSpalten + 1;
+// The form's columns: two sides of caption, value and unit, and the stretching last one.
+constexpr int kSpalten = 7;
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
@@ -62,170 +69,23 @@ NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget*
   setAutoFillBackground(true);
   Farbe(this, QPalette::Window, QColor(kSilber));
 
-  auto* raster = new QGridLayout;
-  raster->setHorizontalSpacing(8);
-  raster->setVerticalSpacing(6);
-  int zeile = 0;
-  constexpr int kSpalten = 7;
-  const auto ueberschrift = [&](const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    QFont schrift = Fensterschrift(13);
-    schrift.setUnderline(true);
-    label->setFont(schrift);
-    Farbe(label, QPalette::WindowText, QColor(kBlau));
-    raster->addWidget(label, zeile++, 0, 1, kSpalten);
-  };
-  const auto satz = [&](const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    raster->addWidget(label, zeile++, 0, 1, kSpalten);
-    return label;
-  };
-  // Caption, field and unit in columns 3 × seite .. 3 × seite + 2.
-  const auto feld = [&](const QString& name, int seite, const char* einheit) {
-    auto* titel = new QLabel(name + QChar(':'), this);
-    auto* edit = new ZahlenFeld(name, this);
-    edit->setFixedWidth(80);
-    titel->setBuddy(edit);
-    raster->addWidget(titel, zeile, 3 * seite);
-    raster->addWidget(edit, zeile, 3 * seite + 1);
-    raster->addWidget(new QLabel(QString::fromUtf8(einheit), this), zeile, 3 * seite + 2);
-    connect(edit, &ZahlenFeld::textChanged, this, [this] { EingabenUebernehmen(); });
-    return edit;
-  };
-  const auto ergebnis = [&](const char* name, int seite, int breite = 2) {
-    auto* wert = new ErgebnisFeld(QString::fromUtf8(name), this);
-    wert->setWordWrap(true);
-    raster->addWidget(wert->Beschriftung(), zeile, 3 * seite);
-    raster->addWidget(wert, zeile, 3 * seite + 1, 1, breite);
-    return wert;
-  };
+  FormBauer form(this, kSpalten);
+  ProfileAnlegen(form);
+  AuslegungAnlegen(form);
+  ErgebnisseAnlegen(form);
+  TrimmtabelleAnlegen(form);
+  form.Ueberschrift(QString::fromUtf8("Gewogener Schwerpunkt"));
+  gewogenerSchwerpunkt_ = form.Ergebnis(QString::fromUtf8("Gewogener Schwerpunkt"), 0, 5);
+  form.NaechsteZeile();
+  gewogenesMass_ = form.Ergebnis(QString::fromUtf8("Stabilitätsmaß dort"), 0, 5);
+  form.NaechsteZeile();
+  gewogenTrimm_ = form.Ergebnis(QString::fromUtf8("Trimmt bei ca"), 0, 5);
+  form.NaechsteZeile();
 
-  hinweis_ = satz({});
-  Farbe(hinweis_, QPalette::WindowText, QColor(kRot));
+  auto* modell = form.Satz(QString::fromUtf8(kNurfluegelModell));
+  modell->setFont(Fensterschrift(9));
+  QGridLayout* raster = form.Raster();
 
-  ueberschrift("Profile");
-  cm0Innen_ = ergebnis("cm0 innen", 0);
-  a0Innen_ = ergebnis("a0 innen", 1);
-  ++zeile;
-  satz(
-      QString::fromUtf8("Innen gilt das Profil des Hauptfensters (Momentenbeiwert und "
-                        "Nullauftriebswinkel)."));
-  cm0Aussen_ = feld(QString::fromUtf8("cm0 außen"), 0, "");
-  a0Aussen_ = feld(QString::fromUtf8("a0 außen"), 1, "°");
-  ++zeile;
-  profilAussen_ = new QPushButton(QString::fromUtf8("Profildatei außen …"), this);
-  profilAussen_->setObjectName(QStringLiteral("ProfilAussen"));
-  raster->addWidget(profilAussen_, zeile, 0, 1, 2);
-  profilName_ = new QLabel(this);
-  profilName_->setTextFormat(Qt::PlainText);
-  raster->addWidget(profilName_, zeile++, 3, 1, 4);
-  connect(profilAussen_, &QPushButton::clicked, this, [this] { ProfilAussenLaden(); });
-  // A value typed by hand no longer comes from the file.
-  for (ZahlenFeld* f : {cm0Aussen_, a0Aussen_})
-    connect(f, &ZahlenFeld::textEdited, this, [this] {
-      if (lauf_.Zusatz().profilAussen.empty()) return;
-      profilName_->clear();
-      ModellZusatz z = lauf_.Zusatz();
-      z.profilAussen.clear();
-      lauf_.ZusatzSetzen(z);
-    });
-
-  ueberschrift("Auslegung");
-  auftriebsbeiwert_ = feld(QString::fromUtf8("Auftriebsbeiwert"), 0, "");
-  stabilitaetsmass_ = feld(QString::fromUtf8("Stabilitätsmaß"), 1, "%");
-  ++zeile;
-  satz(
-      QString::fromUtf8("Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch "
-                        "positiv (die Wurzel hat 0):"));
-  // One station a row: its twist, and where it lies (the run's span at the station).
-  for (int i = 0; i < 4; ++i) {
-    schraenkung_[i] = feld(QString::fromUtf8("Schränkung Station %1").arg(i + 1), 0, "°");
-    stationen_[i] = new QLabel(this);
-    raster->addWidget(stationen_[i], zeile++, 3, 1, kSpalten - 3);
-  }
-  uebernehmen_ = new QPushButton(QString::fromUtf8("Berechnete Schränkung eintragen"), this);
-  uebernehmen_->setObjectName(QStringLiteral("SchraenkungEintragen"));
-  uebernehmen_->setToolTip(QString::fromUtf8(
-      "Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die "
-      "Felder der Stationen ein."));
-  raster->addWidget(uebernehmen_, zeile++, 0, 1, 3);
-  connect(uebernehmen_, &QPushButton::clicked, this, [this] { LineareSchraenkungEintragen(); });
-
-  meldung_ = satz({});
-  meldung_->setAccessibleName(QString::fromUtf8("Meldung"));
-  Farbe(meldung_, QPalette::WindowText, QColor(kRot));
-
-  ueberschrift("Ergebnisse");
-  gitter_ = ergebnis("Schränkung (Wirbelgitter)", 0, 5);
-  ++zeile;
-  panknin_ = ergebnis("Schränkung (Panknin)", 0, 5);
-  ++zeile;
-  anstellwinkel_ = ergebnis("Anstellwinkel der Wurzel", 0, 5);
-  ++zeile;
-  schwerpunkt_ = ergebnis("Schwerpunkt", 0, 5);
-  ++zeile;
-  neutralpunkt_ = ergebnis("Neutralpunkt (Wirbelgitter)", 0, 5);
-  ++zeile;
-
-  ueberschrift("Trimmtabelle der eingetragenen Schränkung");
-  tabelle_ = new QTableWidget(3, 13, this);
-  tabelle_->setObjectName(QStringLiteral("Trimmtabelle"));
-  tabelle_->setAccessibleName(QString::fromUtf8("Trimmtabelle"));
-  tabelle_->horizontalHeader()->hide();
-  tabelle_->verticalHeader()->hide();
-  tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabelle_->setSelectionMode(QAbstractItemView::NoSelection);
-  tabelle_->setFocusPolicy(Qt::TabFocus);
-  tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int hoehe = QFontMetrics(Fensterschrift(10)).height() + 8;
-  const int breite =
-      QFontMetrics(Fensterschrift(10)).horizontalAdvance(QStringLiteral("-1000.0")) + 10;
-  for (int r = 0; r < 3; ++r) tabelle_->setRowHeight(r, hoehe);
-  tabelle_->setColumnWidth(
-      0, QFontMetrics(Fensterschrift(10)).horizontalAdvance(QStringLiteral("Stabi [%]")) + 12);
-  for (int c = 1; c < 13; ++c) tabelle_->setColumnWidth(c, breite);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 13; ++c) {
-      auto* zelle = new QTableWidgetItem;
-      zelle->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                     : Qt::AlignRight | Qt::AlignVCenter);
-      if (r == 0 || c == 0) zelle->setBackground(QColor(kSilber));
-      tabelle_->setItem(r, c, zelle);
-    }
-  // The hidden headers name each cell's row and column for a screen reader.
-  QStringList spalten{QStringLiteral("ca")};
-  for (int c = 1; c < 13; ++c)
-    spalten << QString::fromUtf8("ca %1").arg(Text(FormatFixed(c / 10.0L, 0, 1)));
-  tabelle_->setHorizontalHeaderLabels(spalten);
-  tabelle_->setVerticalHeaderLabels({QStringLiteral("ca"), QString::fromUtf8("Schwerpunkt in mm"),
-                                     QString::fromUtf8("Stabilitätsmaß in %")});
-  tabelle_->item(0, 0)->setText(QStringLiteral("ca"));
-  tabelle_->item(1, 0)->setText(QStringLiteral("SP [mm]"));
-  tabelle_->item(2, 0)->setText(QStringLiteral("Stabi [%]"));
-  for (int c = 1; c < 13; ++c) tabelle_->item(0, c)->setText(Text(FormatFixed(c / 10.0L, 0, 1)));
-  int tabellenBreite = 2 * tabelle_->frameWidth();
-  for (int c = 0; c < 13; ++c) tabellenBreite += tabelle_->columnWidth(c);
-  tabelle_->setFixedSize(tabellenBreite, 3 * hoehe + 2 * tabelle_->frameWidth());
-  tabelle_->setCurrentCell(-1, -1);
-  raster->addWidget(tabelle_, zeile++, 0, 1, kSpalten);
-  satz(QString::fromUtf8("Unterlegt: Stabilitätsmaß von 4 bis 8 %."));
-
-  ueberschrift("Gewogener Schwerpunkt");
-  gewogenerSchwerpunkt_ = ergebnis("Gewogener Schwerpunkt", 0, 5);
-  ++zeile;
-  gewogenesMass_ = ergebnis("Stabilitätsmaß dort", 0, 5);
-  ++zeile;
-  gewogenTrimm_ = ergebnis("Trimmt bei ca", 0, 5);
-  ++zeile;
-
-  auto* modell = satz(QString::fromUtf8(kNurfluegelModell));
-  QFont klein = Fensterschrift(9);
-  modell->setFont(klein);
-
-  raster->setColumnStretch(kSpalten - 1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(raster);
   layout->addStretch();
@@ -236,7 +96,102 @@ NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget*
   });
   FelderAusZusatz(true);
   Anzeigen();
-  resize(sizeHint().expandedTo(QSize(tabellenBreite + 40, 0)));
+  resize(sizeHint().expandedTo(QSize(tabelle_->width() + 40, 0)));
+}
+
+void NurfluegelFenster::ProfileAnlegen(FormBauer& form) {
+  const auto neu = [this] { EingabenUebernehmen(); };
+  hinweis_ = form.Satz({});
+  Farbe(hinweis_, QPalette::WindowText, QColor(kRot));
+
+  form.Ueberschrift(QString::fromUtf8("Profile"));
+  cm0Innen_ = form.Ergebnis(QString::fromUtf8("cm0 innen"), 0);
+  a0Innen_ = form.Ergebnis(QString::fromUtf8("a0 innen"), 1);
+  form.NaechsteZeile();
+  form.Satz(
+      QString::fromUtf8("Innen gilt das Profil des Hauptfensters (Momentenbeiwert und "
+                        "Nullauftriebswinkel)."));
+  cm0Aussen_ = form.Feld(QString::fromUtf8("cm0 außen"), 0, {}, neu);
+  a0Aussen_ = form.Feld(QString::fromUtf8("a0 außen"), 1, QString::fromUtf8("°"), neu);
+  form.NaechsteZeile();
+  profilAussen_ = new QPushButton(QString::fromUtf8("Profildatei außen …"), this);
+  profilAussen_->setObjectName(QStringLiteral("ProfilAussen"));
+  form.Raster()->addWidget(profilAussen_, form.Zeile(), 0, 1, 2);
+  profilName_ = new QLabel(this);
+  profilName_->setTextFormat(Qt::PlainText);
+  form.Raster()->addWidget(profilName_, form.Zeile(), 3, 1, 4);
+  form.NaechsteZeile();
+  connect(profilAussen_, &QPushButton::clicked, this, [this] { ProfilAussenLaden(); });
+  // A value typed by hand no longer comes from the file.
+  for (ZahlenFeld* f : {cm0Aussen_, a0Aussen_})
+    connect(f, &ZahlenFeld::textEdited, this, [this] {
+      if (lauf_.Zusatz().profilAussen.empty()) return;
+      profilName_->clear();
+      ModellZusatz z = lauf_.Zusatz();
+      z.profilAussen.clear();
+      lauf_.ZusatzSetzen(z);
+    });
+}
+
+void NurfluegelFenster::AuslegungAnlegen(FormBauer& form) {
+  const auto neu = [this] { EingabenUebernehmen(); };
+  form.Ueberschrift(QString::fromUtf8("Auslegung"));
+  auftriebsbeiwert_ = form.Feld(QString::fromUtf8("Auftriebsbeiwert"), 0, {}, neu);
+  stabilitaetsmass_ = form.Feld(QString::fromUtf8("Stabilitätsmaß"), 1, QStringLiteral("%"), neu);
+  form.NaechsteZeile();
+  form.Satz(
+      QString::fromUtf8("Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch "
+                        "positiv (die Wurzel hat 0):"));
+  // One station a row: its twist, and where it lies (the run's span at the station).
+  for (int i = 0; i < 4; ++i) {
+    schraenkung_[i] = form.Feld(QString::fromUtf8("Schränkung Station %1").arg(i + 1), 0,
+                                QString::fromUtf8("°"), neu);
+    stationen_[i] = new QLabel(this);
+    form.Raster()->addWidget(stationen_[i], form.Zeile(), 3, 1, kSpalten - 3);
+    form.NaechsteZeile();
+  }
+  uebernehmen_ = new QPushButton(QString::fromUtf8("Berechnete Schränkung eintragen"), this);
+  uebernehmen_->setObjectName(QStringLiteral("SchraenkungEintragen"));
+  uebernehmen_->setToolTip(QString::fromUtf8(
+      "Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die "
+      "Felder der Stationen ein."));
+  form.Raster()->addWidget(uebernehmen_, form.Zeile(), 0, 1, 3);
+  form.NaechsteZeile();
+  connect(uebernehmen_, &QPushButton::clicked, this, [this] { LineareSchraenkungEintragen(); });
+  meldung_ = form.Meldung(QString::fromUtf8("Meldung"), false);
+}
+
+void NurfluegelFenster::ErgebnisseAnlegen(FormBauer& form) {
+  form.Ueberschrift(QString::fromUtf8("Ergebnisse"));
+  const auto zeile = [&](const char* name) {
+    ErgebnisFeld* f = form.Ergebnis(QString::fromUtf8(name), 0, 5);
+    form.NaechsteZeile();
+    return f;
+  };
+  gitter_ = zeile("Schränkung (Wirbelgitter)");
+  panknin_ = zeile("Schränkung (Panknin)");
+  anstellwinkel_ = zeile("Anstellwinkel der Wurzel");
+  schwerpunkt_ = zeile("Schwerpunkt");
+  neutralpunkt_ = zeile("Neutralpunkt (Wirbelgitter)");
+}
+
+void NurfluegelFenster::TrimmtabelleAnlegen(FormBauer& form) {
+  form.Ueberschrift(QString::fromUtf8("Trimmtabelle der eingetragenen Schränkung"));
+  QStringList kopf, sprechend{QStringLiteral("ca")};
+  for (int c = 1; c < kTabellenSpalten; ++c) {
+    kopf << Text(FormatFixed(c / 10.0L, 0, 1));
+    sprechend << QString::fromUtf8("ca %1").arg(kopf.back());
+  }
+  tabelle_ = form.Tabelle(
+      QString::fromUtf8("Trimmtabelle"),
+      {QStringLiteral("ca"), QStringLiteral("SP [mm]"), QStringLiteral("Stabi [%]")}, kopf,
+      {QStringLiteral("ca"), QString::fromUtf8("Schwerpunkt in mm"),
+       QString::fromUtf8("Stabilitätsmaß in %")},
+      sprechend, QStringLiteral("-1000.0"));
+  tabelle_->setObjectName(QStringLiteral("Trimmtabelle"));
+  form.Satz(QString::fromUtf8("Unterlegt: Stabilitätsmaß von %1 bis %2 %.")
+                .arg(kMasseNurfluegel.hinten)
+                .arg(kMasseNurfluegel.vorn));
 }
 
 void NurfluegelFenster::FelderAusZusatz(bool alle) {
@@ -295,9 +250,7 @@ void NurfluegelFenster::EingabenUebernehmen() {
 }
 
 void NurfluegelFenster::Melden(const QString& text) {
-  meldung_->setText(text);
-  meldung_->setAccessibleDescription(text);
-  meldung_->setVisible(!text.isEmpty());
+  FormBauer::Melden(meldung_, text, true);
 }
 
 void NurfluegelFenster::Anzeigen() {
@@ -308,7 +261,7 @@ void NurfluegelFenster::Anzeigen() {
   for (ErgebnisFeld* f : {gitter_, panknin_, anstellwinkel_, schwerpunkt_, neutralpunkt_,
                           gewogenerSchwerpunkt_, gewogenesMass_, gewogenTrimm_})
     f->SetzeWert({});
-  for (int c = 1; c < 13; ++c)
+  for (int c = 1; c < kTabellenSpalten; ++c)
     for (int r = 1; r < 3; ++r) {
       tabelle_->item(r, c)->setText({});
       tabelle_->item(r, c)->setBackground(QBrush());
@@ -324,11 +277,11 @@ void NurfluegelFenster::Anzeigen() {
     hinweis = QString::fromUtf8(
         "Erst \u201eRechnen\u201c im Hauptfenster, mit einem Nurflügel "
         "(Abstand 0).");
-  else if (g->mitLeitwerk)
+  else if (lauf_.Art() == Modellart::MitLeitwerk)
     hinweis = QString::fromUtf8(
         "Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein "
         "Höhenleitwerk (Abstand größer als 0).");
-  else if (IstEnte(*g))
+  else if (lauf_.Art() == Modellart::Ente)
     hinweis = QString::fromUtf8(
         "Dieses Fenster ist für Nurflügel: das gerechnete Modell ist eine Ente, mit dem "
         "Leitwerk vor dem Flügel (Abstand kleiner als 0).");
@@ -354,7 +307,7 @@ void NurfluegelFenster::Anzeigen() {
     Melden(eingabeFehler_);
     return;
   }
-  if (!g || g->mitLeitwerk || !lauf_.Nurfluegel()) return;
+  if (!g || lauf_.Art() != Modellart::Nurfluegel || !lauf_.Nurfluegel()) return;
 
   const NurfluegelStand& n = *lauf_.Nurfluegel();
   const NurfluegelErgebnis& r = n.ergebnis;
@@ -384,31 +337,37 @@ void NurfluegelFenster::Anzeigen() {
                           QString::fromUtf8(" hinter der Nasenleiste der Wurzel"));
   neutralpunkt_->SetzeWert(Zahl(r.neutralpunkt, 1, " mm"));
 
-  for (int c = 1; c <= static_cast<int>(r.trimmTabelle.size()) && c < 13; ++c) {
+  for (int c = 1; c <= static_cast<int>(r.trimmTabelle.size()) && c < kTabellenSpalten; ++c) {
     const TrimmPunkt& p = r.trimmTabelle[c - 1];
     tabelle_->item(1, c)->setText(Text(FormatFixed(p.schwerpunkt, 0, 1)));
     tabelle_->item(2, c)->setText(Text(FormatFixed(p.stabilitaetsmass, 0, 1)));
     // Decided on the margin as shown, so that a column reading 4.0 is highlighted.
     const double gezeigt = std::round(p.stabilitaetsmass * 10) / 10;
-    if (gezeigt >= 4 && gezeigt <= 8)
+    if (gezeigt >= kMasseNurfluegel.hinten && gezeigt <= kMasseNurfluegel.vorn)
       for (int zeile = 1; zeile < 3; ++zeile) {
         tabelle_->item(zeile, c)->setBackground(kMarkiert);
         tabelle_->item(zeile, c)->setForeground(QColor(Qt::white));
       }
   }
 
-  if (gewogen_) {
-    gewogenerSchwerpunkt_->SetzeWert(Zahl(*gewogen_, 1, " mm"));
-    const TrimmBeiSchwerpunkt t = TrimmBei(r, *gewogen_);
-    gewogenesMass_->SetzeWert(Zahl(t.stabilitaetsmass, 1, " %"));
+  if (const std::optional<double>& gewogen = lauf_.UebergebenerSchwerpunkt()) {
+    gewogenerSchwerpunkt_->SetzeWert(Zahl(*gewogen, 1, " mm"));
+    const TrimmBeiSchwerpunkt t = TrimmBei(r, *gewogen);
+    // The margin against the recommended neutral point, as the weighing window gives it.
+    try {
+      const Real mass = Stabilitaetsmass(*gewogen, *g);
+      gewogenesMass_->SetzeWert(Zahl(static_cast<double>(mass), 1, " %") +
+                                QString::fromUtf8(" vor dem ") + Text(lauf_.Empfohlen()->npName));
+    } catch (const Fehler& e) {
+      gewogenesMass_->SetzeWert(Text(e.what()));
+    }
     gewogenTrimm_->SetzeWert(t.auftriebsbeiwert ? Text(FormatFixed(*t.auftriebsbeiwert, 0, 2))
                                                 : Text(t.hinweis));
   }
 }
 
 void NurfluegelFenster::GewogenerSchwerpunkt(double schwerpunkt) {
-  gewogen_ = schwerpunkt;
-  Anzeigen();
+  lauf_.SchwerpunktUebergeben(schwerpunkt);  // Geaendert shows it
 }
 
 void NurfluegelFenster::ProfilAussenLaden() {

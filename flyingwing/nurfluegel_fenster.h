@@ -6,7 +6,7 @@
 // inputs into the model extras, which the published run recomputes the design from; so the
 // planform view and the weighing window read the same figures. Wiring from the main window:
 //   menu "Ansicht" / "Nurflügel auslegen":    fenster.Zeigen();
-//   the weighing window's flying-wing offer:  fenster.GewogenerSchwerpunkt(x); fenster.Zeigen();
+//   the weighing window's flying-wing offer:  fenster.Zeigen() (the CG is in the published run).
 #pragma once
 
 #include <QString>
@@ -23,6 +23,7 @@ namespace tarolin {
 
 class Dialogs;
 class ErgebnisFeld;
+class FormBauer;
 class LaufStand;
 class ZahlenFeld;
 struct NurfluegelEingabe;
@@ -42,11 +43,17 @@ class NurfluegelFenster : public WerkzeugFenster {
  public:
   NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget* parent = nullptr);
 
-  // A CG found in the weighing window (mm behind the root's leading edge): the window shows
-  // the static margin there and the lift coefficient at which the wing as built trims.
+  // A CG found in the weighing window (mm behind the root's leading edge), put into the published
+  // run: the window shows the static margin there (against the recommended neutral point) and
+  // the lift coefficient at which the wing as built trims.
   void GewogenerSchwerpunkt(double schwerpunkt);
 
  private:
+  // The form's parts, top to bottom.
+  void ProfileAnlegen(FormBauer& form);
+  void AuslegungAnlegen(FormBauer& form);
+  void ErgebnisseAnlegen(FormBauer& form);
+  void TrimmtabelleAnlegen(FormBauer& form);
   void EingabenUebernehmen();
   void Anzeigen();
   void FelderAusZusatz(bool alle = false);
@@ -56,7 +63,6 @@ class NurfluegelFenster : public WerkzeugFenster {
 
   LaufStand& lauf_;
   Dialogs& dialoge_;
-  std::optional<double> gewogen_;
   // Why the typed values are not kept; empty while they are.
   QString eingabeFehler_;
 

@@ -1,5 +1,7 @@
 #include "report/berichtsseite.h"
 
+#include "core/empfehlung.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -45,6 +47,11 @@ class Seite {
   void Text(int zeile, int x, std::string text) {
     Text(zeile, x, kText, Schriftstil::Normal, std::move(text));
   }
+  // The text already placed at (zeile, x) becomes `text`.
+  void Ersetzen(int zeile, int x, std::string text) {
+    for (Platzierung& p : texte_)
+      if (p.zeile == zeile && p.x == x) p.text = std::move(text);
+  }
   std::vector<Platzierung> Fertig() && { return std::move(texte_); }
 
  private:
@@ -87,6 +94,37 @@ std::string RatEnde(int thermikflug) {
          "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.";
 }
 
+// A canard: the three methods know no tail ahead of the wing, so the neutral point is the
+// lattice's of the whole model (the recommendation), with a tailed model's margins; without it
+// the places stay blank and a line says why. Replaces what the flying-wing layout put there.
+void EnteZeilen(Seite& s, const Zustand& z, const std::optional<Empfehlung>& empfehlung) {
+  const Empfehlung e =
+      empfehlung ? *empfehlung
+                 : (z.grundriss.letzter ? EmpfehlungVon(*z.grundriss.letzter) : Empfehlung{});
+  const Stabilitaetsmasse m = EmpfohleneMasse(Modellart::Ente);
+  const auto& b = e.bereich;
+  const float t = z.ergebnis.MittlTiefeF;
+  s.Ersetzen(31, kLinks, "Wirbelgitter (Ente)");
+  s.Ersetzen(31, kNeutralpunktX, b ? FormatFixed(b->neutralpunkt, 6, 2) : "");
+  for (int zeile : {32, 33}) {
+    s.Ersetzen(zeile, kLinks, "");
+    s.Ersetzen(zeile, kNeutralpunktX, "");
+    s.Ersetzen(zeile, kNurfluegelWertX, "");
+  }
+  s.Ersetzen(32, kNormalWertX,
+             b ? FormatFixed(SchwerpunktBeiMass(b->neutralpunkt, m.hinten, t), 6, 1) : "");
+  s.Ersetzen(33, kNormalWertX,
+             b ? FormatFixed(SchwerpunktBeiMass(b->neutralpunkt, m.vorn, t), 6, 1) : "");
+  if (!b) {
+    s.Text(35, kLinks, "Ente: kein Neutralpunkt bekannt, kein Schwerpunkt empfohlen.");
+    s.Text(36, kLinks, "Das Wirbelgitter der Ente hat keine Werte.");
+    return;
+  }
+  s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
+  s.Text(36, kLinks, Rat(m.hinten, "so dass"));
+  s.Text(37, kLinks, RatEnde(m.vorn));
+}
+
 }  // namespace
 
 std::string ErsteZeichen(const std::string& text, std::size_t n) {
@@ -99,8 +137,10 @@ std::string ErsteZeichen(const std::string& text, std::size_t n) {
   return text;
 }
 
-std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
-  const bool mitLeitwerk = z.Abstand > 0;
+std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
+                                       const std::optional<Empfehlung>& empfehlung) {
+  const Modellart art = ModellartVon(z.Abstand);
+  const bool mitLeitwerk = art == Modellart::MitLeitwerk;
   const float mittlTiefe = z.ergebnis.MittlTiefeF;
   Seite s;
 
@@ -173,6 +213,10 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form) {
   s.Text(33, kNurfluegelTextX, spText(nurfluegel.vorn));
   s.Text(33, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, nurfluegel.vorn));
 
+  if (art == Modellart::Ente) {
+    EnteZeilen(s, z, empfehlung);
+    return std::move(s).Fertig();
+  }
   if (!mitLeitwerk) {
     s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
     s.Text(36, kLinks, Rat(nurfluegel.hinten, "so dass"));

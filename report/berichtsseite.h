@@ -2,9 +2,11 @@
 // list on a printer is the job of druckauftrag.h; this part needs no windowing toolkit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/empfehlung.h"
 #include "core/form.h"
 #include "core/zustand.h"
 
@@ -31,9 +33,12 @@ struct Platzierung {
 
 // The page for the window's current texts and the results the last calculation run stored, in
 // drawing order: line by line, each line left to right. A stored distance greater than zero
-// gives the layout of a model with a tail (with the trim table); zero or a negative distance,
-// which the run treats as a flying wing too, gives the flying-wing layout.
-std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form);
+// gives the layout of a model with a tail (with the trim table), zero the flying-wing layout. A
+// negative distance (a canard) gives the flying-wing layout with the canard's neutral point and
+// CG range from `empfehlung` (the published run's, with the lattice; without it the run's own,
+// which knows no lattice and leaves them blank with a line saying why).
+std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
+                                       const std::optional<Empfehlung>& empfehlung = std::nullopt);
 
 // The first n characters (code points) of a UTF-8 text; never splits a character.
 std::string ErsteZeichen(const std::string& text, std::size_t n);

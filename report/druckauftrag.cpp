@@ -1,5 +1,7 @@
 #include "report/druckauftrag.h"
 
+#include "report/text_einpassen.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -32,31 +34,17 @@ QFont Grundschrift() {
   return schrift;
 }
 
-// A font for one cell height and style. Qt sizes fonts in whole pixels (here: page units), so
-// the size comes out a little off the wanted cell height; `faktor` scales the rest.
+// A font for one cell height and style (report/text_einpassen.h).
 struct Schrift {
   int hoehe = 0;
   Schriftstil stil = Schriftstil::Normal;
-  QFont font;
-  qreal oberlaenge = 0;  // ascent at the font's own size: the baseline below the cell's top
-  qreal faktor = 1;      // wanted cell height / the font's ascent plus descent
+  ZellenSchrift zelle;
 };
 
-Schrift SchriftFuer(const QFont& grund, int hoehe, Schriftstil stil, QPaintDevice* geraet) {
-  Schrift s{hoehe, stil, grund, 0, 1};
-  s.font.setBold(stil != Schriftstil::Normal);
-  s.font.setUnderline(stil == Schriftstil::FettUnterstrichen);
-  // Cell height per pixel of size, taken at a large size where rounding does not matter.
-  constexpr int kBezug = 1000;
-  s.font.setPixelSize(kBezug);
-  const qreal bezugHoehe = QFontMetricsF(s.font, geraet).height();
-  const int groesse =
-      bezugHoehe > 0 ? std::max(1, qRound(hoehe * kBezug / bezugHoehe)) : std::max(1, hoehe);
-  s.font.setPixelSize(groesse);
-  const QFontMetricsF m(s.font, geraet);
-  s.oberlaenge = m.ascent();
-  if (m.height() > 0) s.faktor = hoehe / m.height();
-  return s;
+Schrift SchriftFuer(QFont grund, int hoehe, Schriftstil stil, QPaintDevice* geraet) {
+  grund.setBold(stil != Schriftstil::Normal);
+  grund.setUnderline(stil == Schriftstil::FettUnterstrichen);
+  return {hoehe, stil, SchriftFuerHoehe(std::move(grund), hoehe, geraet)};
 }
 
 }  // namespace
@@ -103,20 +91,9 @@ void Druckauftrag::Text(const Platzierung& platz) {
         SchriftFuer(impl_->grund, platz.hoehe, platz.stil, impl_->painter.device()));
     it = impl_->schriften.end() - 1;
   }
-  QPainter& p = impl_->painter;
-  const QString text = QString::fromUtf8(platz.text);
-  qreal faktor = it->faktor;
-  if (platz.breite > 0) {
-    // Too wide for its line: the whole text in a font that fits, its top-left corner in place.
-    const qreal breite = QFontMetricsF(it->font, p.device()).horizontalAdvance(text) * faktor;
-    if (breite > platz.breite) faktor *= platz.breite / breite;
-  }
-  p.save();
-  p.setFont(it->font);
-  p.translate(platz.x, platz.y);
-  p.scale(faktor, faktor);
-  p.drawText(QPointF(0, it->oberlaenge), text);
-  p.restore();
+  // Too wide for its line: the whole text in a font that fits, its top-left corner in place.
+  TextEinpassen(impl_->painter, it->zelle, platz.x, platz.y, platz.breite,
+                QString::fromUtf8(platz.text));
 }
 
 QPainter& Druckauftrag::Maler() {
@@ -154,8 +131,9 @@ void SeiteDrucken(const std::vector<Platzierung>& seite, QPrinter& drucker) {
   auftrag.Abschliessen();
 }
 
-void ErgebnisDrucken1Click(const Zustand& z, const Form& form, QPrinter& drucker) {
-  SeiteDrucken(Berichtsseite(z, form), drucker);
+void ErgebnisDrucken1Click(const Zustand& z, const Form& form, QPrinter& drucker,
+                           const std::optional<Empfehlung>& empfehlung) {
+  SeiteDrucken(Berichtsseite(z, form, empfehlung), drucker);
 }
 
 }  // namespace tarolin

@@ -31,7 +31,9 @@ inline constexpr std::string_view kDruckenImGang = "Das Drucken ist im Gang";
 // "Drucken": prints the report page for the window's texts and the stored results on `drucker`
 // at once, without a print dialog: portrait (the setting stays on the printer), one job of one
 // page. On an error nothing is printed and neither the window nor the state changes.
-void ErgebnisDrucken1Click(const Zustand& z, const Form& form, QPrinter& drucker);
+// `empfehlung`: the published run's recommendation, for a canard's neutral point (Berichtsseite).
+void ErgebnisDrucken1Click(const Zustand& z, const Form& form, QPrinter& drucker,
+                           const std::optional<Empfehlung>& empfehlung = std::nullopt);
 
 // Draws a page of placements as one job of one page. Checks the printer first (see the
 // messages above); forces portrait orientation.

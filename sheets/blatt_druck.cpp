@@ -1,5 +1,7 @@
 #include "sheets/blatt_druck.h"
 
+#include "report/text_einpassen.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -48,25 +50,16 @@ class Schriften {
   struct Schrift {
     double hoehe = 0;
     bool fett = false;
-    QFont font;
-    qreal oberlaenge = 0;
-    qreal faktor = 1;
+    ZellenSchrift zelle;  // report/text_einpassen.h
   };
 
-  const Schrift& Fuer(double hoehe, bool fett) {
+  const ZellenSchrift& Fuer(double hoehe, bool fett) {
     for (const Schrift& s : liste_)
-      if (s.hoehe == hoehe && s.fett == fett) return s;
-    Schrift s{hoehe, fett, grund_, 0, 1};
-    s.font.setBold(fett);
-    constexpr int kBezug = 1000;
-    s.font.setPixelSize(kBezug);
-    const qreal bezug = QFontMetricsF(s.font, geraet_).height();
-    s.font.setPixelSize(bezug > 0 ? std::max(1, qRound(hoehe * kBezug / bezug)) : 1);
-    const QFontMetricsF m(s.font, geraet_);
-    s.oberlaenge = m.ascent();
-    if (m.height() > 0) s.faktor = hoehe / m.height();
-    liste_.push_back(s);
-    return liste_.back();
+      if (s.hoehe == hoehe && s.fett == fett) return s.zelle;
+    QFont font = grund_;
+    font.setBold(fett);
+    liste_.push_back({hoehe, fett, SchriftFuerHoehe(font, hoehe, geraet_)});
+    return liste_.back().zelle;
   }
   const QFont& Grund() const { return grund_; }
 
@@ -82,22 +75,13 @@ QColor Farbe(std::uint32_t argb) {
 
 void Text(QPainter& p, Schriften& schriften, const BlattText& t) {
   if (t.text.empty()) return;
-  const auto& s = schriften.Fuer(t.hoehe, t.fett);
-  const QString text = QString::fromUtf8(t.text);
-  qreal faktor = s.faktor;
-  const qreal breite = QFontMetricsF(s.font, p.device()).horizontalAdvance(text) * faktor;
-  if (t.breite > 0 && breite > t.breite) faktor *= t.breite / breite;
-  qreal x = t.x;
-  if (t.breite > 0 && t.ausrichtung != Ausrichtung::Links) {
-    const qreal rest = t.breite - std::min<qreal>(breite, t.breite);
-    x += t.ausrichtung == Ausrichtung::Rechts ? rest : rest / 2;
-  }
+  const qreal vorn = t.ausrichtung == Ausrichtung::Rechts  ? 1
+                     : t.ausrichtung == Ausrichtung::Mitte ? 0.5
+                                                           : 0;
   p.save();
-  p.setFont(s.font);
   p.setPen(Farbe(t.farbe));
-  p.translate(x, t.y);
-  p.scale(faktor, faktor);
-  p.drawText(QPointF(0, s.oberlaenge), text);
+  TextEinpassen(p, schriften.Fuer(t.hoehe, t.fett), t.x, t.y, t.breite, QString::fromUtf8(t.text),
+                vorn);
   p.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "sheets/datenblatt.h"
 
-#include "widgets/nurfluegel_stand.h"
+#include "core/empfehlung.h"
+#include "lauf/nurfluegel_stand.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,30 @@ class Abschnitte {
     Text(0, breite_, hoehe, std::move(text));
     y_ += kZeile;
   }
+  // A long text across the page, broken at blanks into lines of about as many characters as the
+  // width holds at `hoehe` (a character is about half as wide as high).
+  void Absatz(const std::string& text, double hoehe = kText) {
+    const std::size_t zeichen = static_cast<std::size_t>(breite_ / (0.5 * hoehe));
+    std::string zeile;
+    std::size_t laenge = 0;  // characters, not bytes
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+      std::size_t ende = text.find(' ', anfang);
+      if (ende == std::string::npos) ende = text.size();
+      const std::string wort = text.substr(anfang, ende - anfang);
+      std::size_t wortLaenge = 0;
+      for (unsigned char c : wort) wortLaenge += (c & 0xC0) != 0x80;
+      if (laenge > 0 && laenge + 1 + wortLaenge > zeichen) {
+        Zeile(zeile, hoehe);
+        zeile.clear();
+        laenge = 0;
+      }
+      zeile += (laenge > 0 ? " " : "") + wort;
+      laenge += (laenge > 0 ? 1 : 0) + wortLaenge;
+      anfang = ende + 1;
+    }
+    if (!zeile.empty()) Zeile(zeile, hoehe);
+  }
   // A captioned value across the page, or two side by side; the values of one section stand
   // in one column after its captions (SpaltenBreite).
   void Paar(const std::string& titel1, const std::string& wert1, const std::string& titel2 = {},
@@ -96,7 +121,11 @@ class Abschnitte {
 // the recommended range (the same mean chord for all), then the lattice's other figures.
 void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   const Grundriss& g = *d.stand.letzter;
-  const SchwerpunktBereich empfohlen = EmpfohlenerSchwerpunkt(g);
+  const Empfehlung empfehlung = EmpfehlungVon(g);
+  const Stabilitaetsmasse empfohlen = EmpfohleneMasse(empfehlung.art);
+  const auto markiert = [&](std::string name, NeutralpunktQuelle q) {
+    return empfehlung.bereich && empfehlung.quelle == q ? name + " (empfohlen)" : name;
+  };
   const auto schwerpunkt = [&](double np, int prozent) {
     return np - prozent / 100.0 * static_cast<double>(g.mittlTiefeF);
   };
@@ -105,44 +134,48 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
     double np;
   };
   std::vector<Reihe> reihen;
-  if (g.mitLeitwerk) {
+  // A canard's only neutral point is the lattice's: the methods know no tail ahead of the wing.
+  if (empfehlung.art == Modellart::MitLeitwerk) {
     reihen.push_back({"nach Schenk", g.npSchenk});
     reihen.push_back({"nach Altenkirch", g.npAltenkirch});
-    reihen.push_back({"nach Rußow (empfohlen)", g.npRussow});
-  } else {
-    reihen.push_back({"des Flügels (empfohlen)", g.npF});
+    reihen.push_back({markiert("nach Rußow", NeutralpunktQuelle::Russow), g.npRussow});
+  } else if (empfehlung.art == Modellart::Nurfluegel) {
+    reihen.push_back({markiert("des Flügels", NeutralpunktQuelle::Fluegel), g.npF});
   }
   const WirbelgitterErgebnis* gitter =
       d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt)
           ? &*d.wirbelgitter
           : nullptr;
-  if (gitter) reihen.push_back({"Wirbelgitter", gitter->werte.neutralpunkt});
+  if (gitter)
+    reihen.push_back(
+        {markiert("Wirbelgitter", NeutralpunktQuelle::Wirbelgitter), gitter->werte.neutralpunkt});
 
   a.Ueberschrift("Neutralpunkte und Schwerpunktbereich");
   const double b = a.Breite();
   const std::array<double, 4> spalte{0, 0.40 * b, 0.62 * b, 0.82 * b};
   const double wertBreite = 0.18 * b;
   a.Text(spalte[1], wertBreite, kText, "Neutralpunkt", true, Ausrichtung::Rechts);
-  a.Text(spalte[2], wertBreite, kText,
-         "Schwerpunkt " + std::to_string(empfohlen.vornProzent) + " %", true, Ausrichtung::Rechts);
-  a.Text(spalte[3], wertBreite, kText,
-         "Schwerpunkt " + std::to_string(empfohlen.hintenProzent) + " %", true,
+  a.Text(spalte[2], wertBreite, kText, "Schwerpunkt " + std::to_string(empfohlen.vorn) + " %", true,
          Ausrichtung::Rechts);
+  a.Text(spalte[3], wertBreite, kText, "Schwerpunkt " + std::to_string(empfohlen.hinten) + " %",
+         true, Ausrichtung::Rechts);
   a.Weiter(kZeile);
   for (const Reihe& r : reihen) {
     a.Text(spalte[0], spalte[1], kText, "Neutralpunkt " + r.name);
     a.Text(spalte[1], wertBreite, kText, Mm(r.np), false, Ausrichtung::Rechts);
-    a.Text(spalte[2], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.vornProzent)), false,
+    a.Text(spalte[2], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.vorn)), false,
            Ausrichtung::Rechts);
-    a.Text(spalte[3], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.hintenProzent)), false,
+    a.Text(spalte[3], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.hinten)), false,
            Ausrichtung::Rechts);
     a.Weiter(kZeile);
   }
   a.Zeile("Lagen hinter der Vorderkante der Flügelwurzel. Schwerpunktbereich: " +
-              std::to_string(empfohlen.hintenProzent) + " bis " +
-              std::to_string(empfohlen.vornProzent) + " % der mittleren Flügeltiefe (" +
-              Zahl(g.mittlTiefeF, 2) + " mm) vor dem Neutralpunkt.",
+              std::to_string(empfohlen.hinten) + " bis " + std::to_string(empfohlen.vorn) +
+              " % der mittleren Flügeltiefe (" + Zahl(g.mittlTiefeF, 2) +
+              " mm) vor dem Neutralpunkt.",
           kKlein);
+  a.Absatz("Empfohlen: " + empfehlung.grund, kKlein);
+  if (!empfehlung.warnung.empty()) a.Absatz(empfehlung.warnung, kKlein);
   if (!gitter) return;
   const WirbelgitterWerte& w = gitter->werte;
   a.Weiter(10);
@@ -163,8 +196,9 @@ void Auswiegen(Abschnitte& a, const Grundriss& g, const Waegung& eingaben,
   a.Paar("Auflage vorn", mm(eingaben.auflageVorn), "Waage vorn", gramm(eingaben.waageVorn));
   a.Paar("Auflage hinten", mm(eingaben.auflageHinten), "Waage hinten", gramm(eingaben.waageHinten));
   a.Paar("Gesamtmasse", gramm(messung.masse), "Schwerpunkt", mm(messung.schwerpunkt));
-  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
-  a.Paar("Lage zum Bereich", LageText(LageGegen(messung.schwerpunkt, b)));
+  const std::optional<SchwerpunktBereich> b = EmpfehlungVon(g).bereich;
+  a.Paar("Lage zum Bereich",
+         b ? LageText(LageGegen(messung.schwerpunkt, *b)) : "kein empfohlener Bereich");
   // The margin divides by the mean chord; a run always has one, but a sheet never fails.
   try {
     a.Paar("Stabilitätsmaß",

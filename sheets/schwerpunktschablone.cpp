@@ -1,5 +1,7 @@
 #include "sheets/schwerpunktschablone.h"
 
+#include "core/empfehlung.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -118,12 +120,15 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
     throw Fehler("Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.");
   const double tiefe = 10 * tiefeMm;
 
-  const SchwerpunktBereich bereich = EmpfohlenerSchwerpunkt(g);
+  const Empfehlung empfehlung = EmpfehlungVon(g);
   std::vector<Marke> marken{{0, "Vorderkante (Nase) 0 mm"}};
-  marken.push_back({10 * static_cast<double>(bereich.neutralpunkt),
-                    (g.mitLeitwerk ? "NP nach Rußow " : "NP des Flügels ") +
-                        Mm(static_cast<double>(bereich.neutralpunkt)),
-                    blattfarben::kNeutralpunkt, 4});
+  // The classic neutral point of the kind (a canard has none: the methods know no tail ahead).
+  if (empfehlung.art != Modellart::Ente) {
+    const bool mitLeitwerk = empfehlung.art == Modellart::MitLeitwerk;
+    const double np = mitLeitwerk ? g.npRussow : g.npF;
+    marken.push_back({10 * np, (mitLeitwerk ? "NP nach Rußow " : "NP des Flügels ") + Mm(np),
+                      blattfarben::kNeutralpunkt, 4});
+  }
   if (d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt))
     marken.push_back({10 * d.wirbelgitter->werte.neutralpunkt,
                       "NP Wirbelgitter " + Mm(d.wirbelgitter->werte.neutralpunkt),
@@ -140,8 +145,12 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
     if (linksA != linksB) return linksA;
     return a.x < b.x;
   });
-  const double bandVorn = 10 * static_cast<double>(std::min(bereich.vorn, bereich.hinten));
-  const double bandHinten = 10 * static_cast<double>(std::max(bereich.vorn, bereich.hinten));
+  // The recommended range; none (an empty band) for a canard without lattice figures.
+  const auto& bereich = empfehlung.bereich;
+  const double bandVorn =
+      bereich ? 10 * static_cast<double>(std::min(bereich->vorn, bereich->hinten)) : 0;
+  const double bandHinten =
+      bereich ? 10 * static_cast<double>(std::max(bereich->vorn, bereich->hinten)) : 0;
 
   // The template covers the rib and every mark, whichever lies further out.
   double xMin = std::min(0.0, bandVorn), xMax = std::max(tiefe, bandHinten);
@@ -183,11 +192,15 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
       !kontur.empty()
           ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
           : std::string("ohne Profilkontur: die Sehne allein");
+  const char* npName = empfehlung.quelle == NeutralpunktQuelle::Russow         ? "NP nach Rußow"
+                       : empfehlung.quelle == NeutralpunktQuelle::Wirbelgitter ? "NP Wirbelgitter"
+                                                                               : "NP des Flügels";
   const std::string bereichText =
-      "Schwerpunktbereich " + Mm(bandVorn / 10) + " bis " + Mm(bandHinten / 10) + " (" +
-      std::to_string(bereich.hintenProzent) + " bis " + std::to_string(bereich.vornProzent) +
-      " % der mittleren Flügeltiefe vor dem " +
-      (g.mitLeitwerk ? "NP nach Rußow)" : "NP des Flügels)");
+      bereich ? "Schwerpunktbereich " + Mm(bandVorn / 10) + " bis " + Mm(bandHinten / 10) + " (" +
+                    std::to_string(bereich->hintenProzent) + " bis " +
+                    std::to_string(bereich->vornProzent) + " % der mittleren Flügeltiefe vor dem " +
+                    npName + ")"
+              : "Kein Schwerpunktbereich: " + empfehlung.grund;
 
   std::vector<BlattSeite> blaetter;
   for (int k = 0; k < seiten; ++k) {
@@ -223,9 +236,12 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
       s.flaechen.push_back({px(bandL), oben, bandR - bandL, unten - oben});
       s.texte.push_back(Beschriftung(px(bandL) - 8, bandTextY, bereichText,
                                      blattfarben::kBereichRand, mass.breite, kKlein));
+    } else if (!bereich && k == 0) {
+      s.texte.push_back(Beschriftung(px(std::max(0.0, anfang)), bandTextY, bereichText,
+                                     blattfarben::kBereichRand, mass.breite, kKlein));
     }
     for (double x : {bandVorn, bandHinten})
-      if (sichtbar(x))
+      if (bereich && sichtbar(x))
         s.linien.push_back({px(x), oben, px(x), unten, 3, blattfarben::kBereichRand});
 
     for (auto& teil : ImStreifen(kontur, anfang, ende)) {

@@ -106,6 +106,7 @@ MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* par
   form_.SteuerelementeMerken();
 
   FormCreate(form_);
+  connect(&lauf_, &LaufStand::Geaendert, this, &MainWindow::EnteNachfuehren);
   WurzelprofilVeroeffentlichen();
   dateien_.StandMerken(form_, lauf_.Zusatz());  // the window as started is no change
 
@@ -200,8 +201,9 @@ void MainWindow::MenueAnlegen() {
       });
   });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
-  befehl("ErgebnisDrucken1", QStringLiteral("Drucken"),
-         [](MainWindow& f) { ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker()); });
+  befehl("ErgebnisDrucken1", QStringLiteral("Drucken"), [](MainWindow& f) {
+    ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker(), f.lauf_.Empfohlen());
+  });
   befehl("DatenblattDrucken1", QStringLiteral("Datenblatt drucken"), [](MainWindow& f) {
     DatenblattDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(), f.form_.Dialoge());
   });
@@ -294,31 +296,32 @@ void MainWindow::SteuerelementeAnlegen() {
     edit->setObjectName(QString::fromLatin1(e.name));
     edit->setGeometry(Ort(e.x, e.y, e.breite, e.hoehe));
     edit->setAccessibleName(QString::fromUtf8(e.beschreibung));
-    edit_[e.nummer] = edit;
-    if (e.nummer <= 7) {
+    edit_[e.name] = edit;
+    if (e.nummer <= kModellnummer) {
       edit->setCursor(Qt::PointingHandCursor);
       // Its text goes into the model file: only what one line of that file can hold.
       edit->setValidator(new TextPruefer(InModellzeile, edit));
     }
-    if (e.nummer != 4 && e.nummer != 7) edit->installEventFilter(this);
+    if (e.name != std::string_view(kProfilname) && e.name != std::string_view(kModellname))
+      edit->installEventFilter(this);
   }
   // A one-digit count field is narrower than the usual text margins allow.
-  edit_[1]->setTextMargins(-1, 0, -1, 0);
-  edit_[2]->setTextMargins(-1, 0, -1, 0);
-  QFont gross = edit_[7]->font();
+  edit_[kAnzahlFluegel]->setTextMargins(-1, 0, -1, 0);
+  edit_[kAnzahlLeitwerk]->setTextMargins(-1, 0, -1, 0);
+  QFont gross = edit_[kModellname]->font();
   gross.setPixelSize(16);
-  edit_[7]->setFont(gross);
-  Farbe(edit_[7], QPalette::Base, QColor(kSilber));
-  edit_[10]->setText(QStringLiteral(" "));
-  for (int n : {8, 9, 10}) {
-    const std::string name = edit_[n]->objectName().toStdString();
+  edit_[kModellname]->setFont(gross);
+  Farbe(edit_[kModellname], QPalette::Base, QColor(kSilber));
+  edit_[kEinzelStabi]->setText(QStringLiteral(" "));
+  for (const char* n : {kEinzelSP, kEinzelEWD, kEinzelStabi}) {
+    const std::string name = n;
     // Fires for the program's own writes too, and only when the text really changes.
     connect(edit_[n], &QLineEdit::textChanged, this,
             [this, name] { Ausfuehren([&] { TextGeaendert(zustand_, form_, name); }); });
   }
 
-  // The airfoil values, typed or read by "Profildatei", are the flying-wing design's root.
-  for (int n : {5, 6})
+  // The airfoil, typed or read by "Profildatei", is the flying-wing design's root.
+  for (const char* n : {kProfilname, kMomentenbeiwert, kNullauftriebswinkel})
     connect(edit_[n], &QLineEdit::textChanged, this, [this] { WurzelprofilVeroeffentlichen(); });
 
   auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
@@ -332,29 +335,43 @@ void MainWindow::SteuerelementeAnlegen() {
   profil->setCursor(Qt::PointingHandCursor);
   connect(profil, &DrueckKnopf::gedrueckt, this, &MainWindow::ProfilKnopfGedrueckt);
 
-  QWidget* reihenfolge[] = {gitter[1], gitter[2], edit_[1], edit_[2],  edit_[3],  edit_[4],
-                            edit_[5],  edit_[6],  edit_[7], gitter[3], gitter[4], rechnen,
-                            profil,    edit_[8],  edit_[9], edit_[10]};
+  QWidget* reihenfolge[] = {gitter[1],
+                            gitter[2],
+                            edit_[kAnzahlFluegel],
+                            edit_[kAnzahlLeitwerk],
+                            edit_[kAbstand],
+                            edit_[kProfilname],
+                            edit_[kMomentenbeiwert],
+                            edit_[kNullauftriebswinkel],
+                            edit_[kModellname],
+                            gitter[3],
+                            gitter[4],
+                            rechnen,
+                            profil,
+                            edit_[kEinzelSP],
+                            edit_[kEinzelEWD],
+                            edit_[kEinzelStabi]};
   for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
     setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
 
 bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
-  const auto ist = [&](int nummer) { return objekt == edit_[nummer]; };
+  const auto ist = [&](const char* name) { return objekt == edit_[name]; };
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (ist(1)) Ausfuehren([&] { Edit1MouseDown(form_); });
-      if (ist(2)) Ausfuehren([&] { Edit2MouseDown(form_); });
-      if (ist(3)) Ausfuehren([&] { Edit3MouseDown(form_); });
-      if (ist(8)) Ausfuehren([&] { Edit8MouseDown(zustand_, form_); });
-      if (ist(9)) Ausfuehren([&] { Edit9MouseDown(zustand_, form_); });
-      if (ist(10)) Ausfuehren([&] { Edit10MouseDown(zustand_, form_); });
+      if (ist(kAnzahlFluegel)) Ausfuehren([&] { Edit1MouseDown(form_); });
+      if (ist(kAnzahlLeitwerk)) Ausfuehren([&] { Edit2MouseDown(form_); });
+      if (ist(kAbstand)) Ausfuehren([&] { Edit3MouseDown(form_); });
+      if (ist(kEinzelSP)) Ausfuehren([&] { Edit8MouseDown(zustand_, form_); });
+      if (ist(kEinzelEWD)) Ausfuehren([&] { Edit9MouseDown(zustand_, form_); });
+      if (ist(kEinzelStabi)) Ausfuehren([&] { Edit10MouseDown(zustand_, form_); });
       break;
     case QEvent::KeyPress: {
       auto* taste = static_cast<QKeyEvent*>(event);
-      if (ist(3) || ist(5) || ist(6)) return TasteFiltern(objekt, taste, ZahlenFilter);
-      if (ist(1) || ist(2)) {
+      if (ist(kAbstand) || ist(kMomentenbeiwert) || ist(kNullauftriebswinkel))
+        return TasteFiltern(objekt, taste, ZahlenFilter);
+      if (ist(kAnzahlFluegel) || ist(kAnzahlLeitwerk)) {
         tasteGedruecktIn_ = objekt;
         gedrueckteTaste_ = taste->key();
       }
@@ -362,7 +379,7 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
     }
     case QEvent::KeyRelease: {
       auto* taste = static_cast<QKeyEvent*>(event);
-      if (!(ist(1) || ist(2)) || taste->isAutoRepeat()) break;
+      if (!(ist(kAnzahlFluegel) || ist(kAnzahlLeitwerk)) || taste->isAutoRepeat()) break;
       // Enter or Escape that closed a message box lets go of the key in the count field. Taking
       // that release as input would show the box again at once, without end.
       const int key = taste->key();
@@ -370,8 +387,8 @@ bool MainWindow::eventFilter(QObject* objekt, QEvent* event) {
       tasteGedruecktIn_ = nullptr;
       if (!sahDruck && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
         break;
-      if (ist(1)) Ausfuehren([&] { Edit1KeyUp(form_); });
-      if (ist(2)) Ausfuehren([&] { Edit2KeyUp(form_); });
+      if (ist(kAnzahlFluegel)) Ausfuehren([&] { Edit1KeyUp(form_); });
+      if (ist(kAnzahlLeitwerk)) Ausfuehren([&] { Edit2KeyUp(form_); });
       break;
     }
     default:
@@ -423,14 +440,20 @@ void MainWindow::RechnenKnopfGedrueckt() {
   lauf_.Veroeffentlichen(zustand_.grundriss);  // also after a failed run: it says so
 }
 
+void MainWindow::EnteNachfuehren() {
+  // A canard's neutral point is the lattice's, which only the published run has, and which
+  // follows the lattice panel's angles and height.
+  const GrundrissStand& stand = lauf_.Stand();
+  if (stand.letzter && !stand.spaeterFehler && lauf_.Art() == Modellart::Ente && lauf_.Empfohlen())
+    Ausfuehren([&] { EnteAnzeige(zustand_, form_, *lauf_.Empfohlen()); });
+}
+
 void MainWindow::ProfilKnopfGedrueckt() {
   std::optional<ProfilDaten> daten;
   Ausfuehren([&] { daten = Button2MouseDown(form_); });
   // Whatever was read is drawn, also when the computation then failed; a cancelled dialog or
   // a file that could not be opened leaves the drawing as it was.
-  if (!daten) return;
-  profil_ = *daten;
-  if (ansicht_) ansicht_->ZeigeProfil(*profil_);
+  if (daten) lauf_.ProfilDateiSetzen(*daten);
 }
 
 DatenblattDaten MainWindow::BlattDaten() const {
@@ -439,8 +462,8 @@ DatenblattDaten MainWindow::BlattDaten() const {
   d.datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
   d.stand = lauf_.Stand();
   d.wirbelgitter = lauf_.Wirbelgitter();
-  if (auswiegen_) d.waegung = auswiegen_->Ergebnis();
-  d.profil = profil_;
+  d.waegung = lauf_.Auswiegung();
+  d.profil = lauf_.ProfilDatei();
   if (lauf_.Nurfluegel() && lauf_.Nurfluegel()->ergebnis.Ok())
     d.nurfluegel = NurfluegelBlattVon(*lauf_.Nurfluegel());
   return d;
@@ -451,8 +474,6 @@ AnsichtFenster& MainWindow::Ansicht() {
     ansicht_ = new AnsichtFenster(form_.Dialoge(), lauf_, this);
     ansicht_->setObjectName(QStringLiteral("AnsichtFenster"));
     ansicht_->Freihalten(Eingabeseite());
-    if (profil_) ansicht_->ZeigeProfil(*profil_);
-    if (auswiegen_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
   }
   return *ansicht_;
 }
@@ -476,15 +497,9 @@ AuswiegeFenster& MainWindow::Auswiegen() {
     // it there: the calculator's own handlers compute, and report what they cannot.
     connect(auswiegen_, &AuswiegeFenster::schwerpunktUebernehmen, this,
             [this](float sp) { Ausfuehren([&] { SchwerpunktUebernehmen(zustand_, form_, sp); }); });
-    connect(auswiegen_, &AuswiegeFenster::schwerpunktAnNurfluegel, this, [this](float sp) {
-      Ausfuehren([&] {
-        Nurfluegel().GewogenerSchwerpunkt(sp);
-        Nurfluegel().Zeigen();
-      });
-    });
-    connect(auswiegen_, &AuswiegeFenster::ergebnisGeaendert, this, [this] {
-      if (ansicht_) ansicht_->ZeigeAuswiegung(auswiegen_->Ergebnis());
-    });
+    // The CG itself reaches "Nurflügel auslegen" through the published run.
+    connect(auswiegen_, &AuswiegeFenster::schwerpunktAnNurfluegel, this,
+            [this] { Ausfuehren([&] { Nurfluegel().Zeigen(); }); });
   }
   return *auswiegen_;
 }
@@ -514,8 +529,9 @@ void MainWindow::Exportieren(Austauschformat format) {
 }
 
 void MainWindow::WurzelprofilVeroeffentlichen() {
-  lauf_.WurzelprofilSetzen({static_cast<double>(ParseReal(edit_[5]->text().toStdString())),
-                            static_cast<double>(ParseReal(edit_[6]->text().toStdString()))});
+  lauf_.WurzelprofilSetzen({static_cast<double>(ParseReal(form_.Text(kMomentenbeiwert))),
+                            static_cast<double>(ParseReal(form_.Text(kNullauftriebswinkel)))},
+                           form_.Text(kProfilname));
 }
 
 }  // namespace tarolin

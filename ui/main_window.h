@@ -6,15 +6,17 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "airfoil/profile.h"
 #include "core/zustand.h"
 #include "exchange/austausch_befehle.h"
+#include "lauf/lauf_stand.h"
 #include "modelfile/modell_dateien.h"
 #include "sheets/datenblatt_daten.h"
 #include "ui/qt_form.h"
-#include "widgets/lauf_stand.h"
 
 class QLineEdit;
 
@@ -43,8 +45,7 @@ class MainWindow : public QMainWindow {
   AnsichtFenster& Ansicht();
   // The window "Schwerpunkt auswiegen", made on first use with the last run.
   AuswiegeFenster& Auswiegen();
-  // What the workshop sheets print: the last run, the lattice, the weighing window's values and
-  // the last airfoil file, read at the moment of the click.
+  // What the workshop sheets print, read from the published run at the moment of the click.
   DatenblattDaten BlattDaten() const;
   // The window "Nurflügel auslegen", made on first use.
   NurfluegelFenster& Nurfluegel();
@@ -64,8 +65,10 @@ class MainWindow : public QMainWindow {
   void SteuerelementeAnlegen();
   void MenueAnlegen();
 
-  // "Rechnen" (publishes the run) and "Profildatei" (refreshes the view window's airfoil).
+  // "Rechnen" and "Profildatei", each publishing what it found.
   void RechnenKnopfGedrueckt();
+  // The result labels of a canard from the published run (core's EnteAnzeige).
+  void EnteNachfuehren();
   void ProfilKnopfGedrueckt();
   // The inputs and "Rechnen", in this window's coordinates: what a tool window leaves in sight.
   QRect Eingabeseite() const;
@@ -78,8 +81,7 @@ class MainWindow : public QMainWindow {
   void GrundrissUndProfil1Click();
   void SchwerpunktAuswiegen1Click();
   void NurfluegelAuslegen1Click();
-  // Edit5 and Edit6 as numbers into the published run, as the root airfoil of the flying-wing
-  // design.
+  // Edit4, Edit5 and Edit6 into the published run as the root airfoil (name and numbers).
   void WurzelprofilVeroeffentlichen();
   // "Exportieren": the model as typed, with the CG of the run that computed it.
   void Exportieren(Austauschformat format);
@@ -92,9 +94,8 @@ class MainWindow : public QMainWindow {
   AktuellerDrucker& drucker_;
   AboutBox* aboutBox_ = nullptr;
   AnsichtFenster* ansicht_ = nullptr;
-  std::optional<ProfilDaten> profil_;  // the last profile file read, for the view window
 
-  QLineEdit* edit_[11] = {};  // Edit1 .. Edit10 by their number
+  std::map<std::string_view, QLineEdit*> edit_;  // Edit1 .. Edit10 by their names
   // The key whose press the count field Edit1/Edit2 saw last (see eventFilter).
   QObject* tasteGedruecktIn_ = nullptr;
   int gedrueckteTaste_ = 0;

@@ -86,6 +86,10 @@ struct Eingabefeld {
   const char* beschreibung;  // accessible name
 };
 
+// Edit1 .. Edit7 are the model's inputs (their texts go into the model file); Edit8 .. Edit10
+// are the single-value calculator's.
+inline constexpr int kModellnummer = 7;
+
 const Eingabefeld kEingabefelder[] = {
     {kModellname, 7, 104, -1, 163, 28, "Modellname"},
     {kAnzahlFluegel, 1, 387, 50, 12, 21, "Anzahl der Trapeze des Flügels"},

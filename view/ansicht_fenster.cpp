@@ -11,13 +11,14 @@
 #include <functional>
 
 #include "core/fehlerbericht.h"
+#include "lauf/lauf_stand.h"
 #include "view/bild_datei.h"
 #include "view/draufsicht.h"
+#include "view/ente_szene.h"
 #include "view/grundriss_szene.h"
 #include "view/profil_szene.h"
 #include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 
@@ -84,11 +85,11 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
   grundrissSeite_ = new Leinwand([this](QPainter& p, const QRectF& r) {
     QRectF zeichnung = r;
     zeichnung.setBottom(wirbelgitter_->isVisible() ? wirbelgitter_->y() : r.bottom());
-    ZeichneGrundriss(p, zeichnung, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke(),
+    ZeichneGrundriss(p, zeichnung, lauf_.Stand(), lauf_.Auswiegung(), wirbelgitter_->Marke(),
                      Auslegung(lauf_));
   });
-  profilSeite_ =
-      new Leinwand([this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, profil_); });
+  profilSeite_ = new Leinwand(
+      [this](QPainter& p, const QRectF& r) { ZeichneProfil(p, r, lauf_.ProfilDatei()); });
   grundrissSeite_->setObjectName("Grundriss");
   wirbelgitter_ = new WirbelgitterTafel(lauf, grundrissSeite_);
   auto* unten = new QVBoxLayout(grundrissSeite_);
@@ -114,6 +115,7 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
   connect(&lauf, &LaufStand::Geaendert, this, [this] {
     MindestBreiteSetzen();
     grundrissSeite_->update();
+    profilSeite_->update();
   });
   MindestBreiteSetzen();
   resize(sizeHint().expandedTo(QSize(960, 860)));
@@ -135,24 +137,21 @@ void AnsichtFenster::MindestBreiteSetzen() {
   AuswiegeErgebnis breit;
   breit.messung = Schwerpunktmessung{9999.9f, -999.9f};
   breit.ballast = Ballast{-999.9f, 9999.9f, 9999.9f};
-  const qreal breite = grundriss(breit);
-  const qreal profil = ProfilMindestBreite(ProfilSzeneVon(profil_, probe, profilSeite_->font()),
-                                           profilSeite_->font());
+  qreal breite = grundriss(breit);
+  // The captions of every kind of model too (a canard's are the longest): the window keeps its
+  // width when the model's kind changes.
+  const QFontMetricsF klein(Schrift(schrift, kSchriftKlein));
+  for (const char* kopf : {kEnteKopf, kKeinBereichKopf})
+    breite = std::max(breite, klein.horizontalAdvance(QString::fromUtf8(kopf)) + 2 * kRand + 4);
+  // Once shown it keeps its size: a longer label runs under the drawing's edge, as the scene
+  // allows, rather than pushing the window off the screen.
+  if (isVisible()) breite = std::min(breite, static_cast<qreal>(grundrissSeite_->width()));
+  const qreal profil = ProfilMindestBreite(
+      ProfilSzeneVon(lauf_.ProfilDatei(), probe, profilSeite_->font()), profilSeite_->font());
   grundrissSeite_->setMinimumWidth(static_cast<int>(std::ceil(breite)));
   profilSeite_->setMinimumWidth(static_cast<int>(std::ceil(profil)));
   // Room for the drawing above the lattice's panel, which keeps its full height.
   grundrissSeite_->setMinimumHeight(wirbelgitter_->minimumSizeHint().height() + kZeichnungHoehe);
-}
-
-void AnsichtFenster::ZeigeProfil(const ProfilDaten& profil) {
-  profil_ = profil;
-  MindestBreiteSetzen();
-  profilSeite_->update();
-}
-
-void AnsichtFenster::ZeigeAuswiegung(const AuswiegeErgebnis& ergebnis) {
-  auswiegung_ = ergebnis;
-  grundrissSeite_->update();
 }
 
 void AnsichtFenster::ZeigeSeite(Seite seite) {
@@ -172,10 +171,10 @@ QSizeF AnsichtFenster::Bildgroesse() const {
 
 void AnsichtFenster::Zeichnen(QPainter& p, const QRectF& rahmen) const {
   if (AktuelleSeite() == Seite::Grundriss)
-    ZeichneGrundriss(p, rahmen, lauf_.Stand(), auswiegung_, wirbelgitter_->Marke(),
+    ZeichneGrundriss(p, rahmen, lauf_.Stand(), lauf_.Auswiegung(), wirbelgitter_->Marke(),
                      Auslegung(lauf_));
   else
-    ZeichneProfil(p, rahmen, profil_);
+    ZeichneProfil(p, rahmen, lauf_.ProfilDatei());
 }
 
 QImage AnsichtFenster::Bild(qreal dichte) const {

@@ -2,13 +2,10 @@
 // the published run (and the vortex lattice's panel under it) and the airfoil of the last
 // profile file.
 //
-// It reads the run from the LaufStand it was made with and follows its Geaendert. Wiring from
-// the main window (it owns one AnsichtFenster, created with the window's Dialogs, the run and
-// the main window as parent):
+// It reads everything from the LaufStand it was made with (the run, the lattice, the weighing's
+// marks, the last airfoil file) and follows its Geaendert. Wiring from the main window (it owns
+// one AnsichtFenster, created with the window's Dialogs, the run and the main window as parent):
 //   menu "Ansicht" / "Grundriss und Profil":  fenster.Zeigen();
-//   after "Profildatei" has read a file:      fenster.ZeigeProfil(daten);
-//   when the weighing window's result changes: fenster.ZeigeAuswiegung(ergebnis);
-// The setters only store and repaint; they never show the window.
 #pragma once
 
 #include <QImage>
@@ -33,10 +30,6 @@ class AnsichtFenster : public WerkzeugFenster {
 
   AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* parent = nullptr);
 
-  void ZeigeProfil(const ProfilDaten& profil);
-  // The measured CG and the ballast of the weighing window, marked in the top view.
-  void ZeigeAuswiegung(const AuswiegeErgebnis& ergebnis);
-
   void ZeigeSeite(Seite seite);
   Seite AktuelleSeite() const;
 
@@ -54,12 +47,10 @@ class AnsichtFenster : public WerkzeugFenster {
 
   Dialogs& dialoge_;
   const LaufStand& lauf_;
-  std::optional<ProfilDaten> profil_;
   QTabWidget* seiten_;
   QWidget* grundrissSeite_;
   QWidget* profilSeite_;
   QPushButton* speichern_;
-  AuswiegeErgebnis auswiegung_;
   // The vortex lattice's panel under the top view. The drawing leaves its height free on
   // screen; exported images leave the panel out.
   WirbelgitterTafel* wirbelgitter_;

@@ -8,12 +8,11 @@
 #include "view/farben.h"
 #include "view/zeichen_werkzeug.h"
 #include "view/zeichnung.h"
-#include "widgets/wirbelgitter_eingabe.h"
 
 namespace tarolin {
 
 std::optional<AchsenBeitrag> EnteBeitrag(const Grundriss& g) {
-  if (!IstEnte(g)) return std::nullopt;
+  if (ModellartVon(g) != Modellart::Ente) return std::nullopt;
   AchsenBeitrag b;
   b.texte.push_back({QString::fromUtf8("Ente ab ") + Q(Millimeter(g.abstand, 1)), g.abstand,
                      farben::kLeitwerkRand, true});
@@ -25,7 +24,7 @@ std::optional<AchsenBeitrag> EnteBeitrag(const Grundriss& g) {
 }
 
 std::optional<QPolygonF> EnteSzeneVon(const Grundriss& g, const GrundrissSzene& s) {
-  if (s.leer || !IstEnte(g)) return std::nullopt;
+  if (s.leer || ModellartVon(g) != Modellart::Ente) return std::nullopt;
   QPolygonF umriss;
   for (const Punkt& p : Umriss(g.leitwerk, g.abstand)) umriss << s.abbildung(p.x, p.y);
   umriss = Ausschnitt(s.rahmen).Flaeche(umriss);

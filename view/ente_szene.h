@@ -27,7 +27,7 @@ void ZeichneEnte(QPainter& p, const QPolygonF& umriss);
 
 // The caption of the top view of a canard.
 inline constexpr const char* kEnteKopf =
-    "Ente in Draufsicht (Leitwerk vor dem Flügel), Flugrichtung nach oben. Lagen in mm hinter der "
-    "Vorderkante der Flügelwurzel.";
+    "Ente in Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der "
+    "Flügelwurzel.";
 
 }  // namespace tarolin

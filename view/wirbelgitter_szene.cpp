@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/stabilitaetsmass.h"
+#include "core/empfehlung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
@@ -14,9 +14,8 @@ namespace tarolin {
 std::optional<WirbelgitterMarke> WirbelgitterMarkeVon(const Grundriss& g,
                                                       const WirbelgitterErgebnis& e) {
   if (!e.Ok() || !std::isfinite(e.werte.neutralpunkt)) return std::nullopt;
-  // The margins of the recommended range, taken from the same mean chord; a canard has those of
-  // a model with a tail (the run shows it as a flying wing).
-  const Stabilitaetsmasse masse = EmpfohleneMasse(g.mitLeitwerk || e.ente);
+  // The margins of the recommended range for the kind of model, on the same mean chord.
+  const Stabilitaetsmasse masse = EmpfohleneMasse(ModellartVon(g));
   WirbelgitterMarke m;
   m.neutralpunkt = e.werte.neutralpunkt;
   m.vornProzent = masse.vorn;

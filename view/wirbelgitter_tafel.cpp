@@ -8,12 +8,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/empfehlung.h"
 #include "core/zahlen.h"
+#include "lauf/lauf_stand.h"
 #include "view/farben.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
-#include "widgets/wirbelgitter_eingabe.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -39,7 +39,7 @@ QString Flaechentext(double mm2) {
 constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
 // The most rows the figures take (a model with a V-tail): the panel keeps their height
 // throughout, so the drawing above keeps its size when a message replaces them.
-constexpr int kHoechsteZeilen = 10;
+constexpr int kHoechsteZeilen = 12;
 
 // The typed value of a field, or why there is none: no number, or beyond the extras' limits
 // (core/modell_zusatz.h). An empty field is 0, as in the main window.
@@ -66,15 +66,15 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
   const auto zeile = [&z](const char* titel, const QString& wert) {
     z.emplace_back(QString::fromUtf8(titel), wert);
   };
-  const bool ente = IstEnte(g);
-  if (g.mitLeitwerk) {
+  const Modellart art = ModellartVon(g);
+  if (art == Modellart::MitLeitwerk) {
     zeile("nach Schenk", Mm(g.npSchenk));
     zeile("nach Altenkirch", Mm(g.npAltenkirch));
     zeile("nach Russow", Mm(g.npRussow));
   } else {
     zeile("Neutralpunkt des Flügels", Mm(g.npF));
   }
-  if (ente)
+  if (art == Modellart::Ente)
     zeile("Bauart",
           QString::fromUtf8("Ente, das Leitwerk vor dem Flügel (ab %1)").arg(Mm(g.abstand)));
   if (!e.Ok()) {
@@ -111,6 +111,18 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
               .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
               .arg(m->vornProzent)
               .arg(m->hintenProzent));
+  // The recommended range of every window, and a CG of the main window behind the lattice's
+  // neutral point.
+  // (Where it is the lattice's own, the row above says it already.)
+  const Empfehlung empfehlung = EmpfehlungVon(g);
+  if (const auto& b = empfehlung.bereich;
+      b && empfehlung.quelle != NeutralpunktQuelle::Wirbelgitter)
+    zeile("Empfohlener Schwerpunkt", QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor dem %5)")
+                                         .arg(Dezimaltext(b->vorn, 1), Dezimaltext(b->hinten, 1))
+                                         .arg(b->vornProzent)
+                                         .arg(b->hintenProzent)
+                                         .arg(QString::fromStdString(empfehlung.npName)));
+  if (!empfehlung.warnung.empty()) zeile("Achtung", QString::fromStdString(empfehlung.warnung));
   // What the solver used: its lattices and whether the result was extrapolated from them.
   zeile("Gitter", QString::fromStdString(e.verfahren));
   return z;
@@ -223,8 +235,11 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
 void WirbelgitterTafel::HoeheAnpassen() {
   // Wrapped lines need more height than the rows' hint: at least what the texts take at the
   // panel's width, once it has the width of its window (before, any width is a guess).
-  if (isVisible() && layout()->hasHeightForWidth())
+  if (isVisible() && layout()->hasHeightForWidth()) {
     setMinimumHeight(layout()->totalHeightForWidth(width()));
+    // At once, not at the next turn of the event loop: no row is ever drawn cut.
+    if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->activate();
+  }
 }
 
 void WirbelgitterTafel::resizeEvent(QResizeEvent* e) {
@@ -291,8 +306,8 @@ void WirbelgitterTafel::WinkelZeigen() {
 void WirbelgitterTafel::Anzeigen() {
   const GrundrissStand& stand = lauf_.Stand();
   const std::optional<WirbelgitterErgebnis>& gerechnet = lauf_.Wirbelgitter();
-  const bool nurfluegel = stand.letzter && !MitLeitwerkImGitter(*stand.letzter);
-  const bool ente = stand.letzter && IstEnte(*stand.letzter);
+  const bool nurfluegel = stand.letzter && lauf_.Art() == Modellart::Nurfluegel;
+  const bool ente = stand.letzter && lauf_.Art() == Modellart::Ente;
   hoehe_->setEnabled(stand.letzter && !nurfluegel);
   vWinkel_->setEnabled(stand.letzter && !nurfluegel);
   const int trapeze = stand.letzter ? stand.letzter->fluegel.anzahl : 0;

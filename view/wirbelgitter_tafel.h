@@ -3,7 +3,7 @@
 // the wing's dihedral per trapezoid, and the method's limits. A run whose tail lies ahead of
 // the wing (a negative distance) is shown as a canard.
 //
-// It only shows: the lattice is computed by the published run (widgets/lauf_stand.h) once per
+// It only shows: the lattice is computed by the published run (lauf/lauf_stand.h) once per
 // run and per change of the extras, which the fields write into there. A value beyond its
 // limits (core/modell_zusatz.h) or a text that is no number is not kept: the panel says why,
 // without figures.

@@ -14,6 +14,10 @@ namespace tarolin {
 inline constexpr const char* kGeaendertHinweis =
     "Eingaben geändert: Die letzte Rechnung brachte einen Fehler. Gezeigt ist die letzte "
     "gelungene Rechnung.";
+// The top view's second caption when no neutral point is known (a canard whose lattice has no
+// figures): no CG band.
+inline constexpr const char* kKeinBereichKopf =
+    "Kein Schwerpunktbereich: für die Ente kennt nur das Wirbelgitter den Neutralpunkt.";
 inline constexpr const char* kKeinGrundriss =
     "Noch keine Rechnung: Der Grundriss erscheint nach \u201eRechnen\u201c.";
 inline constexpr const char* kKeinProfil =

@@ -11,9 +11,10 @@
 
 #include "core/grundriss.h"
 #include "core/zahlen.h"
+#include "lauf/lauf_stand.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
+#include "widgets/form_bauer.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -36,20 +37,20 @@ QString MitEinheit(Real wert, const char* einheit) {
 
 // A message line: named by what it is about, heard by its text.
 void Melden(QLabel* label, const QString& text, bool fehler) {
-  label->setText(text);
-  label->setAccessibleDescription(text);
-  Farbe(label, QPalette::WindowText, fehler ? QColor(kRot) : QColor(Qt::black));
+  FormBauer::Melden(label, text, fehler);
 }
 
-QString BereichText(const GrundrissStand& stand) {
-  if (!stand.letzter) return QString::fromUtf8(kRechnenZuerst);
-  const Grundriss& g = *stand.letzter;
-  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
-  QString text =
-      Text(FormatFixed(std::min(b.vorn, b.hinten), 0, 1)) + QString::fromUtf8(" bis ") +
-      MitEinheit(std::max(b.vorn, b.hinten), "mm") +
-      QString::fromUtf8(g.mitLeitwerk ? ", NP nach Russow bei " : ", NP des Flügels bei ") +
-      MitEinheit(b.neutralpunkt, "mm");
+QString BereichText(const LaufStand& lauf) {
+  const GrundrissStand& stand = lauf.Stand();
+  if (!stand.letzter || !lauf.Empfohlen()) return QString::fromUtf8(kRechnenZuerst);
+  const Empfehlung& e = *lauf.Empfohlen();
+  QString text;
+  if (const auto& b = e.bereich)
+    text = Text(FormatFixed(std::min(b->vorn, b->hinten), 0, 1)) + QString::fromUtf8(" bis ") +
+           MitEinheit(std::max(b->vorn, b->hinten), "mm") + QString::fromUtf8(", ") +
+           Text(e.npName) + QString::fromUtf8(" bei ") + MitEinheit(b->neutralpunkt, "mm");
+  else
+    text = Text(e.grund);
   if (stand.spaeterFehler)
     text += QString::fromUtf8(
         "\n(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)");
@@ -58,8 +59,7 @@ QString BereichText(const GrundrissStand& stand) {
 
 }  // namespace
 
-AuswiegeFenster::AuswiegeFenster(const LaufStand& lauf, const QString& einstellungsDatei,
-                                 QWidget* parent)
+AuswiegeFenster::AuswiegeFenster(LaufStand& lauf, const QString& einstellungsDatei, QWidget* parent)
     : WerkzeugFenster(parent),
       lauf_(lauf),
       einstellungen_(
@@ -72,94 +72,58 @@ AuswiegeFenster::AuswiegeFenster(const LaufStand& lauf, const QString& einstellu
   setAutoFillBackground(true);
   Farbe(this, QPalette::Window, QColor(kSilber));
 
-  auto* raster = new QGridLayout;
-  raster->setHorizontalSpacing(8);
-  raster->setVerticalSpacing(6);
-  int zeile = 0;
-  const auto ueberschrift = [&](const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    QFont schrift = Fensterschrift(13);
-    schrift.setUnderline(true);
-    label->setFont(schrift);
-    Farbe(label, QPalette::WindowText, QColor(kBlau));
-    raster->addWidget(label, zeile++, 0, 1, 7);
-  };
-  const auto hinweis = [&](const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    label->setWordWrap(true);
-    raster->addWidget(label, zeile++, 0, 1, 7);
-  };
-  // Caption, field and unit in columns 3 × seite .. 3 × seite + 2.
+  FormBauer form(this);
+  const auto neu = [this] { Neuberechnen(); };
   const auto feld = [&](const char* name, int seite, const char* einheit) {
-    auto* titel = new QLabel(QString::fromUtf8(name) + QChar(':'), this);
-    auto* edit = new ZahlenFeld(QString::fromUtf8(name), this);
-    edit->setFixedWidth(80);
-    titel->setBuddy(edit);
-    raster->addWidget(titel, zeile, 3 * seite);
-    raster->addWidget(edit, zeile, 3 * seite + 1);
-    raster->addWidget(new QLabel(QString::fromUtf8(einheit), this), zeile, 3 * seite + 2);
-    connect(edit, &ZahlenFeld::textChanged, this, [this] { Neuberechnen(); });
-    return edit;
+    return form.Feld(QString::fromUtf8(name), seite, QString::fromUtf8(einheit), neu);
   };
-  // Caption and value; the value spans the unit's column too (its text carries the unit).
   const auto ergebnis = [&](const char* name, int seite, int breite = 2) {
-    auto* wert = new ErgebnisFeld(QString::fromUtf8(name), this);
-    raster->addWidget(wert->Beschriftung(), zeile, 3 * seite);
-    raster->addWidget(wert, zeile, 3 * seite + 1, 1, breite);
-    return wert;
-  };
-  const auto meldung = [&](const char* name) {
-    auto* label = new QLabel(this);
-    label->setAccessibleName(QString::fromUtf8(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setMinimumHeight(2 * QFontMetrics(Fensterschrift(10)).lineSpacing());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    raster->addWidget(label, zeile++, 0, 1, 7);
-    return label;
+    return form.Ergebnis(QString::fromUtf8(name), seite, breite);
   };
 
-  ueberschrift("Wiegen");
-  hinweis(
+  form.Ueberschrift(QString::fromUtf8("Wiegen"));
+  form.Satz(QString::fromUtf8(
       "Das Modell liegt auf zwei Auflagen, jede auf einer Waage. Lagen in mm hinter der "
-      "Vorderkante der Flügelwurzel, davor negativ.");
+      "Vorderkante der Flügelwurzel, davor negativ."));
   auflageVorn_ = feld("Auflage vorn", 0, "mm");
   waageVorn_ = feld("Waage vorn", 1, "g");
-  ++zeile;
+  form.NaechsteZeile();
   auflageHinten_ = feld("Auflage hinten", 0, "mm");
   waageHinten_ = feld("Waage hinten", 1, "g");
-  ++zeile;
+  form.NaechsteZeile();
   gesamtmasse_ = ergebnis("Gesamtmasse", 0);
   schwerpunkt_ = ergebnis("Schwerpunkt", 1);
-  ++zeile;
+  form.NaechsteZeile();
   bereich_ = ergebnis("Empfohlener Bereich", 0, 5);
-  ++zeile;
+  form.NaechsteZeile();
   lage_ = ergebnis("Lage zum Bereich", 0, 5);
-  ++zeile;
+  form.NaechsteZeile();
   stabilitaet_ = ergebnis("Stabilitätsmaß", 0, 5);
-  ++zeile;
-  meldungWiegen_ = meldung("Meldung Wiegen");
+  form.NaechsteZeile();
+  meldungWiegen_ = form.Meldung(QString::fromUtf8("Meldung Wiegen"), true);
 
-  ueberschrift("Ballast");
+  form.Ueberschrift(QString::fromUtf8("Ballast"));
   ziel_ = feld("Zielschwerpunkt", 0, "mm");
   ballastOrt_ = feld("Ballastort", 1, "mm");
-  ++zeile;
+  form.NaechsteZeile();
   ballastMasse_ = ergebnis("Ballastmasse", 0);
   neueMasse_ = ergebnis("Neue Gesamtmasse", 1);
-  ++zeile;
-  meldungBallast_ = meldung("Meldung Ballast");
+  form.NaechsteZeile();
+  meldungBallast_ = form.Meldung(QString::fromUtf8("Meldung Ballast"), true);
   // The units stay beside their fields; spare width goes to the right edge.
-  raster->setColumnMinimumWidth(2, 36);
-  raster->setColumnStretch(6, 1);
+  form.Raster()->setColumnMinimumWidth(2, 36);
+  QGridLayout* raster = form.Raster();
 
   uebernehmen_ = new QPushButton(QString::fromUtf8("In den Rechner übernehmen"), this);
   uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));  // text and tip follow the run
   connect(uebernehmen_, &QPushButton::clicked, this, [this] {
     if (!ergebnis_.messung) return;
-    if (Nurfluegel())
+    if (lauf_.Art() == Modellart::Nurfluegel) {
+      lauf_.SchwerpunktUebergeben(ergebnis_.messung->schwerpunkt);
       emit schwerpunktAnNurfluegel(ergebnis_.messung->schwerpunkt);
-    else
+    } else {
       emit schwerpunktUebernehmen(ergebnis_.messung->schwerpunkt);
+    }
   });
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
@@ -194,22 +158,17 @@ AuswiegeFenster::~AuswiegeFenster() = default;
 void AuswiegeFenster::ZielVorgeben() {
   // A target the user typed stays; an empty one or the previous default follows the run.
   QString vorgabe;
-  if (const std::optional<Grundriss>& lauf = lauf_.Stand().letzter)
-    vorgabe = Text(FormatFixed(BereichsMitte(EmpfohlenerSchwerpunkt(*lauf)), 0, 1));
+  if (lauf_.Stand().letzter && lauf_.Empfohlen() && lauf_.Empfohlen()->bereich)
+    vorgabe = Text(FormatFixed(BereichsMitte(*lauf_.Empfohlen()->bereich), 0, 1));
   const bool vonHand = !ziel_->text().isEmpty() && ziel_->text() != vorgabeZiel_;
   vorgabeZiel_ = vorgabe;
   if (!vonHand) ziel_->setText(vorgabe);
 }
 
-bool AuswiegeFenster::Nurfluegel() const {
-  const std::optional<Grundriss>& lauf = lauf_.Stand().letzter;
-  return lauf && !lauf->mitLeitwerk;
-}
-
 void AuswiegeFenster::Neuberechnen() {
   AuswiegeErgebnis neu;
   const std::optional<Grundriss>& lauf = lauf_.Stand().letzter;
-  bereich_->SetzeWert(BereichText(lauf_.Stand()));
+  bereich_->SetzeWert(BereichText(lauf_));
 
   for (ErgebnisFeld* l :
        {gesamtmasse_, schwerpunkt_, lage_, stabilitaet_, ballastMasse_, neueMasse_})
@@ -230,7 +189,10 @@ void AuswiegeFenster::Neuberechnen() {
       schwerpunkt_->SetzeWert(MitEinheit(m.schwerpunkt, "mm"));
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
-        lage_->SetzeWert(Text(LageText(LageGegen(m.schwerpunkt, EmpfohlenerSchwerpunkt(*lauf)))));
+        const auto& empfohlen = lauf_.Empfohlen();
+        lage_->SetzeWert(empfohlen && empfohlen->bereich
+                             ? Text(LageText(LageGegen(m.schwerpunkt, *empfohlen->bereich)))
+                             : QString::fromUtf8("kein empfohlener Bereich"));
         try {
           stabilitaet_->SetzeWert(MitEinheit(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
@@ -273,8 +235,16 @@ void AuswiegeFenster::Neuberechnen() {
     }
   }
 
-  uebernehmen_->setEnabled(neu.messung.has_value());
-  if (Nurfluegel()) {
+  // A canard has no trim table for the calculator, and no tailless design.
+  const Modellart art = lauf_.Art().value_or(Modellart::MitLeitwerk);
+  uebernehmen_->setEnabled(neu.messung.has_value() && art != Modellart::Ente);
+  if (art == Modellart::Ente) {
+    uebernehmen_->setText(QString::fromUtf8("In den Rechner übernehmen"));
+    uebernehmen_->setToolTip(
+        QString::fromUtf8("Für eine Ente rechnet das Hauptfenster keine Trimmtabelle: der Rechner "
+                          "unter „Einzelwerte rechnen“ braucht ein Leitwerk hinter dem "
+                          "Flügel."));
+  } else if (art == Modellart::Nurfluegel) {
     uebernehmen_->setText(QString::fromUtf8("An \u201eNurflügel auslegen\u201c übergeben"));
     uebernehmen_->setToolTip(QString::fromUtf8(
         "Zeigt in \u201eNurflügel auslegen\u201c das Stabilitätsmaß beim gemessenen Schwerpunkt "
@@ -289,6 +259,7 @@ void AuswiegeFenster::Neuberechnen() {
     ergebnis_ = neu;
     emit ergebnisGeaendert();
   }
+  lauf_.AuswiegungSetzen(ergebnis_);  // the view and the sheets read it there
 }
 
 }  // namespace tarolin

@@ -3,12 +3,13 @@
 // mass, the centre of gravity, its place against the recommended range of the last run, the
 // static margin and the ballast that brings it to a target. Every result follows the typing.
 //
-// It reads the run from the LaufStand it was made with and follows its Geaendert. Wiring from
-// the main window (it owns one AuswiegeFenster with the main window as parent):
+// It reads the run from the LaufStand it was made with and follows its Geaendert; it writes its
+// result (measured CG, ballast) and a CG handed to "Nurflügel auslegen" into that run, where the
+// view, the sheets and the flying-wing window read them. Wiring from the main window (it owns
+// one AuswiegeFenster with the main window as parent):
 //   menu "Ansicht" / "Schwerpunkt auswiegen":      fenster.Zeigen();
 //   signal schwerpunktUebernehmen(x):               put x into Edit8 as the calculator's input;
-//   signal schwerpunktAnNurfluegel(x):              show x in "Nurflügel auslegen";
-//   signal ergebnisGeaendert(), Ergebnis():         the marks of the measured CG and the ballast.
+//   signal schwerpunktAnNurfluegel(x):              show "Nurflügel auslegen".
 // The support positions are remembered in the settings between starts; the readings are not.
 #pragma once
 
@@ -36,7 +37,7 @@ class AuswiegeFenster : public WerkzeugFenster {
   // the organisation and application "Tarolin".
   // A new run sets the target CG to the middle of its range unless the user has typed a target
   // of their own.
-  explicit AuswiegeFenster(const LaufStand& lauf, const QString& einstellungsDatei = {},
+  explicit AuswiegeFenster(LaufStand& lauf, const QString& einstellungsDatei = {},
                            QWidget* parent = nullptr);
   ~AuswiegeFenster() override;
 
@@ -48,6 +49,7 @@ class AuswiegeFenster : public WerkzeugFenster {
   void schwerpunktUebernehmen(float schwerpunkt);
   // After a run of a flying wing the button offers the CG to "Nurflügel auslegen" instead (the
   // calculator needs a tail): the margin and lift coefficient at which the wing trims with it.
+  // The CG is already in the published run when this is emitted.
   void schwerpunktAnNurfluegel(float schwerpunkt);
   // The measured CG or the ballast changed (also to none).
   void ergebnisGeaendert();
@@ -55,9 +57,8 @@ class AuswiegeFenster : public WerkzeugFenster {
  private:
   void Neuberechnen();
   void ZielVorgeben();
-  bool Nurfluegel() const;
 
-  const LaufStand& lauf_;
+  LaufStand& lauf_;
   std::unique_ptr<QSettings> einstellungen_;
   AuswiegeErgebnis ergebnis_;
   QString vorgabeZiel_;  // the target text last set from a run

@@ -12,13 +12,13 @@
 #include "airfoil/profile_command.h"
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
+#include "lauf/lauf_stand.h"
 #include "sheets/blatt_druck.h"
 #include "sheets/datenblatt.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
 #include "support/testdaten.h"
-#include "widgets/lauf_stand.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 
 #include "core/rechenlauf.h"
 #include "fuzz/fuzz_zeichnung_eingabe.h"
+#include "lauf/lauf_stand.h"
+#include "lauf/wirbelgitter_eingabe.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/testdaten.h"
@@ -27,8 +29,6 @@
 #include "view/profil_szene.h"
 #include "view/wirbelgitter_tafel.h"
 #include "view/zeichnung.h"
-#include "widgets/lauf_stand.h"
-#include "widgets/wirbelgitter_eingabe.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/grundriss.h"
+#include "core/empfehlung.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST(EmpfohlenerSchwerpunkt, MatchesTheCentreOfGravityTheWindowShows) {
     MemoryApp app;
     f.modell(app.form);
     app.Ausfuehren(Button1MouseDown);
-    const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(*app.zustand.grundriss.letzter);
+    const SchwerpunktBereich b = *EmpfehlungVon(*app.zustand.grundriss.letzter).bereich;
     EXPECT_EQ(FormatFixed(b.vorn, 6, 1), app.form.Text(f.vornLabel)) << f.name;
     EXPECT_EQ(FormatFixed(b.hinten, 6, 1), app.form.Text(f.hintenLabel)) << f.name;
     EXPECT_EQ(b.vornProzent, f.vornProzent) << f.name;

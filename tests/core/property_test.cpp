@@ -2,6 +2,8 @@
 // well-formed number, and the run ends with its results or with its message.
 #include <gtest/gtest.h>
 
+#include "core/empfehlung.h"
+
 #include <random>
 #include <regex>
 
@@ -66,7 +68,8 @@ TEST(RandomModels, RunLeavesOnlyWellFormedTexts) {
     ASSERT_LE(meldungen.size(), 1u);
     if (meldungen.empty()) {
       ++fertig;
-      EXPECT_FALSE(f.Text("Label18").empty());
+      // Only a canard, whose neutral point is the lattice's, has none from the run alone.
+      EXPECT_EQ(f.Text("Label18").empty(), f.Text("Label36") == kEnteOhneGitter);
     } else {
       EXPECT_EQ(meldungen[0], "Fehler bei den Eingabewerten!");
     }

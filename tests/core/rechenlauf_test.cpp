@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/empfehlung.h"
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "support/memory_form.h"
@@ -186,13 +187,20 @@ TEST_F(RunTest, FlyingWingNeedsNoReadableTailCountAndEmptyDistanceIsZero) {
   EXPECT_EQ(L("Label36"), "( Nurflügel )");
 }
 
-TEST_F(RunTest, NegativeDistanceShowsTheFlyingWingWithoutTailColumn) {
+// The run alone knows no lattice: a canard's labels wait for the published run (EnteAnzeige),
+// with a tailed model's margins in their heads, and the trim table is emptied.
+TEST_F(RunTest, NegativeDistanceIsACanardWithoutTailColumnOrNeutralPoint) {
   testing::ZweiTrapezModell(app.form);
   Rechnen();
   app.form.SetText("Edit3", "-900");
   Rechnen();
   EXPECT_EQ(Meldungen(), std::vector<std::string>{});
-  EXPECT_EQ(L("Label36"), "( Nurflügel )");
+  EXPECT_EQ(L("Label36"), kEnteOhneGitter);
+  EXPECT_EQ(L("Label30"), "Schwerpkt bei 8%");
+  EXPECT_EQ(L("Label31"), "Schwerpkt bei 16%");
+  for (const char* label : {"Label18", "Label21", "Label32"}) EXPECT_EQ(L(label), "") << label;
+  EXPECT_EQ(L("Label20"), " ");
+  EXPECT_EQ(app.form.Zelle("StringGrid4", 1, 1), "");
   EXPECT_EQ(G3(3, 1), "");
   EXPECT_EQ(L("Label35"), "");
   EXPECT_FLOAT_EQ(app.zustand.ergebnis.FlaecheHLW, 7.8f);  // the last positive run's tail

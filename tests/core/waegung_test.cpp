@@ -2,6 +2,7 @@
 // the ballast: worked cases checked by hand, and every case that must give a message instead of
 // a number.
 #include "core/waegung.h"
+#include "core/empfehlung.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST(Auswerten, ImpossibleWeighingsGiveAMessageNotANumber) {
 }
 
 TEST(LageGegen, AheadInsideAndBehindTheRangeWithBothEndsInside) {
-  const SchwerpunktBereich bereich = EmpfohlenerSchwerpunkt(MitLeitwerk());
+  const SchwerpunktBereich bereich = *EmpfehlungVon(MitLeitwerk()).bereich;
   ASSERT_EQ(bereich.vorn, 98);
   ASSERT_EQ(bereich.hinten, 114);
   struct Fall {
@@ -118,8 +119,8 @@ TEST(LageGegen, AheadInsideAndBehindTheRangeWithBothEndsInside) {
     EXPECT_EQ(l.abstand, f.abstand) << static_cast<double>(f.schwerpunkt);
   }
   // Flying wing: 34 to 42.
-  EXPECT_EQ(LageGegen(43, EmpfohlenerSchwerpunkt(Nurfluegel())).lage, Bereichslage::Dahinter);
-  EXPECT_EQ(LageGegen(34, EmpfohlenerSchwerpunkt(Nurfluegel())).lage, Bereichslage::Innerhalb);
+  EXPECT_EQ(LageGegen(43, *EmpfehlungVon(Nurfluegel()).bereich).lage, Bereichslage::Dahinter);
+  EXPECT_EQ(LageGegen(34, *EmpfehlungVon(Nurfluegel()).bereich).lage, Bereichslage::Innerhalb);
 }
 
 TEST(Stabilitaetsmass, AgainstRussowWithTailAndTheWingsOwnNeutralPointWithout) {
@@ -146,8 +147,8 @@ TEST(Stabilitaetsmass, AgainstRussowWithTailAndTheWingsOwnNeutralPointWithout) {
 }
 
 TEST(BereichsMitte, IsTheDefaultTargetBetweenBothMargins) {
-  EXPECT_EQ(BereichsMitte(EmpfohlenerSchwerpunkt(MitLeitwerk())), 106);
-  EXPECT_EQ(BereichsMitte(EmpfohlenerSchwerpunkt(Nurfluegel())), 38);
+  EXPECT_EQ(BereichsMitte(*EmpfehlungVon(MitLeitwerk()).bereich), 106);
+  EXPECT_EQ(BereichsMitte(*EmpfehlungVon(Nurfluegel()).bereich), 38);
 }
 
 TEST(BallastFuer, WorkedCasesCheckedByHand) {

@@ -9,8 +9,8 @@
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
 #include "flyingwing/nurfluegel_fenster.h"
+#include "lauf/lauf_stand.h"
 #include "support/memory_form.h"
-#include "widgets/lauf_stand.h"
 
 int main(int argc, char** argv) {
   using namespace tarolin;

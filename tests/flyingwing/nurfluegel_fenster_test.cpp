@@ -12,10 +12,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "lauf/lauf_stand.h"
 #include "support/memory_form.h"
 #include "support/testdaten.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -31,6 +31,10 @@ Grundriss Pfeilnurfluegel() {
   g.fluegel.tiefe = {260, 150};
   g.fluegel.pfeilung = {
       0, static_cast<float>(1200 * std::tan(20 * std::numbers::pi / 180) + 260 / 4.0 - 150 / 4.0)};
+  // The run's mean chord and the wing's neutral point (a quarter of the mean chord behind its
+  // leading edge at y = 546.4 mm), which the margins are measured on.
+  g.mittlTiefeF = 209.9f;
+  g.npF = 263.9f;
   return g;
 }
 
@@ -235,7 +239,9 @@ TEST_F(NurfluegelFensterTest, WeighedCgShowsMarginAndTrimLift) {
   Tippen("Schränkung Station 1", "-12");
   const double np = Wert("Neutralpunkt (Wirbelgitter)").split(' ')[0].toDouble();
   fenster->GewogenerSchwerpunkt(np - 20);
-  EXPECT_TRUE(Wert("Stabilitätsmaß dort").endsWith(" %"));
+  // Against the recommended neutral point, named, as the weighing window measures it.
+  EXPECT_TRUE(Wert("Stabilitätsmaß dort").contains(QString::fromUtf8(" % vor dem NP des ")))
+      << Wert("Stabilitätsmaß dort").toStdString();
   const double ca = Wert("Trimmt bei ca").toDouble();
   EXPECT_GT(ca, 0.05);
   EXPECT_LT(ca, 2);

@@ -9,6 +9,8 @@
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "report/berichtsseite.h"
+
+#include "core/empfehlung.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/testdaten.h"
@@ -187,7 +189,7 @@ TEST(Berichtsseite, StoredDistanceChoosesTheLayout) {
   const struct {
     float abstand;
     bool mitTrimmtabelle;
-  } faelle[] = {{900, true}, {0.5f, true}, {0, false}, {-250, false}};
+  } faelle[] = {{900, true}, {0.5f, true}, {0, false}};
   for (const auto& fall : faelle) {
     MemoryForm f;
     f.SetText("Edit3", "123");
@@ -218,6 +220,39 @@ TEST(Berichtsseite, StoredDistanceChoosesTheLayout) {
       EXPECT_EQ(TextAn(seite, 32, 1025), "");
     }
   }
+}
+
+// A canard (negative distance): the flying-wing layout, but with the lattice's neutral point of
+// the whole model and a tailed model's CG range from it; without the lattice (the run alone) the
+// places stay blank and a line says why. Never the wing's own range.
+TEST(Berichtsseite, CanardPrintsTheLatticesNeutralPointOrSaysWhyNot) {
+  MemoryForm f;
+  Zustand z;
+  z.Abstand = -250;
+  z.ergebnis.NPF = 100;
+  z.ergebnis.MittlTiefeF = 200;
+  Grundriss g;
+  g.abstand = -250;
+  g.npF = 100;
+  g.mittlTiefeF = 200;
+  z.grundriss.letzter = g;
+
+  const auto ohne = Berichtsseite(z, f);
+  EXPECT_EQ(TextAn(ohne, 31, 600), "");
+  for (int zeile : {32, 33}) {
+    EXPECT_EQ(TextAn(ohne, zeile, 1025), "");
+    EXPECT_EQ(TextAn(ohne, zeile, 1380), "");
+  }
+  EXPECT_NE(TextAn(ohne, 35, 200).find("kein Neutralpunkt"), std::string::npos);
+  EXPECT_FALSE(HatZeile(ohne, 38));  // no trim table
+
+  g.npWirbelgitter = 20;
+  const auto mit = Berichtsseite(z, f, EmpfehlungVon(g));
+  EXPECT_EQ(TextAn(mit, 31, 600), " 20.00");
+  EXPECT_EQ(TextAn(mit, 32, 1025), "   4.0");  // 20 - 0.08 × 200
+  EXPECT_EQ(TextAn(mit, 33, 1025), " -12.0");  // 20 - 0.16 × 200
+  EXPECT_EQ(TextAn(mit, 32, 1380), "");
+  EXPECT_TRUE(HatZeile(mit, 37));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
+#include "lauf/lauf_stand.h"
 #include "pdf_pruefung.h"
 #include "sheets/datenblatt_daten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin::testing {
 

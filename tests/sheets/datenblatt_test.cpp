@@ -6,6 +6,7 @@
 #include <string>
 
 #include "blatt_fixture.h"
+#include "core/empfehlung.h"
 #include "core/zahlen.h"
 #include "sheets/blatt_druck.h"
 #include "sheets/datenblatt.h"
@@ -44,6 +45,7 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
   ASSERT_TRUE(modell.wirbelgitter && modell.wirbelgitter->Ok());
   DatenblattDaten ohneGitter = modell;
   ohneGitter.wirbelgitter->fehler = "Das Leitwerk überdeckt den Flügel.";
+  ohneGitter.stand.letzter->npWirbelgitter.reset();  // as the published run keeps them
   DatenblattDaten gewogen = modell;
   gewogen.waegung = AuswiegeErgebnis{Schwerpunktmessung{800, 166.1f}, Ballast{-150, 23.5f, 823.5f},
                                      Waegung{40, 300, 412, 388}, 90.0L};
@@ -70,7 +72,10 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
         "Neutralpunkt nach Rußow (empfohlen)", "Neutralpunkt Wirbelgitter",
         "Auftriebsanstieg (Wirbelgitter)", "Abwindgradient am Leitwerk", "Schwerpunkt 16 %"},
        {"Auswiegen", "Nurflügel", "des Flügels"}},
-      {"lattice with a message", ohneGitter, {"nach Schenk"}, {"Wirbelgitter", "Abwind"}},
+      {"lattice with a message",
+       ohneGitter,
+       {"nach Schenk"},
+       {"Neutralpunkt Wirbelgitter", "Auftriebsanstieg (Wirbelgitter)", "Abwind"}},
       {"weighed",
        gewogen,
        {"Auswiegen", "Auflage hinten", "300.0 mm", "388.0 g", "800.0 g", "166.1 mm",
@@ -78,7 +83,7 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
        {"Nurflügel"}},
       {"flying wing",
        nurfluegel,
-       {"Neutralpunkt des Flügels (empfohlen)", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
+       {"Neutralpunkt des Flügels", "(empfohlen)", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
         "Nurflügel: Schränkung und Trimmung", "-2.35°",
         "ungepfeilt: die Formel teilt durch die Pfeilung"},
        {"Rußow", "Abwindgradient", "Auswiegen", "Anstellwinkel"}},
@@ -168,7 +173,7 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
                 {"Altenkirch", g.npAltenkirch},
                 {"Rußow", g.npRussow},
                 {"Wirbelgitter", static_cast<float>(d.wirbelgitter->werte.neutralpunkt)}};
-  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
+  const SchwerpunktBereich b = *EmpfehlungVon(g).bereich;
   for (const auto& r : reihen) {
     SCOPED_TRACE(r.wort);
     const testing::PdfWort* w = pdf.Wort(r.wort);
@@ -224,7 +229,7 @@ TEST_F(BlattTest, FlyingWingDataSheetWithWeighingAndTwistFitsItsOnePage) {
   std::set<std::string> zeilen;
   for (const testing::PdfWort& w : pdf.woerter) zeilen.insert(pdf.Zeile(w));
   const Grundriss& g = *d.stand.letzter;
-  const double hinten = g.npF - 0.04 * g.mittlTiefeF;  // the rear end of the range
+  const double hinten = static_cast<double>(EmpfehlungVon(g).bereich->hinten);  // rear end
   for (const std::string& zeile : {
            std::string("Auswiegen"),
            std::string("Gesamtmasse 550.0 g Schwerpunkt 57.3 mm"),

@@ -7,6 +7,7 @@
 
 #include "airfoil/profile_command.h"
 #include "blatt_fixture.h"
+#include "core/empfehlung.h"
 #include "core/zahlen.h"
 #include "sheets/blatt_druck.h"
 #include "sheets/schwerpunktschablone.h"
@@ -103,7 +104,7 @@ TEST_F(BlattTest, TemplateOfTheWorkedModelIsTheRootRibAtFullScaleWithItsMarks) {
   ASSERT_EQ(kanten.size(), 2u) << "leading and trailing edge";
   const double nase = kanten[0];
   EXPECT_NEAR(kanten[1] - nase, tiefe, 0.3) << "the chord at 1:1";
-  const SchwerpunktBereich b = EmpfohlenerSchwerpunkt(g);
+  const SchwerpunktBereich b = *EmpfehlungVon(g).bereich;
   const struct {
     const char* was;
     QRgb farbe;

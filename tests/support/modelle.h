@@ -38,6 +38,18 @@ inline void TrapezNurfluegel(Form& f) {
   f.SetZelle(kFluegelGitter, 3, 2, "0");
 }
 
+// A swept flying wing: 3048 mm span, chords 330.2 and 279.4 mm, its quarter-chord line swept
+// back 17 degrees (the tip's leading edge 478.6 mm behind the root's).
+inline void PfeilNurfluegel(Form& f) {
+  f.SetText(kAnzahlFluegel, "1");
+  f.SetText(kAnzahlLeitwerk, "1");
+  f.SetText(kAbstand, "0");
+  f.SetZelle(kFluegelGitter, 2, 1, "330.2");
+  f.SetZelle(kFluegelGitter, 1, 2, "3048");
+  f.SetZelle(kFluegelGitter, 2, 2, "279.4");
+  f.SetZelle(kFluegelGitter, 3, 2, "478.6");
+}
+
 // The same for the in-memory form, where a function of that type is wanted.
 inline void ZweiTrapezModell(MemoryForm& f) {
   ZweiTrapezModell(static_cast<Form&>(f));

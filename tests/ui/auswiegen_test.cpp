@@ -9,13 +9,14 @@
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "core/trimm.h"
+#include "core/zahlen.h"
 #include "flyingwing/nurfluegel_fenster.h"
+#include "lauf/lauf_stand.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
 #include "view/farben.h"
 #include "weighing/auswiege_fenster.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {
@@ -179,6 +180,62 @@ TEST_F(AuswiegenTest, FlyingWingCgGoesToTheDesignWindowNotTheCalculator) {
   dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
   fenster.close();
   EXPECT_FALSE(entwurf->isVisible());
+}
+
+// One weighed CG gets one margin: the weighing window and "Nurflügel auslegen" both measure it
+// from the recommended neutral point of the published run.
+TEST_F(AuswiegenTest, FlyingWingMarginIsTheSameInBothWindows) {
+  PfeilNurfluegel(fenster.Formular());
+  inFeld("Edit5", "-0.02");
+  inFeld("Edit6", "-1.5");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(meldungen().empty());
+  Menue("SchwerpunktAuswiegen1");
+  Tippen("Auflage vorn", "100");
+  Tippen("Auflage hinten", "400");
+  Tippen("Waage vorn", "392.67");  // 1000 g with the CG at 282.2 mm
+  Tippen("Waage hinten", "607.33");
+  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text().toStdString(), "282.2 mm");
+  EXPECT_EQ(InWaage<QLabel>("Stabilitätsmaß")->text().toStdString(), "4.2 %");
+  EXPECT_NE(InWaage<QLabel>("Empfohlener Bereich")
+                ->text()
+                .toStdString()
+                .find("NP des Wirbelgitters bei 295.1 mm"),
+            std::string::npos);
+  Uebernehmen();
+  auto* entwurf = fenster.findChild<NurfluegelFenster*>();
+  ASSERT_TRUE(entwurf);
+  for (auto* f : entwurf->findChildren<ErgebnisFeld*>()) {
+    if (f->Titel() == QString::fromUtf8("Stabilitätsmaß dort")) {
+      EXPECT_EQ(f->Wert().toStdString(), "4.2 % vor dem NP des Wirbelgitters");
+    }
+  }
+  dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
+}
+
+// A canard: the main window shows the lattice's neutral point of the whole model with a tailed
+// model's margins, the weighing window the same range, and no calculator (no trim table).
+TEST_F(AuswiegenTest, CanardShowsTheLatticesNeutralPointAndOffersNoCalculator) {
+  ZweiTrapezModell(fenster.Formular());
+  fenster.Formular().SetText("Edit3", "-700");
+  QTest::mousePress(w("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(meldungen().empty());
+  ASSERT_TRUE(fenster.Lauf().Empfohlen() && fenster.Lauf().Empfohlen()->bereich);
+  const SchwerpunktBereich b = *fenster.Lauf().Empfohlen()->bereich;
+  EXPECT_EQ(text("Label36"), "( Ente )");
+  EXPECT_EQ(text("Label18"), FormatFixed(fenster.Lauf().Wirbelgitter()->werte.neutralpunkt, 6, 1));
+  EXPECT_EQ(text("Label30"), "Schwerpkt bei 8%");
+  EXPECT_EQ(text("Label21"), FormatFixed(b.hinten, 6, 1));
+  EXPECT_EQ(text("Label32"), FormatFixed(b.vorn, 6, 1));
+  EXPECT_LT(b.hinten, b.neutralpunkt);
+
+  Menue("SchwerpunktAuswiegen1");
+  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+            FormatFixed(b.vorn, 0, 1) + " bis " + FormatFixed(b.hinten, 0, 1) +
+                " mm, NP des Wirbelgitters bei " + FormatFixed(b.neutralpunkt, 0, 1) + " mm");
+  Wiegen();
+  EXPECT_FALSE(Waage()->findChild<QPushButton*>("Uebernehmen")->isEnabled());
+  dialoge.fragenAntworten.push_back(SpeichernAntwort::Verwerfen);
 }
 
 TEST_F(AuswiegenTest, WithoutARunTheCalculatorReportsWhatATypedValueWould) {

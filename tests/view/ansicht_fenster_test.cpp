@@ -14,11 +14,11 @@
 #include "bild_pruefung.h"
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
+#include "lauf/lauf_stand.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/bild_datei.h"
 #include "view/farben.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {

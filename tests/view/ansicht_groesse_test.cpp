@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/rechenlauf.h"
+#include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -91,7 +91,7 @@ TEST(AnsichtGroesse, EveryTextOfBothPagesIsUncutAtTheOpeningSize) {
   AuswiegeErgebnis wiegung;
   wiegung.messung = Schwerpunktmessung{800, 25};
   wiegung.ballast = Ballast{850, 220.4f, 1020.4f};
-  fenster.ZeigeAuswiegung(wiegung);
+  lauf.AuswiegungSetzen(wiegung);
   fenster.Zeigen();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
 

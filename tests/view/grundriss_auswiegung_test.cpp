@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bild_pruefung.h"
+#include "core/empfehlung.h"
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
 #include "core/waegung.h"
@@ -48,7 +49,7 @@ TEST(GrundrissAuswiegung, MeasuredCgAndBallastSitOnTheAxisToScaleWithTheirLabels
   const Grundriss& g = *stand.letzter;
   // Supports at -50 and 250 mm reading 600 and 200 g: 800 g with the CG at 25 mm. Lead at
   // 850 mm brings it to the middle of the range.
-  const AuswiegeErgebnis wiegung = Gewogen(25, 850, BereichsMitte(EmpfohlenerSchwerpunkt(g)));
+  const AuswiegeErgebnis wiegung = Gewogen(25, 850, BereichsMitte(*EmpfehlungVon(g).bereich));
   ASSERT_EQ(*wiegung.messung, Auswerten({-50, 250, 600, 200}));
   ASSERT_NEAR(wiegung.ballast->masse, 87.5, 0.05);
 

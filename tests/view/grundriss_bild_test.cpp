@@ -173,7 +173,9 @@ TEST(GrundrissBild, CanardStandsAheadOfTheWingAtItsDistance) {
 
   const std::string svg =
       testing::SvgText([&](QPainter& p, const QRectF& r) { ZeichneGrundriss(p, r, stand); });
-  for (const char* text : {"Ente in Draufsicht", "Ente ab -700.0 mm", "Neutralpunkt: 72.25 mm"})
+  // Without the published lattice the canard has no recommended range, and says so.
+  for (const char* text : {"Ente in Draufsicht", "Ente ab -700.0 mm", "NP Flügel: 72.25 mm",
+                           "Kein Schwerpunktbereich"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 

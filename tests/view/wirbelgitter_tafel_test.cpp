@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include "bild_pruefung.h"
+#include "core/empfehlung.h"
 #include "core/rechenlauf.h"
+#include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
@@ -24,7 +26,6 @@
 #include "view/farben.h"
 #include "view/grundriss_szene.h"
 #include "widgets/ergebnis_feld.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {
@@ -274,7 +275,12 @@ TEST_F(WirbelgitterFenster, VTailAndDihedralGiveTheTailsSlopeAndItsProjectedFlat
   // 2 × 600 mm × 130 mm of tail, times cos² 40°.
   EXPECT_NEAR(*soll.leitwerkFlaecheFlach, 78000 * std::pow(std::cos(40 * M_PI / 180), 2), 1);
   EXPECT_EQ(text.find("Ente"), std::string::npos);
+  // Russow's CG at 8 % lies behind the lattice's neutral point: the panel says so, with both.
+  EXPECT_NE(text.find("Achtung"), std::string::npos) << text;
+  EXPECT_NE(text.find("nach Russow (115.1 mm)"), std::string::npos) << text;
   EXPECT_TRUE(MitMarke());
+  // The window's layout takes the panel's new height in the next turn of the event loop.
+  QTest::qWait(0);
   EXPECT_EQ(testing::AbgeschnitteneTexte(fenster), QStringList());
   testing::Ablegen(fenster.grab().toImage(), "wirbelgitter_fenster_v_leitwerk");
 
@@ -394,7 +400,7 @@ TEST(WirbelgitterSzene, MarkAndOutlineLieWhereTheirValuesAreOnTheAxis) {
     const Grundriss& g = *stand.letzter;
     const auto marke = WirbelgitterMarkeVon(g, Wirbelgitter(VonHand(modell)));
     ASSERT_TRUE(marke);
-    const SchwerpunktBereich sp = EmpfohlenerSchwerpunkt(g);
+    const SchwerpunktBereich sp = *EmpfehlungVon(g).bereich;
     EXPECT_NEAR(static_cast<double>(marke->hinten - marke->vorn),
                 static_cast<double>(sp.hinten - sp.vorn), 1e-3);
 

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <memory>
 
+#include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
-#include "widgets/lauf_stand.h"
 
 namespace tarolin {
 namespace {

@@ -12,10 +12,10 @@
 #include <cstdlib>
 
 #include "core/rechenlauf.h"
+#include "lauf/lauf_stand.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "weighing/auswiege_fenster.h"
-#include "widgets/lauf_stand.h"
 
 int main(int argc, char** argv) {
   using namespace tarolin;

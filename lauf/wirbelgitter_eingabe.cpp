@@ -1,4 +1,4 @@
-#include "widgets/wirbelgitter_eingabe.h"
+#include "lauf/wirbelgitter_eingabe.h"
 
 #include <algorithm>
 
@@ -17,20 +17,12 @@ WirbelFlaeche Stationen(const Flaeche& f) {
 
 }  // namespace
 
-bool IstEnte(const Grundriss& g) {
-  return g.abstand < 0 && g.leitwerk.anzahl >= 1;
-}
-
-bool MitLeitwerkImGitter(const Grundriss& g) {
-  return g.mitLeitwerk || IstEnte(g);
-}
-
 WirbelgitterModell WirbelgitterEingabe(const Grundriss& g, const ModellZusatz& zusatz) {
   WirbelgitterModell m;
   m.fluegel = Stationen(g.fluegel);
   const int trapeze = std::clamp(g.fluegel.anzahl, 0, static_cast<int>(zusatz.vForm.size()));
   m.vFormFluegel.assign(zusatz.vForm.begin(), zusatz.vForm.begin() + trapeze);
-  if (MitLeitwerkImGitter(g)) {
+  if (ModellartVon(g) != Modellart::Nurfluegel) {
     m.leitwerk = Stationen(g.leitwerk);
     m.abstand = g.abstand;
     m.leitwerksHoehe = zusatz.leitwerksHoehe;

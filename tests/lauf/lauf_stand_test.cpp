@@ -1,16 +1,18 @@
 // The published run: one Geaendert per publication and per change of the extras, the lattice
 // computed there from the run and the extras' tail height, without any window.
-#include "widgets/lauf_stand.h"
+#include "lauf/lauf_stand.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include "core/empfehlung.h"
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
+#include "core/waegung.h"
+#include "lauf/wirbelgitter_eingabe.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
-#include "widgets/wirbelgitter_eingabe.h"
 
 namespace tarolin {
 namespace {
@@ -100,7 +102,7 @@ TEST(WirbelgitterEingabe, CarriesTheAnglesAndTakesATailAheadOfTheWingAsCanard) {
     SCOPED_TRACE(f.abstand);
     const GrundrissStand stand = Gerechnet(f.abstand);
     const Grundriss& g = *stand.letzter;
-    EXPECT_EQ(IstEnte(g), f.ente);
+    EXPECT_EQ(ModellartVon(g) == Modellart::Ente, f.ente);
     const WirbelgitterModell m = WirbelgitterEingabe(g, zusatz);
     EXPECT_EQ(m.vFormFluegel, (std::vector<double>{5, 7}));
     ASSERT_EQ(m.leitwerk.has_value(), f.leitwerk);
@@ -152,6 +154,121 @@ TEST(LaufStand, FlyingWingDesignFollowsRunExtrasAndRootAirfoil) {
 
   lauf.Veroeffentlichen(Gerechnet());  // a model with a tail
   EXPECT_FALSE(lauf.Nurfluegel());
+}
+
+// The four models a builder meets, published as the main window publishes them: the kind of
+// model, the recommended neutral point and range every window reads, the sentence on a CG of the
+// main window behind the lattice's neutral point, and what the main window shows for a canard.
+TEST(LaufStand, RecommendsOneNeutralPointPerModel) {
+  struct Fall {
+    const char* name;
+    void (*modell)(Form&);
+    const char* abstand;  // nullptr: as the model has it
+    float vWinkel;
+    float vForm;
+    Modellart art;
+    NeutralpunktQuelle quelle;
+    int vorn, hinten;
+    bool warnung;
+  };
+  const Fall faelle[] = {
+      {"worked model", testing::ZweiTrapezModell, nullptr, 0, 0, Modellart::MitLeitwerk,
+       NeutralpunktQuelle::Russow, 16, 8, false},
+      {"40 degree V-tail, 5 degrees dihedral", testing::ZweiTrapezModell, nullptr, 40, 5,
+       Modellart::MitLeitwerk, NeutralpunktQuelle::Wirbelgitter, 16, 8, true},
+      {"canard", testing::ZweiTrapezModell, "-700", 0, 0, Modellart::Ente,
+       NeutralpunktQuelle::Wirbelgitter, 16, 8, false},
+      {"swept flying wing", testing::PfeilNurfluegel, nullptr, 0, 0, Modellart::Nurfluegel,
+       NeutralpunktQuelle::Wirbelgitter, 8, 4, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MemoryApp app;
+    f.modell(app.form);
+    if (f.abstand) app.form.SetText(kAbstand, f.abstand);
+    app.Ausfuehren(Button1MouseDown);
+    ASSERT_TRUE(app.zustand.grundriss.letzter);
+    LaufStand lauf;
+    ModellZusatz zusatz;
+    zusatz.vWinkelLeitwerk = f.vWinkel;
+    zusatz.vForm = {f.vForm, f.vForm, f.vForm, f.vForm};
+    lauf.ZusatzSetzen(zusatz);
+    lauf.Veroeffentlichen(app.zustand.grundriss);
+    EXPECT_EQ(lauf.Art(), f.art);
+    ASSERT_TRUE(lauf.Empfohlen() && lauf.Empfohlen()->bereich);
+    const Empfehlung& e = *lauf.Empfohlen();
+    const Grundriss& g = *lauf.Stand().letzter;
+    ASSERT_TRUE(lauf.Wirbelgitter() && lauf.Wirbelgitter()->Ok());
+    const double gitter = lauf.Wirbelgitter()->werte.neutralpunkt;
+    ASSERT_TRUE(g.npWirbelgitter);
+    EXPECT_EQ(*g.npWirbelgitter, gitter);
+    EXPECT_EQ(e.quelle, f.quelle) << e.grund;
+    EXPECT_EQ(e.bereich->vornProzent, f.vorn);
+    EXPECT_EQ(e.bereich->hintenProzent, f.hinten);
+    // The most forward credible neutral point: never behind the lattice's where it counts.
+    const double np = static_cast<double>(e.bereich->neutralpunkt);
+    if (f.quelle == NeutralpunktQuelle::Wirbelgitter)
+      EXPECT_EQ(np, gitter);
+    else
+      EXPECT_LE(np, gitter);
+    EXPECT_EQ(e.warnung.empty(), !f.warnung) << e.warnung;
+    EXPECT_EQ(e.grund, EmpfehlungVon(g).grund);  // the one rule, on the published planform
+  }
+}
+
+// The figures a builder found contradicting each other: with one recommendation they agree.
+TEST(LaufStand, WorkedFiguresOfTheVTailCanardAndFlyingWing) {
+  const auto veroeffentlicht = [](void (*modell)(Form&), const char* abstand, float vWinkel,
+                                  float vForm, LaufStand& lauf, MemoryApp& app) {
+    modell(app.form);
+    if (abstand) app.form.SetText(kAbstand, abstand);
+    app.Ausfuehren(Button1MouseDown);
+    ModellZusatz zusatz;
+    zusatz.vWinkelLeitwerk = vWinkel;
+    zusatz.vForm = {vForm, vForm, 0, 0};
+    lauf.ZusatzSetzen(zusatz);
+    lauf.Veroeffentlichen(app.zustand.grundriss);
+  };
+  {
+    SCOPED_TRACE("V-tail: Russow's 8 % CG behind the lattice's neutral point, said once");
+    LaufStand lauf;
+    MemoryApp app;
+    veroeffentlicht(testing::ZweiTrapezModell, nullptr, 40, 5, lauf, app);
+    EXPECT_EQ(app.form.Text(kSP1Russow), " 115.1");
+    const Empfehlung& e = *lauf.Empfohlen();
+    EXPECT_EQ(FormatFixed(e.bereich->neutralpunkt, 0, 1), "114.3");
+    EXPECT_NE(e.warnung.find("nach Russow (115.1 mm)"), std::string::npos) << e.warnung;
+    EXPECT_NE(e.warnung.find("(114.3 mm)"), std::string::npos) << e.warnung;
+  }
+  {
+    SCOPED_TRACE("canard: the main window shows the lattice's neutral point with 8 and 16 %");
+    LaufStand lauf;
+    MemoryApp app;
+    veroeffentlicht(testing::ZweiTrapezModell, "-700", 0, 0, lauf, app);
+    EnteAnzeige(app.zustand, app.form, *lauf.Empfohlen());
+    const SchwerpunktBereich& b = *lauf.Empfohlen()->bereich;
+    EXPECT_EQ(app.form.Text(kNurfluegelHinweis), "( Ente )");
+    EXPECT_EQ(app.form.Text(kNPSchenk), FormatFixed(lauf.Wirbelgitter()->werte.neutralpunkt, 6, 1));
+    EXPECT_EQ(app.form.Text(kSP1Kopf), "Schwerpkt bei 8%");
+    EXPECT_EQ(app.form.Text(kSP2Kopf), "Schwerpkt bei 16%");
+    EXPECT_EQ(app.form.Text(kSP1Schenk), FormatFixed(b.hinten, 6, 1));
+    EXPECT_EQ(app.form.Text(kSP2Schenk), FormatFixed(b.vorn, 6, 1));
+    // No CG behind the neutral point, far ahead of the wing's own range.
+    EXPECT_LT(b.hinten, b.neutralpunkt);
+    EXPECT_LT(b.neutralpunkt, app.zustand.ergebnis.NPF - 0.04 * app.zustand.ergebnis.MittlTiefeF);
+  }
+  {
+    SCOPED_TRACE("flying wing: one weighed CG, one margin");
+    LaufStand lauf;
+    MemoryApp app;
+    veroeffentlicht(testing::PfeilNurfluegel, nullptr, 0, 0, lauf, app);
+    const Grundriss& g = *lauf.Stand().letzter;
+    EXPECT_EQ(FormatFixed(g.npF, 0, 2), "309.03");
+    const Empfehlung& e = *lauf.Empfohlen();
+    EXPECT_EQ(FormatFixed(e.bereich->neutralpunkt, 0, 1), "295.1");
+    EXPECT_EQ(FormatFixed(Stabilitaetsmass(282.2L, g), 0, 1), "4.2");
+    EXPECT_NE(e.warnung.find("(296.8 mm)"), std::string::npos) << e.warnung;
+  }
 }
 
 }  // namespace

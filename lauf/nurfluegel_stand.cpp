@@ -1,6 +1,6 @@
-#include "widgets/nurfluegel_stand.h"
+#include "lauf/nurfluegel_stand.h"
 
-#include "widgets/wirbelgitter_eingabe.h"
+#include "lauf/wirbelgitter_eingabe.h"
 
 namespace tarolin {
 

@@ -1,0 +1,169 @@
+// The kind of model and the recommended neutral point with its CG range: one table of models
+// (tailed flat and with angles, canard, flying wing; with and without lattice figures) against
+// the rule, the margins and the sentence on a CG behind the lattice's neutral point.
+#include "core/empfehlung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarolin {
+namespace {
+
+TEST(ModellartVon, DecidesOnTheSignOfTheDistance) {
+  EXPECT_EQ(ModellartVon(900), Modellart::MitLeitwerk);
+  EXPECT_EQ(ModellartVon(0.5L), Modellart::MitLeitwerk);
+  EXPECT_EQ(ModellartVon(0), Modellart::Nurfluegel);
+  EXPECT_EQ(ModellartVon(-0.0L), Modellart::Nurfluegel);
+  EXPECT_EQ(ModellartVon(std::numeric_limits<Real>::quiet_NaN()), Modellart::Nurfluegel);
+  EXPECT_EQ(ModellartVon(-700), Modellart::Ente);
+}
+
+// The worked model's figures as the main window shows them (140.1, 136.0, 132.6; chord 219.22).
+Grundriss Modell(float abstand, std::optional<double> gitter, bool winkel = false) {
+  Grundriss g;
+  g.abstand = abstand;
+  g.mitLeitwerk = abstand > 0;
+  g.mittlTiefeF = 219.22f;
+  g.npF = 72.25f;
+  g.npSchenk = 140.1f;
+  g.npAltenkirch = 136.0f;
+  g.npRussow = 132.6f;
+  g.npWirbelgitter = gitter;
+  g.mitWinkeln = winkel;
+  return g;
+}
+
+// The flying wing of 3048 mm span: the wing's own neutral point and the lattice's.
+Grundriss Nurfluegel(std::optional<double> gitter) {
+  Grundriss g;
+  g.mittlTiefeF = 305.6f;
+  g.npF = 309.03f;
+  g.npWirbelgitter = gitter;
+  return g;
+}
+
+TEST(EmpfehlungVon, TakesTheMostForwardCredibleNeutralPointWithTheKindsMargins) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Fall {
+    const char* name;
+    Grundriss g;
+    std::optional<NeutralpunktQuelle> quelle;  // none: no recommendation at all
+    double np;
+    int vorn, hinten;
+    std::vector<std::string> warnung;  // figures the sentence must name; empty: no sentence
+  };
+  const Fall faelle[] = {
+      {"tailed, no lattice",
+       Modell(900, std::nullopt),
+       NeutralpunktQuelle::Russow,
+       132.6,
+       16,
+       8,
+       {}},
+      {"tailed, lattice not a number",
+       Modell(900, nan),
+       NeutralpunktQuelle::Russow,
+       132.6,
+       16,
+       8,
+       {}},
+      {"tailed flat, lattice behind Russow",
+       Modell(900, 140.0),
+       NeutralpunktQuelle::Russow,
+       132.6,
+       16,
+       8,
+       {}},
+      {"tailed flat, lattice ahead of Russow",
+       Modell(900, 125.0),
+       NeutralpunktQuelle::Wirbelgitter,
+       125.0,
+       16,
+       8,
+       {}},
+      {"tailed flat, lattice ahead of every CG at 8 %",
+       Modell(900, 114.3),
+       NeutralpunktQuelle::Wirbelgitter,
+       114.3,
+       16,
+       8,
+       {"122.6", "118.5", "115.1", "114.3 mm"}},
+      {"V angle: the lattice even behind Russow",
+       Modell(900, 140.0, true),
+       NeutralpunktQuelle::Wirbelgitter,
+       140.0,
+       16,
+       8,
+       {}},
+      {"V angle, lattice without figures",
+       Modell(900, std::nullopt, true),
+       NeutralpunktQuelle::Russow,
+       132.6,
+       16,
+       8,
+       {}},
+      {"canard", Modell(-700, 1.9), NeutralpunktQuelle::Wirbelgitter, 1.9, 16, 8, {}},
+      {"canard without lattice", Modell(-700, std::nullopt), std::nullopt, 0, 0, 0, {}},
+      {"flying wing, lattice ahead",
+       Nurfluegel(295.1),
+       NeutralpunktQuelle::Wirbelgitter,
+       295.1,
+       8,
+       4,
+       {"aus dem Flügel (296.8 mm)", "295.1 mm"}},
+      {"flying wing, lattice behind",
+       Nurfluegel(320.0),
+       NeutralpunktQuelle::Fluegel,
+       309.03,
+       8,
+       4,
+       {}},
+      {"flying wing, no lattice",
+       Nurfluegel(std::nullopt),
+       NeutralpunktQuelle::Fluegel,
+       309.03,
+       8,
+       4,
+       {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Empfehlung e = EmpfehlungVon(f.g);
+    EXPECT_EQ(e.art, ModellartVon(f.g.abstand));
+    EXPECT_FALSE(e.grund.empty());
+    ASSERT_EQ(e.bereich.has_value(), f.quelle.has_value());
+    if (!f.quelle) {
+      EXPECT_TRUE(e.npName.empty());
+      EXPECT_TRUE(e.warnung.empty());
+      continue;
+    }
+    EXPECT_EQ(e.quelle, *f.quelle);
+    const SchwerpunktBereich& b = *e.bereich;
+    EXPECT_NEAR(static_cast<double>(b.neutralpunkt), f.np, 1e-4);
+    EXPECT_EQ(b.vornProzent, f.vorn);
+    EXPECT_EQ(b.hintenProzent, f.hinten);
+    // One margin rule: the ends lie the margins' share of the mean chord in front of the NP.
+    EXPECT_NEAR(static_cast<double>(b.vorn), f.np - f.vorn / 100.0 * f.g.mittlTiefeF, 1e-3);
+    EXPECT_NEAR(static_cast<double>(b.hinten), f.np - f.hinten / 100.0 * f.g.mittlTiefeF, 1e-3);
+    EXPECT_EQ(e.warnung.empty(), f.warnung.empty()) << e.warnung;
+    for (const std::string& zahl : f.warnung)
+      EXPECT_NE(e.warnung.find(zahl), std::string::npos) << zahl << " in: " << e.warnung;
+  }
+}
+
+// A CG shown as the same figure as the neutral point is not "behind" it.
+TEST(EmpfehlungVon, NamesOnlyTheCentresOfGravityShownBehindTheLatticesNeutralPoint) {
+  const Empfehlung e = EmpfehlungVon(Modell(900, 115.1));  // Russow's 8 % CG shows 115.1
+  EXPECT_EQ(e.warnung.find("Russow"), std::string::npos) << e.warnung;
+  EXPECT_NE(e.warnung.find("nach Schenk (122.6 mm) und nach Altenkirch (118.5 mm) liegen"),
+            std::string::npos)
+      << e.warnung;
+}
+
+}  // namespace
+}  // namespace tarolin
