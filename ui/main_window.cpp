@@ -91,7 +91,10 @@ std::optional<Real> ExportSchwerpunkt(const LaufStand& lauf, const AustauschMode
   const GrundrissStand& stand = lauf.Stand();
   if (!stand.letzter || stand.spaeterFehler || !GleicherGrundriss(modell, *stand.letzter))
     return std::nullopt;
-  return BereichsMitte(EmpfohlenerSchwerpunkt(*stand.letzter));
+  // The one recommendation every window reads; none for a canard whose lattice has no figures.
+  const std::optional<Empfehlung>& empfohlen = lauf.Empfohlen();
+  if (!empfohlen || !empfohlen->bereich) return std::nullopt;
+  return BereichsMitte(*empfohlen->bereich);
 }
 
 }  // namespace

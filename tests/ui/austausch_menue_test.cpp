@@ -39,7 +39,7 @@ TEST_F(AustauschMenueTest, ExportWritesTheModelWithTheCgOfItsRun) {
 
   QTest::mousePress(w("Button1"), Qt::LeftButton);
   ASSERT_EQ(meldungen().size(), 1u);
-  const Real schwerpunkt = BereichsMitte(EmpfohlenerSchwerpunkt(*fenster.Lauf().Stand().letzter));
+  const Real schwerpunkt = BereichsMitte(*fenster.Lauf().Empfohlen()->bereich);
   Waehle(ordner.Pfad("segler"));
   Befehl("AvlExportieren1");
   Waehle(ordner.Pfad("segler"));

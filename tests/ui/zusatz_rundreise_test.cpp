@@ -18,15 +18,15 @@
 #include "core/modell_zusatz.h"
 #include "core/rechenlauf.h"
 #include "flyingwing/nurfluegel_fenster.h"
+#include "lauf/lauf_stand.h"
+#include "lauf/nurfluegel_stand.h"
+#include "lauf/wirbelgitter_eingabe.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
 #include "view/wirbelgitter_tafel.h"
-#include "widgets/lauf_stand.h"
-#include "widgets/nurfluegel_stand.h"
-#include "widgets/wirbelgitter_eingabe.h"
 
 namespace tarolin {
 namespace {
