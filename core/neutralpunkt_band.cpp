@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/empfehlung.h"
 #include "core/stabilitaetsmass.h"
 #include "core/zahlen.h"
 
@@ -29,7 +30,7 @@ std::string WirbelgitterBeiEtaBezeichnung(double eta) {
 
 NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
   NeutralpunktBand band;
-  const bool mitEta = e.bauart != Bauart::Nurfluegel;
+  const bool mitEta = e.bauart != Modellart::Nurfluegel;
   if (mitEta && !(e.etaUntergrenze >= kEtaUntergrenze.kleinste &&
                   e.etaUntergrenze <= kEtaUntergrenze.groesste)) {
     band.fehler = "Die Untergrenze des Leitwerkswirkungsgrads η muss zwischen " +
@@ -45,15 +46,15 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
     if (np && std::isfinite(*np)) band.glieder.push_back({bezeichnung, *np});
   };
   switch (e.bauart) {
-    case Bauart::MitLeitwerk:
+    case Modellart::MitLeitwerk:
       dazu("nach Schenk", e.schenk);
       dazu("nach Altenkirch", e.altenkirch);
       dazu("nach Russow", e.russow);
       break;
-    case Bauart::Nurfluegel:
+    case Modellart::Nurfluegel:
       dazu("des Flügels", e.fluegel);
       break;
-    case Bauart::Ente:
+    case Modellart::Ente:
       break;
   }
   dazu("Wirbelgitter", e.wirbelgitter);
@@ -71,7 +72,7 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
     if (g.neutralpunkt < band.vorne.neutralpunkt) band.vorne = g;
     if (g.neutralpunkt > band.hinten.neutralpunkt) band.hinten = g;
   }
-  const Stabilitaetsmasse masse = EmpfohleneMasse(e.bauart != Bauart::Nurfluegel);
+  const Stabilitaetsmasse masse = EmpfohleneMasse(e.bauart);
   band.schwerpunktVorn =
       static_cast<double>(SchwerpunktBeiMass(band.vorne.neutralpunkt, masse.vorn, e.mittlTiefe));
   band.schwerpunktHinten =

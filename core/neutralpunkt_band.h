@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-namespace tarolin {
+#include "core/modellart.h"
 
-enum class Bauart { MitLeitwerk, Nurfluegel, Ente };
+namespace tarolin {
 
 // The lower bound of the tail's efficiency eta = q_tail / q that the band reaches down to: an
 // input of the model; its limits and its default. Below 0.5 no tail of a flying model works;
@@ -36,7 +36,7 @@ struct WirkungsgradGrenzen {
 inline constexpr WirkungsgradGrenzen kEtaUntergrenze{0.5, 1.0, 0.85};
 
 struct NeutralpunktBandEingabe {
-  Bauart bauart = Bauart::MitLeitwerk;
+  Modellart bauart = Modellart::MitLeitwerk;
   // The three methods of a tailed model (NPSchenk, NPAltenkirch, NPRussow).
   std::optional<double> schenk;
   std::optional<double> altenkirch;

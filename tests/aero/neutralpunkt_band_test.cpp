@@ -39,7 +39,7 @@ void PfeilNurfluegel(MemoryForm& f) {
   f.SetZelle(kFluegelGitter, 3, 2, std::to_string(kVersatz));
 }
 
-NeutralpunktBand Band(Bauart bauart, const Grundriss* g, const WirbelgitterErgebnis& e) {
+NeutralpunktBand Band(Modellart bauart, const Grundriss* g, const WirbelgitterErgebnis& e) {
   NeutralpunktBandEingabe b;
   b.bauart = bauart;
   if (g) {
@@ -61,7 +61,7 @@ TEST(NeutralpunktBandModelle, WorkedModelReachesFromTheLatticeAtItsEfficiencyBou
   const Grundriss g = Gerechnet(testing::ZweiTrapezModell);
   const WirbelgitterErgebnis e = Wirbelgitter(testing::ZweiTrapezGitter());
   ASSERT_TRUE(e.Ok());
-  const NeutralpunktBand b = Band(Bauart::MitLeitwerk, &g, e);
+  const NeutralpunktBand b = Band(Modellart::MitLeitwerk, &g, e);
   ASSERT_TRUE(b.Ok()) << b.fehler;
   ASSERT_EQ(b.glieder.size(), 5u);
   EXPECT_EQ(b.vorne.bezeichnung, "Wirbelgitter, η 0.85");
@@ -80,7 +80,7 @@ TEST(NeutralpunktBandModelle, FlyingWingSpansItsOwnAndTheLatticesNeutralPoint) {
   const WirbelgitterErgebnis e = Wirbelgitter(m);
   ASSERT_TRUE(e.Ok());
   EXPECT_FALSE(NeutralpunktBeiWirkungsgrad(e, 0.85));
-  const NeutralpunktBand b = Band(Bauart::Nurfluegel, &g, e);
+  const NeutralpunktBand b = Band(Modellart::Nurfluegel, &g, e);
   ASSERT_TRUE(b.Ok()) << b.fehler;
   ASSERT_EQ(b.glieder.size(), 2u);
   EXPECT_EQ(b.glieder[0].bezeichnung, "des Flügels");
@@ -101,7 +101,7 @@ TEST(NeutralpunktBandModelle, CanardReachesBackwardsAsItsEfficiencyFalls) {
   const WirbelgitterErgebnis e = Wirbelgitter(m);
   ASSERT_TRUE(e.Ok());
   ASSERT_TRUE(e.ente);
-  const NeutralpunktBand b = Band(Bauart::Ente, nullptr, e);
+  const NeutralpunktBand b = Band(Modellart::Ente, nullptr, e);
   ASSERT_TRUE(b.Ok()) << b.fehler;
   ASSERT_EQ(b.glieder.size(), 2u);
   EXPECT_EQ(b.vorne.bezeichnung, "Wirbelgitter");

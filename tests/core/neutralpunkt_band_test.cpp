@@ -15,7 +15,7 @@ constexpr double kMittlTiefe = 219.22;
 
 NeutralpunktBandEingabe MitLeitwerk() {
   NeutralpunktBandEingabe e;
-  e.bauart = Bauart::MitLeitwerk;
+  e.bauart = Modellart::MitLeitwerk;
   e.schenk = 140.1;
   e.altenkirch = 136.0;
   e.russow = 132.6;
@@ -66,7 +66,7 @@ TEST(NeutralpunktBand, MembersByKindOfModel) {
   const Fall faelle[] = {
       {"flying wing: the wing's own and the lattice, 8 % and 4 %",
        Mit([](NeutralpunktBandEingabe& e) {
-         e.bauart = Bauart::Nurfluegel;
+         e.bauart = Modellart::Nurfluegel;
          e.fluegel = 72.24;
          e.wirbelgitter = 70.47;
        }),
@@ -74,7 +74,7 @@ TEST(NeutralpunktBand, MembersByKindOfModel) {
        "Neutralpunkt zwischen 70.5 und 72.2 mm, Schwerpunkt bis 61.7 mm"},
       {"canard: the lattice at full and at the bound's efficiency",
        Mit([](NeutralpunktBandEingabe& e) {
-         e.bauart = Bauart::Ente;
+         e.bauart = Modellart::Ente;
          e.wirbelgitter = -8.2;
          e.wirbelgitterBeiEta = 2.4;
          e.etaUntergrenze = 0.8;
@@ -101,7 +101,7 @@ TEST(NeutralpunktBand, MembersByKindOfModel) {
        "Neutralpunkt zwischen 132.6 und 140.1 mm, Schwerpunkt bis 115.1 mm"},
       {"one member",
        Mit([](NeutralpunktBandEingabe& e) {
-         e.bauart = Bauart::Ente;
+         e.bauart = Modellart::Ente;
          e.wirbelgitterBeiEta.reset();
        }),
        {"Wirbelgitter"},
@@ -141,7 +141,7 @@ TEST(NeutralpunktBand, NoBandGetsASentenceAndNoFigures) {
        }),
        "Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen."},
       {"flying wing without its members", Mit([](NeutralpunktBandEingabe& e) {
-         e.bauart = Bauart::Nurfluegel;
+         e.bauart = Modellart::Nurfluegel;
          e.fluegel.reset();
          e.wirbelgitter.reset();
        }),
@@ -155,7 +155,7 @@ TEST(NeutralpunktBand, NoBandGetsASentenceAndNoFigures) {
   }
   // A flying wing has no tail efficiency: its bound is not checked.
   NeutralpunktBandEingabe n = MitLeitwerk();
-  n.bauart = Bauart::Nurfluegel;
+  n.bauart = Modellart::Nurfluegel;
   n.etaUntergrenze = 0;
   EXPECT_TRUE(NeutralpunktBandBerechnen(n).Ok());
 }
