@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "aero/wirbelgitter.h"
@@ -19,24 +18,11 @@
 namespace tarolin {
 namespace {
 
-Grundriss Gerechnet(void (*eingabe)(MemoryForm&)) {
+Grundriss Gerechnet(void (*eingabe)(Form&)) {
   MemoryApp app;
   eingabe(app.form);
   app.Ausfuehren(Button1MouseDown);
   return app.zustand.grundriss.letzter.value();
-}
-
-// The flying wing of the twist tests: span 3048 mm, chords 330.2 and 279.4 mm, the quarter-chord
-// line swept back 17 degrees.
-const double kVersatz = 1524 * std::tan(17 * std::numbers::pi / 180) + 330.2 / 4 - 279.4 / 4;
-void PfeilNurfluegel(MemoryForm& f) {
-  f.SetText(kAnzahlFluegel, "1");
-  f.SetText(kAnzahlLeitwerk, "1");
-  f.SetText(kAbstand, "0");
-  f.SetZelle(kFluegelGitter, 2, 1, "330.2");
-  f.SetZelle(kFluegelGitter, 1, 2, "3048");
-  f.SetZelle(kFluegelGitter, 2, 2, "279.4");
-  f.SetZelle(kFluegelGitter, 3, 2, std::to_string(kVersatz));
 }
 
 NeutralpunktBand Band(Modellart bauart, const Grundriss* g, const WirbelgitterErgebnis& e) {
@@ -73,10 +59,10 @@ TEST(NeutralpunktBandModelle, WorkedModelReachesFromTheLatticeAtItsEfficiencyBou
 // A flying wing: its own neutral point by the run's geometry and the lattice's, which sees the
 // sweep's loss of lift at the tips and lies a little further forward.
 TEST(NeutralpunktBandModelle, FlyingWingSpansItsOwnAndTheLatticesNeutralPoint) {
-  const Grundriss g = Gerechnet(PfeilNurfluegel);
+  const Grundriss g = Gerechnet(testing::PfeilNurfluegel);
   ASSERT_FALSE(g.mitLeitwerk);
   WirbelgitterModell m;
-  m.fluegel = {{{0, 330.2, 0}, {3048, 279.4, kVersatz}}};
+  m.fluegel = {{{0, 330.2, 0}, {3048, 279.4, 478.6}}};  // as typed by PfeilNurfluegel
   const WirbelgitterErgebnis e = Wirbelgitter(m);
   ASSERT_TRUE(e.Ok());
   EXPECT_FALSE(NeutralpunktBeiWirkungsgrad(e, 0.85));
