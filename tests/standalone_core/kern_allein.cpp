@@ -22,6 +22,8 @@ class StilleDialoge : public tarolin::Dialogs {
   std::optional<tarolin::DateiWahl> SpeichernUnter(const tarolin::DateiDialog&) override {
     return {};
   }
+  std::optional<tarolin::DateiWahl> Exportieren(const tarolin::DateiDialog&) override { return {}; }
+  std::optional<tarolin::DateiWahl> Importieren(const tarolin::DateiDialog&) override { return {}; }
   void DruckerEinstellen() override {}
   std::string meldungen;
 };
