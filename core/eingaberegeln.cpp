@@ -40,10 +40,10 @@ void Anzahlregel(Form& form, std::string_view edit, int maximum, std::string_vie
 }  // namespace
 
 void Edit1KeyUp(Form& form) {
-  Anzahlregel(form, kAnzahlFluegel, 4, kFluegelGitter);
+  Anzahlregel(form, kAnzahlFluegel, kFluegelTrapezeMax, kFluegelGitter);
 }
 void Edit2KeyUp(Form& form) {
-  Anzahlregel(form, kAnzahlLeitwerk, 2, kLeitwerkGitter);
+  Anzahlregel(form, kAnzahlLeitwerk, kLeitwerkTrapezeMax, kLeitwerkGitter);
 }
 void Edit1MouseDown(Form& form) {
   form.SetText(kAnzahlFluegel, "");

@@ -23,7 +23,10 @@ inline constexpr int kTrimmGitterSpalten = 12;
 // Input fields.
 inline constexpr char kAnzahlFluegel[] = "Edit1";   // number of wing trapezoids
 inline constexpr char kAnzahlLeitwerk[] = "Edit2";  // number of tail trapezoids
-inline constexpr char kAbstand[] = "Edit3";         // leading edge of wing to leading edge of tail
+// The most trapezoids the window holds per surface (its grids' kink rows).
+inline constexpr int kFluegelTrapezeMax = 4;
+inline constexpr int kLeitwerkTrapezeMax = 2;
+inline constexpr char kAbstand[] = "Edit3";  // leading edge of wing to leading edge of tail
 inline constexpr char kProfilname[] = "Edit4";
 inline constexpr char kMomentenbeiwert[] = "Edit5";      // cm0
 inline constexpr char kNullauftriebswinkel[] = "Edit6";  // a0

@@ -14,6 +14,7 @@
 #include "core/form.h"
 #include "core/grundriss.h"
 #include "core/modell_zusatz.h"
+#include "core/steuerelemente.h"
 
 namespace tarolin {
 
@@ -25,10 +26,6 @@ struct AustauschFlaeche {
   std::array<float, 5> pfeilung{};    // leading edge behind the surface's root leading edge
   bool operator==(const AustauschFlaeche&) const = default;
 };
-
-// The most trapezoids the main window holds per surface.
-inline constexpr int kFluegelTrapezeMax = 4;
-inline constexpr int kLeitwerkTrapezeMax = 2;
 
 struct AustauschModell {
   std::string name;  // the model's name (Edit7)

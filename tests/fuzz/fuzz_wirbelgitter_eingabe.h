@@ -26,12 +26,13 @@
 #include <cstring>
 
 #include "aero/wirbelgitter.h"
+#include "core/steuerelemente.h"
 
 namespace tarolin::testing {
 
 // Stations the main window accepts: root and tip and three kinks of the wing, one of the tail.
-inline constexpr int kFuzzFluegelStationen = 5;
-inline constexpr int kFuzzLeitwerkStationen = 3;
+inline constexpr int kFuzzFluegelStationen = kFluegelTrapezeMax + 1;
+inline constexpr int kFuzzLeitwerkStationen = kLeitwerkTrapezeMax + 1;
 // The most unknowns of any lattice an input may cause.
 inline constexpr int kFuzzHoechsteUnbekannte = 640;
 
