@@ -361,93 +361,104 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
     fehler_ = "Das Wirbelgitter wäre zu groß (zu viele Stationen oder zu feine Teilung).";
     return;
   }
-  const std::vector<int>& jeIntervall = zuschnitt.jeIntervall;
-  const int tiefe = zuschnitt.groesse.tiefe;
-
-  auto teilungBei = [&](double t) {
-    return m.gleichverteilt ? t : (1 - std::cos(std::numbers::pi * t)) / 2;
-  };
-  auto belegen = [&](const WirbelFlaeche& f, const Verlauf& v, double dx, bool leitwerk,
-                     int& anzahl) {
-    for (std::size_t i = 0; i < Intervalle(f, knoten); ++i) {
-      const double sa = knoten[i], l = knoten[i + 1] - knoten[i];
-      const int n = jeIntervall[i];
-      for (int k = 0; k < n; ++k) {
-        const double s0 = sa + l * teilungBei(double(k) / n);
-        const double s1 = sa + l * teilungBei(double(k + 1) / n);
-        const double sm = sa + l * teilungBei((k + 0.5) / n);
-        const Schnitt q0 = SchnittBei(f, s0), q1 = SchnittBei(f, s1), qm = SchnittBei(f, sm);
-        const double winkel = v.Winkel(sm);
-        const Vektor p0 = v.Punkt(s0, 0), p1 = v.Punkt(s1, 0), pm = v.Punkt(sm, 0);
-        WirbelStreifen st;
-        st.leitwerk = leitwerk;
-        st.y = pm.y;
-        st.z = pm.z;
-        st.breite = s1 - s0;
-        st.breiteY = p1.y - p0.y;
-        st.tiefe = qm.tiefe;
-        st.vorderkante = dx + qm.vorderkante;
-        st.neigung = winkel;
-        for (int j = 0; j < tiefe; ++j) {
-          Panel p;
-          p.ax = dx + q0.vorderkante + (j + 0.25) / tiefe * q0.tiefe;
-          p.ay = p0.y;
-          p.az = p0.z;
-          p.bx = dx + q1.vorderkante + (j + 0.25) / tiefe * q1.tiefe;
-          p.by = p1.y;
-          p.bz = p1.z;
-          p.kx = dx + qm.vorderkante + (j + 0.75) / tiefe * qm.tiefe;
-          p.ky = pm.y;
-          p.kz = pm.z;
-          p.ny = winkel == 0 ? 0 : -std::sin(winkel);
-          p.nz = winkel == 0 ? 1 : std::cos(winkel);
-          p.breiteY = st.breiteY;
-          p.flaeche = (s1 - s0) * (q0.tiefe + q1.tiefe) / 2 / tiefe;
-          p.streifen = static_cast<int>(streifen_.size());
-          p.leitwerk = leitwerk;
-          panels_.push_back(p);
-        }
-        streifen_.push_back(st);
-        ++anzahl;
-      }
-    }
-  };
-  belegen(m.fluegel, Verlauf(m.fluegel, m.vFormFluegel, 0), 0, false, groesse_.streifenFluegel);
+  const Aufteilung aufteilung{knoten, zuschnitt.jeIntervall, zuschnitt.groesse.tiefe,
+                              m.gleichverteilt};
+  FlaecheBelegen(m.fluegel, m.vFormFluegel, 0, 0, false, aufteilung, groesse_.streifenFluegel);
   if (m.leitwerk) {
     flaecheLeitwerk_ = Flaeche(*m.leitwerk);
     const std::vector<double> vWinkel(m.leitwerk->stationen.size(), m.vWinkelLeitwerk);
     leitwerkFlach_ = m.vWinkelLeitwerk == 0;
-    belegen(*m.leitwerk, Verlauf(*m.leitwerk, vWinkel, m.leitwerksHoehe), m.abstand, true,
-            groesse_.streifenLeitwerk);
+    FlaecheBelegen(*m.leitwerk, vWinkel, m.leitwerksHoehe, m.abstand, true, aufteilung,
+                   groesse_.streifenLeitwerk);
   }
-  groesse_.tiefe = tiefe;
-  if (m.ohneSymmetrie) {
-    // The left half as unknowns of their own; its bound legs run left to right as well.
-    const std::size_t rechts = panels_.size();
-    for (std::size_t i = 0; i < rechts; ++i) {
-      Panel p = panels_[i];
-      p.ax = panels_[i].bx;
-      p.ay = -panels_[i].by;
-      p.az = panels_[i].bz;
-      p.bx = panels_[i].ax;
-      p.by = -panels_[i].ay;
-      p.bz = panels_[i].az;
-      p.ky = -panels_[i].ky;
-      p.ny = -panels_[i].ny;
-      panels_.push_back(p);
-    }
-  }
+  groesse_.tiefe = aufteilung.tiefe;
+  if (m.ohneSymmetrie) LinkeHaelfteAnfuegen();
   const int n = static_cast<int>(panels_.size());
   groesse_.unbekannte = n;
 
   const double laenge = std::max(knoten.back(), 1.0);
   kern2_ = (1e-9 * laenge) * (1e-9 * laenge);
   einfluss_.resize(n, n);
-  Einfluesse(!m.ohneSymmetrie, tiefe);
+  Einfluesse(!m.ohneSymmetrie, aufteilung.tiefe);
+  SymmetrieebeneFesthalten();
+  zerlegung_.emplace(einfluss_);
+}
+
+void WirbelgitterLoeser::FlaecheBelegen(const WirbelFlaeche& f,
+                                        const std::vector<double>& winkelGrad, double z0, double dx,
+                                        bool leitwerk, const Aufteilung& a, int& anzahl) {
+  const Verlauf v(f, winkelGrad, z0);
+  const std::vector<double>& knoten = a.knoten;
+  const int tiefe = a.tiefe;
+  auto teilungBei = [&](double t) {
+    return a.gleichverteilt ? t : (1 - std::cos(std::numbers::pi * t)) / 2;
+  };
+  for (std::size_t i = 0; i < Intervalle(f, knoten); ++i) {
+    const double sa = knoten[i], l = knoten[i + 1] - knoten[i];
+    const int n = a.jeIntervall[i];
+    for (int k = 0; k < n; ++k) {
+      const double s0 = sa + l * teilungBei(double(k) / n);
+      const double s1 = sa + l * teilungBei(double(k + 1) / n);
+      const double sm = sa + l * teilungBei((k + 0.5) / n);
+      const Schnitt q0 = SchnittBei(f, s0), q1 = SchnittBei(f, s1), qm = SchnittBei(f, sm);
+      const double winkel = v.Winkel(sm);
+      const Vektor p0 = v.Punkt(s0, 0), p1 = v.Punkt(s1, 0), pm = v.Punkt(sm, 0);
+      WirbelStreifen st;
+      st.leitwerk = leitwerk;
+      st.y = pm.y;
+      st.z = pm.z;
+      st.breite = s1 - s0;
+      st.breiteY = p1.y - p0.y;
+      st.tiefe = qm.tiefe;
+      st.vorderkante = dx + qm.vorderkante;
+      st.neigung = winkel;
+      for (int j = 0; j < tiefe; ++j) {
+        Panel p;
+        p.ax = dx + q0.vorderkante + (j + 0.25) / tiefe * q0.tiefe;
+        p.ay = p0.y;
+        p.az = p0.z;
+        p.bx = dx + q1.vorderkante + (j + 0.25) / tiefe * q1.tiefe;
+        p.by = p1.y;
+        p.bz = p1.z;
+        p.kx = dx + qm.vorderkante + (j + 0.75) / tiefe * qm.tiefe;
+        p.ky = pm.y;
+        p.kz = pm.z;
+        p.ny = winkel == 0 ? 0 : -std::sin(winkel);
+        p.nz = winkel == 0 ? 1 : std::cos(winkel);
+        p.breiteY = st.breiteY;
+        p.flaeche = (s1 - s0) * (q0.tiefe + q1.tiefe) / 2 / tiefe;
+        p.streifen = static_cast<int>(streifen_.size());
+        p.leitwerk = leitwerk;
+        panels_.push_back(p);
+      }
+      streifen_.push_back(st);
+      ++anzahl;
+    }
+  }
+}
+
+void WirbelgitterLoeser::LinkeHaelfteAnfuegen() {
+  // The left half as unknowns of their own; its bound legs run left to right as well.
+  const std::size_t rechts = panels_.size();
+  for (std::size_t i = 0; i < rechts; ++i) {
+    Panel p = panels_[i];
+    p.ax = panels_[i].bx;
+    p.ay = -panels_[i].by;
+    p.az = panels_[i].bz;
+    p.bx = panels_[i].ax;
+    p.by = -panels_[i].ay;
+    p.bz = panels_[i].az;
+    p.ky = -panels_[i].ky;
+    p.ny = -panels_[i].ny;
+    panels_.push_back(p);
+  }
+}
+
+void WirbelgitterLoeser::SymmetrieebeneFesthalten() {
   // Panels in the plane of symmetry (the halves of a tail at 90 degrees, which stand on each
   // other) carry no load in symmetric flow; their horseshoe and its image cancel, and their
   // circulation is held at zero.
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < static_cast<int>(panels_.size()); ++i) {
     const Panel& p = panels_[i];
     if (p.ay != 0 || p.by != 0 || p.ky != 0) continue;
     einfluss_.row(i).setZero();
@@ -455,7 +466,6 @@ WirbelgitterLoeser::WirbelgitterLoeser(const WirbelgitterModell& m, Gitterteilun
     einfluss_(i, i) = 1;
     panels_[i].inSymmetrieebene = true;
   }
-  zerlegung_.emplace(einfluss_);
 }
 
 namespace {

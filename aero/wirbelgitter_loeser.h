@@ -119,6 +119,19 @@ class WirbelgitterLoeser {
     bool inSymmetrieebene = false;
   };
 
+  // The shared spanwise grid of both surfaces and the division along it.
+  struct Aufteilung {
+    const std::vector<double>& knoten;
+    const std::vector<int>& jeIntervall;
+    int tiefe;
+    bool gleichverteilt;
+  };
+  // The strips and panels of one surface, its stations bent by `winkelGrad` (degrees per
+  // trapezoid) from the height z0, moved back by dx.
+  void FlaecheBelegen(const WirbelFlaeche& f, const std::vector<double>& winkelGrad, double z0,
+                      double dx, bool leitwerk, const Aufteilung& a, int& anzahl);
+  void LinkeHaelfteAnfuegen();
+  void SymmetrieebeneFesthalten();
   void Einfluesse(bool gespiegelt, int tiefe);
   double Vertikal(int i, int j) const;
 

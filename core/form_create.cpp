@@ -33,7 +33,7 @@ void FormCreate(Form& form) {
   form.SetZelle(kErgebnisGitter, 1, 4, "mm");
   form.SetMarkierung(kErgebnisGitter, std::nullopt);
   // The single-precision 0.1 times the column, formed in extended precision: "0.1" .. "1.2".
-  for (int c = 1; c <= 12; ++c)
+  for (int c = 1; c <= kTrimmGitterSpalten; ++c)
     form.SetZelle(kTrimmGitter, c, 0, Anfang(FormatFixed(c * Real(0.1f), 2, 1), 3));
   form.SetZelle(kTrimmGitter, 0, 0, "ca");
   form.SetZelle(kTrimmGitter, 0, 1, "SP");

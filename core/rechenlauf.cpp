@@ -23,7 +23,7 @@ float ZelleLesen(const Form& form, std::string_view grid, int col, int row) {
 // Reads a station count; a count the station arrays cannot hold is an input error.
 int AnzahlLesen(const Form& form, std::string_view edit) {
   const int n = ParseCount(form.Text(edit));
-  if (n < 0 || n > 4) throw Fehler(kEingabeFehler);
+  if (n < 0 || n > Zustand::kSpitze) throw Fehler(kEingabeFehler);
   return n;
 }
 
@@ -59,12 +59,12 @@ void StationenLeeren(Zustand& z) {
   z.Pfeilung.fill(0);
 }
 
-// Station rows of a station grid: root at row 1, tip at row 2 (index 4), kinks from row 3.
+// Station rows of a station grid: root at row 1, tip at row 2 (index kSpitze), kinks from row 3.
 void StationenLesen(Zustand& z, const Form& form, std::string_view grid, int knickZeilen) {
   z.Profiltiefe[0] = ZelleLesen(form, grid, 2, 1);
-  z.Spannweite[4] = ZelleLesen(form, grid, 1, 2);
-  z.Profiltiefe[4] = ZelleLesen(form, grid, 2, 2);
-  z.Pfeilung[4] = ZelleLesen(form, grid, 3, 2);
+  z.Spannweite[Zustand::kSpitze] = ZelleLesen(form, grid, 1, 2);
+  z.Profiltiefe[Zustand::kSpitze] = ZelleLesen(form, grid, 2, 2);
+  z.Pfeilung[Zustand::kSpitze] = ZelleLesen(form, grid, 3, 2);
   for (int k = 1; k <= knickZeilen; ++k) {
     z.Spannweite[k] = ZelleLesen(form, grid, 1, k + 2);
     z.Profiltiefe[k] = ZelleLesen(form, grid, 2, k + 2);
@@ -74,9 +74,9 @@ void StationenLesen(Zustand& z, const Form& form, std::string_view grid, int kni
 
 void SpitzeKopieren(Zustand& z) {
   const int n = z.AnzahlTrapeze;
-  z.Spannweite[n] = z.Spannweite[4];
-  z.Profiltiefe[n] = z.Profiltiefe[4];
-  z.Pfeilung[n] = z.Pfeilung[4];
+  z.Spannweite[n] = z.Spannweite[Zustand::kSpitze];
+  z.Profiltiefe[n] = z.Profiltiefe[Zustand::kSpitze];
+  z.Pfeilung[n] = z.Pfeilung[Zustand::kSpitze];
 }
 
 void FluegelLesen(Zustand& z, const Form& form) {
@@ -84,7 +84,7 @@ void FluegelLesen(Zustand& z, const Form& form) {
   z.Durchgang = 1;
   z.AnzahlTrapeze = AnzahlLesen(form, kAnzahlFluegel);
   StationenLesen(z, form, kFluegelGitter, 3);
-  z.ergebnis.SpannweiteF = z.Spannweite[4];
+  z.ergebnis.SpannweiteF = z.Spannweite[Zustand::kSpitze];
   SpitzeKopieren(z);
 }
 
@@ -98,7 +98,7 @@ void LeitwerkLesen(Zustand& z, const Form& form) {
   z.Durchgang = 0;
   z.AnzahlTrapeze = AnzahlLesen(form, kAnzahlLeitwerk);
   StationenLesen(z, form, kLeitwerkGitter, 1);
-  z.ergebnis.SpannweiteHLW = z.Spannweite[4];
+  z.ergebnis.SpannweiteHLW = z.Spannweite[Zustand::kSpitze];
   SpitzeKopieren(z);
 }
 

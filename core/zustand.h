@@ -27,11 +27,14 @@ struct Ergebnis {
 };
 
 struct Zustand {
-  // Stations of the surface being processed: 0 root, 1..N-1 kinks, N tip (also held at 4).
+  // Where the station arrays keep the tip as read from the grid; also the most trapezoids
+  // they hold.
+  static constexpr int kSpitze = 4;
+  // Stations of the surface being processed: 0 root, 1..N-1 kinks, N tip (also held at kSpitze).
   // Spannweite is the full span at the station.
-  std::array<float, 5> Spannweite{};
-  std::array<float, 5> Profiltiefe{};
-  std::array<float, 5> Pfeilung{};
+  std::array<float, kSpitze + 1> Spannweite{};
+  std::array<float, kSpitze + 1> Profiltiefe{};
+  std::array<float, kSpitze + 1> Pfeilung{};
   int AnzahlTrapeze = 0;
   int Durchgang = 0;  // 1: wing pass, anything else: tail pass
 

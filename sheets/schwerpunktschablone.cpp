@@ -110,17 +110,11 @@ void Passmarke(BlattSeite& s, double x, double y) {
   s.linien.push_back({x - 60, y, x + 60, y, 3, blattfarben::kPassmarke});
 }
 
-}  // namespace
-
-std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Seitenmass& mass) {
-  if (!d.stand.letzter) throw Fehler(kKeinLauf);
-  const Grundriss& g = *d.stand.letzter;
+// The classic neutral point, the lattice's, both ends of the rib: one label row each, in the
+// order their rows run down the page.
+std::vector<Marke> MarkenVon(const DatenblattDaten& d, const Grundriss& g,
+                             const Empfehlung& empfehlung, double tiefe, double seitenBreite) {
   const double tiefeMm = g.fluegel.tiefe[0];
-  if (!(tiefeMm > 0) || !std::isfinite(tiefeMm))
-    throw Fehler("Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.");
-  const double tiefe = 10 * tiefeMm;
-
-  const Empfehlung empfehlung = EmpfehlungVon(g);
   std::vector<Marke> marken{{0, "Vorderkante (Nase) 0 mm"}};
   // The classic neutral point of the kind (a canard has none: the methods know no tail ahead).
   if (empfehlung.art != Modellart::Ente) {
@@ -140,166 +134,234 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
   // comes first, then the others from the front: each mark's line runs down from its label,
   // and the labels below it start further back.
   std::stable_sort(marken.begin(), marken.end(), [&](const Marke& a, const Marke& b) {
-    const bool linksA = !RechtsDavon(kLinks + a.x, a.text, mass.breite);
-    const bool linksB = !RechtsDavon(kLinks + b.x, b.text, mass.breite);
+    const bool linksA = !RechtsDavon(kLinks + a.x, a.text, seitenBreite);
+    const bool linksB = !RechtsDavon(kLinks + b.x, b.text, seitenBreite);
     if (linksA != linksB) return linksA;
     return a.x < b.x;
   });
-  // The recommended range; none (an empty band) for a canard without lattice figures.
-  const auto& bereich = empfehlung.bereich;
-  const double bandVorn =
-      bereich ? 10 * static_cast<double>(std::min(bereich->vorn, bereich->hinten)) : 0;
-  const double bandHinten =
-      bereich ? 10 * static_cast<double>(std::max(bereich->vorn, bereich->hinten)) : 0;
+  return marken;
+}
 
+// Everything the pieces share: the marks, the band, the extent cut into pieces, the heights of
+// the rows and the texts. Lengths in 0.1 mm, x behind the rib's leading edge.
+struct Schablone {
+  double tiefeMm = 0, tiefe = 0;
+  std::vector<Marke> marken;
+  std::optional<SchwerpunktBereich> bereich;
+  double bandVorn = 0, bandHinten = 0;
+  double xMin = 0, xMax = 0;
+  double nutzbar = 0, schritt = 0;  // a piece's width on the page, the step between pieces
+  int seiten = 0;
+  std::vector<BlattPunkt> kontur;
+  // Heights: label rows (one per mark, one for the joins), the rib with the band, the
+  // division, the band's label, the lower pass marks; the scale bar at the foot of the page.
+  double fugenReihe = 0, oben = 0, sehneY = 0, unten = 0, teilungY = 0, bandTextY = 0, passY = 0,
+         massY = 0;
+  std::string profilText, bereichText;
+};
+
+// The pieces the template is cut into; refused when the page is too narrow or the template
+// would take too many pages.
+void StueckeTeilen(Schablone& t, const Seitenmass& mass) {
   // The template covers the rib and every mark, whichever lies further out.
-  double xMin = std::min(0.0, bandVorn), xMax = std::max(tiefe, bandHinten);
-  for (const Marke& m : marken) {
-    xMin = std::min(xMin, m.x);
-    xMax = std::max(xMax, m.x);
+  t.xMin = std::min(0.0, t.bandVorn);
+  t.xMax = std::max(t.tiefe, t.bandHinten);
+  for (const Marke& m : t.marken) {
+    t.xMin = std::min(t.xMin, m.x);
+    t.xMax = std::max(t.xMax, m.x);
   }
-  const double nutzbar = mass.breite - kLinks - kRechts;
-  if (!(nutzbar > 3 * kUeberlappung) || !std::isfinite(xMin) || !std::isfinite(xMax))
+  t.nutzbar = mass.breite - kLinks - kRechts;
+  if (!(t.nutzbar > 3 * kUeberlappung) || !std::isfinite(t.xMin) || !std::isfinite(t.xMax))
     throw Fehler("Die Seite ist zu schmal für die Schwerpunktschablone.");
-  const double schritt = nutzbar - kUeberlappung;
-  const double laenge = xMax - xMin;
-  const double stuecke = laenge <= nutzbar ? 1 : 1 + std::ceil((laenge - nutzbar) / schritt);
+  t.schritt = t.nutzbar - kUeberlappung;
+  const double laenge = t.xMax - t.xMin;
+  const double stuecke = laenge <= t.nutzbar ? 1 : 1 + std::ceil((laenge - t.nutzbar) / t.schritt);
   if (stuecke > kHoechsteSchablonenSeiten)
-    throw Fehler("Die Schwerpunktschablone reicht von " + Mm(xMin / 10) + " bis " + Mm(xMax / 10) +
-                 " und bräuchte " + FormatFixed(stuecke, 0, 0) +
+    throw Fehler("Die Schwerpunktschablone reicht von " + Mm(t.xMin / 10) + " bis " +
+                 Mm(t.xMax / 10) + " und bräuchte " + FormatFixed(stuecke, 0, 0) +
                  " Seiten; gedruckt werden höchstens " + std::to_string(kHoechsteSchablonenSeiten) +
                  ".");
-  const int seiten = static_cast<int>(stuecke);
+  t.seiten = static_cast<int>(stuecke);
+}
 
-  // Heights: label rows (one per mark, one for the joins), the rib with the band, the division,
-  // the band's label, the lower pass marks; the scale bar at the foot of the page.
-  const std::vector<BlattPunkt> kontur = Rippe(d.profil, tiefe);
+void ZeilenSetzen(Schablone& t, const Seitenmass& mass) {
   double ueber = 0, unter = 0;
-  for (const BlattPunkt& p : kontur) {
+  for (const BlattPunkt& p : t.kontur) {
     ueber = std::max(ueber, p.y);
     unter = std::max(unter, -p.y);
   }
-  const double fugenReihe = kErsteReihe + kReihe * static_cast<double>(marken.size());
-  const double oben = fugenReihe + kReihe + 40;
-  const double sehneY = oben + std::max(ueber, 60.0) + 40;
-  const double unten = sehneY + std::max(unter, 60.0) + 40;
-  const double teilungY = unten + 40;
-  const double bandTextY = teilungY + 110;
-  const double passY = bandTextY + 150;
-  const double massY = mass.hoehe - 70;
+  t.fugenReihe = kErsteReihe + kReihe * static_cast<double>(t.marken.size());
+  t.oben = t.fugenReihe + kReihe + 40;
+  t.sehneY = t.oben + std::max(ueber, 60.0) + 40;
+  t.unten = t.sehneY + std::max(unter, 60.0) + 40;
+  t.teilungY = t.unten + 40;
+  t.bandTextY = t.teilungY + 110;
+  t.passY = t.bandTextY + 150;
+  t.massY = mass.hoehe - 70;
+}
 
-  const std::string profilText =
-      !kontur.empty()
+Schablone SchabloneVon(const DatenblattDaten& d, const Seitenmass& mass) {
+  if (!d.stand.letzter) throw Fehler(kKeinLauf);
+  const Grundriss& g = *d.stand.letzter;
+  Schablone t;
+  t.tiefeMm = g.fluegel.tiefe[0];
+  if (!(t.tiefeMm > 0) || !std::isfinite(t.tiefeMm))
+    throw Fehler("Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.");
+  t.tiefe = 10 * t.tiefeMm;
+
+  const Empfehlung empfehlung = EmpfehlungVon(g);
+  t.marken = MarkenVon(d, g, empfehlung, t.tiefe, mass.breite);
+  // The recommended range; none (an empty band) for a canard without lattice figures.
+  t.bereich = empfehlung.bereich;
+  const auto& bereich = t.bereich;
+  t.bandVorn = bereich ? 10 * static_cast<double>(std::min(bereich->vorn, bereich->hinten)) : 0;
+  t.bandHinten = bereich ? 10 * static_cast<double>(std::max(bereich->vorn, bereich->hinten)) : 0;
+  StueckeTeilen(t, mass);
+  t.kontur = Rippe(d.profil, t.tiefe);
+  ZeilenSetzen(t, mass);
+
+  t.profilText =
+      !t.kontur.empty()
           ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
           : std::string("ohne Profilkontur: die Sehne allein");
   const char* npName = empfehlung.quelle == NeutralpunktQuelle::Russow         ? "NP nach Rußow"
                        : empfehlung.quelle == NeutralpunktQuelle::Wirbelgitter ? "NP Wirbelgitter"
                                                                                : "NP des Flügels";
-  const std::string bereichText =
-      bereich ? "Schwerpunktbereich " + Mm(bandVorn / 10) + " bis " + Mm(bandHinten / 10) + " (" +
-                    std::to_string(bereich->hintenProzent) + " bis " +
-                    std::to_string(bereich->vornProzent) + " % der mittleren Flügeltiefe vor dem " +
-                    npName + ")"
-              : "Kein Schwerpunktbereich: " + empfehlung.grund;
+  t.bereichText = bereich
+                      ? "Schwerpunktbereich " + Mm(t.bandVorn / 10) + " bis " +
+                            Mm(t.bandHinten / 10) + " (" + std::to_string(bereich->hintenProzent) +
+                            " bis " + std::to_string(bereich->vornProzent) +
+                            " % der mittleren Flügeltiefe vor dem " + npName + ")"
+                      : "Kein Schwerpunktbereich: " + empfehlung.grund;
+  return t;
+}
 
+// Piece k of the template: from `anfang` to `ende` on the rib, drawn from kLinks on the page.
+struct Stueck {
+  int k = 0;
+  double anfang = 0, ende = 0;
+  double px(double x) const { return kLinks + (x - anfang); }
+  bool sichtbar(double x) const { return x >= anfang && x <= ende; }
+};
+
+void KopfSetzen(BlattSeite& s, const Schablone& t, const Stueck& st, const DatenblattDaten& d,
+                const Seitenmass& mass) {
+  s.texte.push_back({0, 0, 0.7 * mass.breite, 55,
+                     "Schwerpunktschablone " +
+                         (d.modellname.empty() ? std::string("(Modell ohne Namen)") : d.modellname),
+                     true});
+  s.texte.push_back(
+      {0.7 * mass.breite, 10, 0.3 * mass.breite, kText, d.datum, false, Ausrichtung::Rechts});
+  s.texte.push_back({0, 75, 0.75 * mass.breite, kText,
+                     "Wurzelrippe 1:1, Profiltiefe " + Mm(t.tiefeMm) + ", " + t.profilText});
+  if (t.seiten > 1)
+    s.texte.push_back({0.75 * mass.breite, 75, 0.25 * mass.breite, kText,
+                       "Seite " + std::to_string(st.k + 1) + " von " + std::to_string(t.seiten),
+                       true, Ausrichtung::Rechts});
+  s.texte.push_back(
+      {0, 122, mass.breite, kKlein,
+       d.stand.spaeterFehler
+           ? "Aus der letzten gelungenen Rechnung; die letzte Rechnung brachte einen Fehler."
+           : "Lagen in mm hinter der Vorderkante. Vor dem Ausschneiden den Maßstab prüfen.",
+       false, Ausrichtung::Links, blattfarben::kGrau});
+}
+
+// The band (under everything), the rib's contour and chord, and the marks with their labels.
+void RippeSetzen(BlattSeite& s, const Schablone& t, const Stueck& st, const Seitenmass& mass) {
+  const double bandL = std::max(t.bandVorn, st.anfang), bandR = std::min(t.bandHinten, st.ende);
+  if (bandL < bandR) {
+    s.flaechen.push_back({st.px(bandL), t.oben, bandR - bandL, t.unten - t.oben});
+    s.texte.push_back(Beschriftung(st.px(bandL) - 8, t.bandTextY, t.bereichText,
+                                   blattfarben::kBereichRand, mass.breite, kKlein));
+  } else if (!t.bereich && st.k == 0) {
+    s.texte.push_back(Beschriftung(st.px(std::max(0.0, st.anfang)), t.bandTextY, t.bereichText,
+                                   blattfarben::kBereichRand, mass.breite, kKlein));
+  }
+  for (double x : {t.bandVorn, t.bandHinten})
+    if (t.bereich && st.sichtbar(x))
+      s.linien.push_back({st.px(x), t.oben, st.px(x), t.unten, 3, blattfarben::kBereichRand});
+
+  for (auto& teil : ImStreifen(t.kontur, st.anfang, st.ende)) {
+    BlattKontur linie;
+    for (const BlattPunkt& p : teil) linie.punkte.push_back({st.px(p.x), t.sehneY - p.y});
+    s.konturen.push_back(std::move(linie));
+  }
+  const double sehneL = std::max(0.0, st.anfang), sehneR = std::min(t.tiefe, st.ende);
+  if (sehneL < sehneR) s.linien.push_back({st.px(sehneL), t.sehneY, st.px(sehneR), t.sehneY, 2});
+
+  for (std::size_t i = 0; i < t.marken.size(); ++i) {
+    const Marke& m = t.marken[i];
+    if (!st.sichtbar(m.x)) continue;
+    const double reihe = kErsteReihe + kReihe * static_cast<double>(i);
+    s.linien.push_back(
+        {st.px(m.x), reihe + kText + 4, st.px(m.x), t.unten + 20, m.staerke, m.farbe});
+    s.texte.push_back(Beschriftung(st.px(m.x), reihe, m.text, m.farbe, mass.breite));
+  }
+}
+
+// The division in mm from the leading edge, numbered every 50 mm.
+void TeilungSetzen(BlattSeite& s, const Schablone& t, const Stueck& st) {
+  const double teilL = std::max(t.xMin, st.anfang), teilR = std::min(t.xMax, st.ende);
+  s.linien.push_back(
+      {st.px(teilL), t.teilungY, st.px(teilR), t.teilungY, 2, blattfarben::kHellgrau});
+  for (double x = std::ceil(teilL / 100) * 100; x <= teilR; x += 100) {
+    const bool fuenfzig = std::fmod(std::fabs(x), 500) < 1;
+    s.linien.push_back({st.px(x), t.teilungY, st.px(x), t.teilungY + (fuenfzig ? 45 : 25), 2,
+                        blattfarben::kHellgrau});
+    if (fuenfzig)
+      s.texte.push_back({st.px(x) - 100, t.teilungY + 50, 200, kKlein, FormatFixed(x / 10, 0, 0),
+                         false, Ausrichtung::Mitte, blattfarben::kGrau});
+  }
+}
+
+// Where this piece meets its neighbours.
+void FugenSetzen(BlattSeite& s, const Schablone& t, const Stueck& st) {
+  if (st.k + 1 < t.seiten) {
+    const double fuge = st.anfang + t.schritt;
+    s.linien.push_back({st.px(fuge), t.fugenReihe + kText + 4, st.px(fuge), t.passY + 80, 3,
+                        blattfarben::kGrau, true});
+    s.texte.push_back({st.px(fuge) - 8 - kLabelBreite, t.fugenReihe, kLabelBreite, kText,
+                       "Seite " + std::to_string(st.k + 2) + " hier anlegen", true,
+                       Ausrichtung::Rechts, blattfarben::kGrau});
+    for (double y : {t.sehneY, t.passY}) Passmarke(s, st.px(fuge + kUeberlappung / 2), y);
+  }
+  if (st.k > 0) {
+    s.linien.push_back({st.px(st.anfang), t.fugenReihe + kText + 4, st.px(st.anfang), t.passY + 80,
+                        3, blattfarben::kGrau});
+    s.texte.push_back({st.px(st.anfang) + 8, t.fugenReihe, kLabelBreite, kText,
+                       "hier abschneiden, an Seite " + std::to_string(st.k) + " anlegen", true,
+                       Ausrichtung::Links, blattfarben::kGrau});
+    for (double y : {t.sehneY, t.passY}) Passmarke(s, st.px(st.anfang + kUeberlappung / 2), y);
+  }
+}
+
+// The bar to check the printer's scale: 100 mm between the centres of its end ticks.
+void MassstabSetzen(BlattSeite& s, double massY) {
+  s.linien.push_back({kLinks, massY, kLinks + 1000, massY, 3});
+  for (double x : {kLinks, kLinks + 1000}) s.linien.push_back({x, massY - 40, x, massY + 40, 3});
+  for (int i = 1; i < 10; ++i) {
+    const double x = kLinks + 100 * i;
+    s.linien.push_back({x, massY - (i == 5 ? 30 : 20), x, massY, 2, blattfarben::kHellgrau});
+  }
+  s.texte.push_back({kLinks + 1040, massY - kText / 2, 1500, kText,
+                     "100 mm: nachmessen, ob der Drucker 1:1 druckt"});
+}
+
+}  // namespace
+
+std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Seitenmass& mass) {
+  const Schablone t = SchabloneVon(d, mass);
   std::vector<BlattSeite> blaetter;
-  for (int k = 0; k < seiten; ++k) {
+  for (int k = 0; k < t.seiten; ++k) {
+    const double anfang = t.xMin + k * t.schritt;
+    const Stueck st{k, anfang, anfang + t.nutzbar};
     BlattSeite s;
     s.quer = true;
-    const double anfang = xMin + k * schritt, ende = anfang + nutzbar;
-    const auto px = [&](double x) { return kLinks + (x - anfang); };
-    const auto sichtbar = [&](double x) { return x >= anfang && x <= ende; };
-
-    s.texte.push_back(
-        {0, 0, 0.7 * mass.breite, 55,
-         "Schwerpunktschablone " +
-             (d.modellname.empty() ? std::string("(Modell ohne Namen)") : d.modellname),
-         true});
-    s.texte.push_back(
-        {0.7 * mass.breite, 10, 0.3 * mass.breite, kText, d.datum, false, Ausrichtung::Rechts});
-    s.texte.push_back({0, 75, 0.75 * mass.breite, kText,
-                       "Wurzelrippe 1:1, Profiltiefe " + Mm(tiefeMm) + ", " + profilText});
-    if (seiten > 1)
-      s.texte.push_back({0.75 * mass.breite, 75, 0.25 * mass.breite, kText,
-                         "Seite " + std::to_string(k + 1) + " von " + std::to_string(seiten), true,
-                         Ausrichtung::Rechts});
-    s.texte.push_back(
-        {0, 122, mass.breite, kKlein,
-         d.stand.spaeterFehler
-             ? "Aus der letzten gelungenen Rechnung; die letzte Rechnung brachte einen Fehler."
-             : "Lagen in mm hinter der Vorderkante. Vor dem Ausschneiden den Maßstab prüfen.",
-         false, Ausrichtung::Links, blattfarben::kGrau});
-
-    // The band first, under everything.
-    const double bandL = std::max(bandVorn, anfang), bandR = std::min(bandHinten, ende);
-    if (bandL < bandR) {
-      s.flaechen.push_back({px(bandL), oben, bandR - bandL, unten - oben});
-      s.texte.push_back(Beschriftung(px(bandL) - 8, bandTextY, bereichText,
-                                     blattfarben::kBereichRand, mass.breite, kKlein));
-    } else if (!bereich && k == 0) {
-      s.texte.push_back(Beschriftung(px(std::max(0.0, anfang)), bandTextY, bereichText,
-                                     blattfarben::kBereichRand, mass.breite, kKlein));
-    }
-    for (double x : {bandVorn, bandHinten})
-      if (bereich && sichtbar(x))
-        s.linien.push_back({px(x), oben, px(x), unten, 3, blattfarben::kBereichRand});
-
-    for (auto& teil : ImStreifen(kontur, anfang, ende)) {
-      BlattKontur linie;
-      for (const BlattPunkt& p : teil) linie.punkte.push_back({px(p.x), sehneY - p.y});
-      s.konturen.push_back(std::move(linie));
-    }
-    const double sehneL = std::max(0.0, anfang), sehneR = std::min(tiefe, ende);
-    if (sehneL < sehneR) s.linien.push_back({px(sehneL), sehneY, px(sehneR), sehneY, 2});
-
-    for (std::size_t i = 0; i < marken.size(); ++i) {
-      const Marke& m = marken[i];
-      if (!sichtbar(m.x)) continue;
-      const double reihe = kErsteReihe + kReihe * static_cast<double>(i);
-      s.linien.push_back({px(m.x), reihe + kText + 4, px(m.x), unten + 20, m.staerke, m.farbe});
-      s.texte.push_back(Beschriftung(px(m.x), reihe, m.text, m.farbe, mass.breite));
-    }
-
-    // The division in mm from the leading edge, numbered every 50 mm.
-    const double teilL = std::max(xMin, anfang), teilR = std::min(xMax, ende);
-    s.linien.push_back({px(teilL), teilungY, px(teilR), teilungY, 2, blattfarben::kHellgrau});
-    for (double x = std::ceil(teilL / 100) * 100; x <= teilR; x += 100) {
-      const bool fuenfzig = std::fmod(std::fabs(x), 500) < 1;
-      s.linien.push_back(
-          {px(x), teilungY, px(x), teilungY + (fuenfzig ? 45 : 25), 2, blattfarben::kHellgrau});
-      if (fuenfzig)
-        s.texte.push_back({px(x) - 100, teilungY + 50, 200, kKlein, FormatFixed(x / 10, 0, 0),
-                           false, Ausrichtung::Mitte, blattfarben::kGrau});
-    }
-
-    // Where this piece meets its neighbours.
-    if (k + 1 < seiten) {
-      const double fuge = anfang + schritt;
-      s.linien.push_back(
-          {px(fuge), fugenReihe + kText + 4, px(fuge), passY + 80, 3, blattfarben::kGrau, true});
-      s.texte.push_back({px(fuge) - 8 - kLabelBreite, fugenReihe, kLabelBreite, kText,
-                         "Seite " + std::to_string(k + 2) + " hier anlegen", true,
-                         Ausrichtung::Rechts, blattfarben::kGrau});
-      for (double y : {sehneY, passY}) Passmarke(s, px(fuge + kUeberlappung / 2), y);
-    }
-    if (k > 0) {
-      s.linien.push_back(
-          {px(anfang), fugenReihe + kText + 4, px(anfang), passY + 80, 3, blattfarben::kGrau});
-      s.texte.push_back({px(anfang) + 8, fugenReihe, kLabelBreite, kText,
-                         "hier abschneiden, an Seite " + std::to_string(k) + " anlegen", true,
-                         Ausrichtung::Links, blattfarben::kGrau});
-      for (double y : {sehneY, passY}) Passmarke(s, px(anfang + kUeberlappung / 2), y);
-    }
-
-    // The bar to check the printer's scale: 100 mm between the centres of its end ticks.
-    s.linien.push_back({kLinks, massY, kLinks + 1000, massY, 3});
-    for (double x : {kLinks, kLinks + 1000}) s.linien.push_back({x, massY - 40, x, massY + 40, 3});
-    for (int i = 1; i < 10; ++i) {
-      const double x = kLinks + 100 * i;
-      s.linien.push_back({x, massY - (i == 5 ? 30 : 20), x, massY, 2, blattfarben::kHellgrau});
-    }
-    s.texte.push_back({kLinks + 1040, massY - kText / 2, 1500, kText,
-                       "100 mm: nachmessen, ob der Drucker 1:1 druckt"});
+    KopfSetzen(s, t, st, d, mass);
+    RippeSetzen(s, t, st, mass);
+    TeilungSetzen(s, t, st);
+    FugenSetzen(s, t, st);
+    MassstabSetzen(s, t.massY);
     blaetter.push_back(std::move(s));
   }
   return blaetter;

@@ -28,6 +28,7 @@ const char* NeutralpunktName(NeutralpunktQuelle q) {
 
 constexpr qreal kUeberstand = 14;      // px the CG band reaches beyond the larger half span
 constexpr qreal kSpaltenAbstand = 16;  // px between a label column and the drawing
+constexpr qreal kFussHoehe = 26;       // px kept below the drawing for the scale bar
 
 }  // namespace
 
@@ -225,6 +226,54 @@ void MassstabSetzen(GrundrissSzene& s, qreal unten) {
   }
 }
 
+// The labels first, with their targets still in model coordinates: the columns' widths decide
+// how much room the drawing gets. Returns the drawing's rectangle between the columns.
+QRectF SpaltenSetzen(GrundrissSzene& s, const Ziele& ziele,
+                     const std::vector<AchsenBeitrag>& beitraege, const QFont& grundschrift,
+                     QRectF zeichnung) {
+  for (const auto& z : ziele.links) s.links.push_back({z.text, {}, QColor(z.farbe)});
+  for (const auto& z : ziele.rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
+  // The layers' labels follow the planform's, in the layers' order; each points at its
+  // position on the axis (set with the scale).
+  for (const AchsenBeitrag& b : beitraege)
+    for (const AchsenText& t : b.texte)
+      (t.rechts ? s.rechts : s.links).push_back({t.text, {}, QColor(t.farbe)});
+  // Each column takes at most a third of the width; a longer label runs under the drawing's
+  // edge rather than pushing the drawing out of the picture.
+  const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
+  const qreal breiteR = std::min(Spaltenbreite(grundschrift, s.rechts), zeichnung.width() / 3);
+  zeichnung.adjust(breiteL + kSpaltenAbstand, 0, -(breiteR + kSpaltenAbstand), 0);
+  s.zeichnung = zeichnung;
+  s.kanteLinks = zeichnung.left() - kSpaltenAbstand / 2;
+  s.kanteRechts = zeichnung.right() + kSpaltenAbstand / 2;
+  return zeichnung;
+}
+
+// The wing's (and the tail's) outline, clipped to the frame.
+void FlaechenSetzen(GrundrissSzene& s, const Grundriss& g, bool mitLeitwerk) {
+  const Abbildung& a = s.abbildung;
+  const Ausschnitt ausschnitt(s.rahmen);
+  const auto flaeche = [&](const Flaeche& f, Real versatz, QRgb fuellung, QRgb rand) {
+    QPolygonF umriss;
+    for (const Punkt& punkt : Umriss(f, versatz)) umriss << a(punkt.x, punkt.y);
+    umriss = ausschnitt.Flaeche(umriss);
+    if (!umriss.isEmpty()) s.flaechen.push_back({umriss, fuellung, rand});
+  };
+  flaeche(g.fluegel, 0, farben::kFluegel, farben::kFluegelRand);
+  if (mitLeitwerk) flaeche(g.leitwerk, g.abstand, farben::kLeitwerk, farben::kLeitwerkRand);
+}
+
+// A short tick across the axis at each neutral point of the left column.
+void NpMarkenSetzen(GrundrissSzene& s, const Ziele& ziele) {
+  const Ausschnitt ausschnitt(s.rahmen);
+  for (const Ziel& z : ziele.links) {
+    if (z.amBandrand) continue;
+    const QPointF punkt = s.abbildung(z.x, 0);
+    if (const auto marke = ausschnitt.Strecke(punkt + QPointF(-10, 0), punkt + QPointF(10, 0)))
+      s.npMarken.push_back(*marke);
+  }
+}
+
 }  // namespace
 
 GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahmen,
@@ -237,7 +286,6 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     return s;
   }
   const Grundriss& g = *stand.letzter;
-  const Ausschnitt ausschnitt(rahmen);
   const bool mitLeitwerk = ModellartVon(g) == Modellart::MitLeitwerk;
   const Empfehlung empfehlung = EmpfehlungVon(g);
 
@@ -247,56 +295,23 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
     frei.setTop(rahmen.top() + HinweisHoehe(grundschrift, rahmen, *s.hinweis) + kRand);
   }
   frei = KopfSetzen(s, g, empfehlung, frei, QFontMetricsF(Schrift(grundschrift, kSchriftKlein)));
-  const qreal fussHoehe = 26;
-  QRectF zeichnung(frei.left(), frei.top(), frei.width(), frei.height() - fussHoehe);
-
-  // The labels first, with their targets still in model coordinates: the columns' widths
-  // decide how much room the drawing gets.
   const Ziele ziele = PlanformZiele(g, empfehlung);
-  for (const auto& z : ziele.links) s.links.push_back({z.text, {}, QColor(z.farbe)});
-  for (const auto& z : ziele.rechts) s.rechts.push_back({z.text, {}, QColor(z.farbe)});
-  // The layers' labels follow the planform's, in the layers' order; each points at its
-  // position on the axis (set with the scale below).
-  for (const AchsenBeitrag& b : beitraege)
-    for (const AchsenText& t : b.texte)
-      (t.rechts ? s.rechts : s.links).push_back({t.text, {}, QColor(t.farbe)});
-  // Each column takes at most a third of the width; a longer label runs under the drawing's
-  // edge rather than pushing the drawing out of the picture.
-  const qreal breiteL = std::min(Spaltenbreite(grundschrift, s.links), zeichnung.width() / 3);
-  const qreal breiteR = std::min(Spaltenbreite(grundschrift, s.rechts), zeichnung.width() / 3);
-  zeichnung.adjust(breiteL + kSpaltenAbstand, 0, -(breiteR + kSpaltenAbstand), 0);
-  s.zeichnung = zeichnung;
+  const QRectF zeichnung =
+      SpaltenSetzen(s, ziele, beitraege, grundschrift,
+                    QRectF(frei.left(), frei.top(), frei.width(), frei.height() - kFussHoehe));
 
   Ausdehnung aus = AusdehnungVon(g);
-  const Abbildung a = AbbildungFuer(aus, beitraege, zeichnung);
-  s.massstab = a.massstab;
-  s.abbildung = a;
-
-  const auto flaeche = [&](const Flaeche& f, Real versatz, QRgb fuellung, QRgb rand) {
-    QPolygonF umriss;
-    for (const Punkt& punkt : Umriss(f, versatz)) umriss << a(punkt.x, punkt.y);
-    umriss = ausschnitt.Flaeche(umriss);
-    if (!umriss.isEmpty()) s.flaechen.push_back({umriss, fuellung, rand});
-  };
-  flaeche(g.fluegel, 0, farben::kFluegel, farben::kFluegelRand);
-  if (mitLeitwerk) flaeche(g.leitwerk, g.abstand, farben::kLeitwerk, farben::kLeitwerkRand);
-
+  s.abbildung = AbbildungFuer(aus, beitraege, zeichnung);
+  s.massstab = s.abbildung.massstab;
+  FlaechenSetzen(s, g, mitLeitwerk);
   // The model's axis, a little beyond both ends.
-  s.achse =
-      ausschnitt.Strecke(a(aus.xMin, 0) + QPointF(0, -kRand), a(aus.xMax, 0) + QPointF(0, kRand));
+  s.achse = Ausschnitt(rahmen).Strecke(s.abbildung(aus.xMin, 0) + QPointF(0, -kRand),
+                                       s.abbildung(aus.xMax, 0) + QPointF(0, kRand));
   BandSetzen(s, empfehlung, aus.yMax);
   ZieleSetzen(s, ziele, beitraege);
-  s.kanteLinks = zeichnung.left() - kSpaltenAbstand / 2;
-  s.kanteRechts = zeichnung.right() + kSpaltenAbstand / 2;
-
   TiefeSetzen(s, g.fluegel, 0, g.mittlTiefeF, g.npF);
   if (mitLeitwerk) TiefeSetzen(s, g.leitwerk, g.abstand, g.mittlTiefeHLW, g.npHLW);
-  for (const Ziel& z : ziele.links) {
-    if (z.amBandrand) continue;
-    const QPointF punkt = a(z.x, 0);
-    if (const auto marke = ausschnitt.Strecke(punkt + QPointF(-10, 0), punkt + QPointF(10, 0)))
-      s.npMarken.push_back(*marke);
-  }
+  NpMarkenSetzen(s, ziele);
   MassstabSetzen(s, frei.bottom());
   return s;
 }
