@@ -44,9 +44,9 @@ std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder
       throw Fehler(*befund.fehler);
     }
     daten.konturHinweis = befund.hinweis;
-    felder.cm0(FormatFixed(Momentenbeiwert(daten), 6, 4));
+    felder.cm0(Momentenbeiwert(daten));
     werteGeschrieben = true;
-    felder.a0(FormatFixed(Nullauftriebswinkel(daten), 5, 3));
+    felder.a0(Nullauftriebswinkel(daten));
   });
   // A refused file, or one whose cm0 could not be computed, leaves cm0 and a0 as they were:
   // Edit4 gets back the name they belong to.
@@ -54,12 +54,25 @@ std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder
   return daten;
 }
 
+std::string ProfilWertText(ProfilWert art, float wert) {
+  return art == ProfilWert::Cm0 ? FormatFixed(wert, 6, 4) : FormatFixed(wert, 5, 3);
+}
+
+std::optional<double> ProfilWertGezeigt(ProfilWert art, float wert) {
+  std::string text = ProfilWertText(art, wert);
+  text.erase(0, text.find_first_not_of(' '));
+  const std::optional<Real> zahl = VollstaendigeZahl(text);
+  if (!zahl) return std::nullopt;
+  return static_cast<double>(*zahl + Real{0});  // no negative zero: the extras file drops it
+}
+
 std::optional<ProfilDaten> Button2MouseDown(Form& form) {
-  return ProfilDateiLaden(form.Dialoge(),
-                          {[&](const std::string& t) { form.SetText(kProfilname, t); },
-                           [&](const std::string& t) { form.SetText(kMomentenbeiwert, t); },
-                           [&](const std::string& t) { form.SetText(kNullauftriebswinkel, t); },
-                           form.Text(kProfilname)});
+  return ProfilDateiLaden(
+      form.Dialoge(),
+      {[&](const std::string& t) { form.SetText(kProfilname, t); },
+       [&](float w) { form.SetText(kMomentenbeiwert, ProfilWertText(ProfilWert::Cm0, w)); },
+       [&](float w) { form.SetText(kNullauftriebswinkel, ProfilWertText(ProfilWert::A0, w)); },
+       form.Text(kProfilname)});
 }
 
 }  // namespace tarolin

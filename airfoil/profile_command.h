@@ -25,19 +25,29 @@ inline constexpr std::string_view kProfilProblem =
 KonturBefund ProfilDateiLesen(std::string_view dateiName, std::string_view bytes,
                               ProfilDaten& daten);
 
-// The command for any set of fields (the main window's Edit4 to Edit6, or the tip airfoil of
-// the flying-wing design): the same dialog, reading, messages and error reports as below. The
-// three fields are set in the order and at the moments given there: the name shown for the file
-// once it is open, then the text of cm0, then the text of a0, each as soon as it is computed.
+// The command for any airfoil taken from a file (the main window's Edit4 to Edit6, or the tip
+// airfoil of the flying-wing design): the same dialog, reading, messages and error reports as
+// below. The three are handed over in the order and at the moments given there: the name shown
+// for the file once it is open, then cm0, then a0, each as soon as it is computed, as numbers
+// (ProfilWertText gives the texts Edit5 and Edit6 show).
 struct ProfilFelder {
   std::function<void(const std::string&)> name;
-  std::function<void(const std::string&)> cm0;
-  std::function<void(const std::string&)> a0;
+  std::function<void(float)> cm0;
+  std::function<void(float)> a0;
   // The name shown before: it comes back when the file gives no cm0 and a0, so that the name
   // shown belongs to the values shown.
   std::string bisherigerName;
 };
 std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder& felder);
+
+// How "Profildatei" shows a file's figures: cm0 with four decimals in Edit5, a0 with three in
+// Edit6 (padded on the left to the fields' widths).
+enum class ProfilWert { Cm0, A0 };
+std::string ProfilWertText(ProfilWert art, float wert);
+// A file's figure as it is shown, so that what a window computes with is what it shows: the
+// value of ProfilWertText's text, before it is narrowed to a float (so that the extras' limits
+// see a value beyond the float's range); nothing for a text that is no number.
+std::optional<double> ProfilWertGezeigt(ProfilWert art, float wert);
 
 // Open dialog (the .koo filter preselected); the file is opened, Edit4 := the file's name, then
 // the file is read: the points, the warning "Problem" for points that break the conventions,

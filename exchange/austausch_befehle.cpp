@@ -1,5 +1,6 @@
 #include "exchange/austausch_befehle.h"
 
+#include "core/waegung.h"
 #include "exchange/avl_datei.h"
 #include "exchange/xflr5_datei.h"
 #include "exchange/xflr5_leser.h"
@@ -8,6 +9,15 @@
 #include "files/pfad.h"
 
 namespace tarolin {
+
+std::optional<Real> ExportSchwerpunkt(const GrundrissStand& stand,
+                                      const std::optional<Empfehlung>& empfohlen,
+                                      const AustauschModell& modell) {
+  if (!stand.letzter || stand.spaeterFehler || !GleicherGrundriss(modell, *stand.letzter))
+    return std::nullopt;
+  if (!empfohlen || !empfohlen->bereich) return std::nullopt;
+  return BereichsMitte(*empfohlen->bereich);
+}
 
 bool AustauschDateien::Exportieren(Form& form, const AustauschModell& modell,
                                    Austauschformat format) {

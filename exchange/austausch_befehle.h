@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include <optional>
+
+#include "core/empfehlung.h"
 #include "core/form.h"
+#include "core/grundriss.h"
 #include "core/modell_zusatz.h"
 #include "exchange/austausch_modell.h"
 
@@ -21,6 +25,13 @@ inline constexpr char kAvlFilter[] = "AVL-Geometrie (*.avl)|*.avl";
 inline constexpr char kExportOhneLauf[] =
     "Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen Schwerpunkt, "
     "und der stammt aus der Rechnung mit genau diesen Eingaben.";
+
+// The centre of gravity the exchange files name: the middle of the recommended range of the
+// last run, when that run computed exactly the planform being exported (and no later run
+// failed); none otherwise, and none for a canard whose lattice has no figures.
+std::optional<Real> ExportSchwerpunkt(const GrundrissStand& stand,
+                                      const std::optional<Empfehlung>& empfohlen,
+                                      const AustauschModell& modell);
 
 // The file names the dialogs offer next; they live as long as the window.
 class AustauschDateien {

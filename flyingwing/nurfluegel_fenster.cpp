@@ -86,7 +86,7 @@ NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget*
   modell->setFont(Fensterschrift(9));
   QGridLayout* raster = form.Raster();
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Inhalt());
   layout->addLayout(raster);
   layout->addStretch();
 
@@ -143,7 +143,7 @@ void NurfluegelFenster::AuslegungAnlegen(FormBauer& form) {
       QString::fromUtf8("Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch "
                         "positiv (die Wurzel hat 0):"));
   // One station a row: its twist, and where it lies (the run's span at the station).
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kFluegelTrapezeMax; ++i) {
     schraenkung_[i] = form.Feld(QString::fromUtf8("Schränkung Station %1").arg(i + 1), 0,
                                 QString::fromUtf8("°"), neu);
     stationen_[i] = new QLabel(this);
@@ -207,7 +207,7 @@ void NurfluegelFenster::FelderAusZusatz(bool alle) {
   setzen(a0Aussen_, z.a0Aussen);
   setzen(auftriebsbeiwert_, z.auftriebsbeiwert);
   setzen(stabilitaetsmass_, z.stabilitaetsmass);
-  for (int i = 0; i < 4; ++i) setzen(schraenkung_[i], z.schraenkung[i + 1]);
+  for (int i = 0; i < kFluegelTrapezeMax; ++i) setzen(schraenkung_[i], z.schraenkung[i + 1]);
   profilName_->setText(z.profilAussen.empty() ? QString()
                                               : QString::fromUtf8("aus ") + Text(z.profilAussen));
 }
@@ -242,7 +242,8 @@ void NurfluegelFenster::EingabenUebernehmen() {
   z.a0Aussen = static_cast<float>(werte.aussen.a0);
   z.auftriebsbeiwert = static_cast<float>(werte.auftriebsbeiwert);
   z.stabilitaetsmass = static_cast<float>(werte.stabilitaetsmass);
-  for (int i = 1; i <= 4; ++i) z.schraenkung[i] = static_cast<float>(werte.schraenkung[i]);
+  for (int i = 1; i <= kFluegelTrapezeMax; ++i)
+    z.schraenkung[i] = static_cast<float>(werte.schraenkung[i]);
   if (z == lauf_.Zusatz())
     Anzeigen();
   else
@@ -254,6 +255,25 @@ void NurfluegelFenster::Melden(const QString& text) {
 }
 
 void NurfluegelFenster::Anzeigen() {
+  Leeren();
+  ModellHinweisZeigen();
+  if (!eingabeFehler_.isEmpty()) {
+    Melden(eingabeFehler_);
+    return;
+  }
+  const std::optional<Grundriss>& g = lauf_.Stand().letzter;
+  if (!g || lauf_.Art() != Modellart::Nurfluegel || !lauf_.Nurfluegel()) return;
+  const NurfluegelStand& n = *lauf_.Nurfluegel();
+  if (!n.ergebnis.Ok()) {
+    Melden(Text(n.ergebnis.fehler));
+    return;
+  }
+  AuslegungZeigen(n);
+  TrimmtabelleZeigen(n.ergebnis);
+  GewogenZeigen(n.ergebnis, *g);
+}
+
+void NurfluegelFenster::Leeren() {
   const Profilwerte wurzel = lauf_.Wurzelprofil();
   cm0Innen_->SetzeWert(Text(FormatFixed(wurzel.cm0, 0, 4)));
   a0Innen_->SetzeWert(Zahl(wurzel.a0, 3, "°"));
@@ -269,7 +289,11 @@ void NurfluegelFenster::Anzeigen() {
     }
   Melden({});
   uebernehmen_->setEnabled(false);
+}
 
+// Why the window shows no design (no run, or a model of another kind), and the stations the
+// run gives.
+void NurfluegelFenster::ModellHinweisZeigen() {
   const GrundrissStand& stand = lauf_.Stand();
   const std::optional<Grundriss>& g = stand.letzter;
   QString hinweis;
@@ -293,8 +317,8 @@ void NurfluegelFenster::Anzeigen() {
   hinweis_->setAccessibleDescription(hinweis);
   hinweis_->setVisible(!hinweis.isEmpty());
 
-  const int anzahl = g ? g->fluegel.anzahl : 4;
-  for (int i = 0; i < 4; ++i) {
+  const int anzahl = g ? g->fluegel.anzahl : kFluegelTrapezeMax;
+  for (int i = 0; i < kFluegelTrapezeMax; ++i) {
     const bool da = i < anzahl;
     schraenkung_[i]->setEnabled(da);
     stationen_[i]->setText(
@@ -303,18 +327,11 @@ void NurfluegelFenster::Anzeigen() {
                       .arg(i + 1 == anzahl ? QString::fromUtf8(" (Endrippe)") : QString())
                 : QString());
   }
-  if (!eingabeFehler_.isEmpty()) {
-    Melden(eingabeFehler_);
-    return;
-  }
-  if (!g || lauf_.Art() != Modellart::Nurfluegel || !lauf_.Nurfluegel()) return;
+}
 
-  const NurfluegelStand& n = *lauf_.Nurfluegel();
+// The twist from the lattice and after Panknin, the root's angle of attack, the CG.
+void NurfluegelFenster::AuslegungZeigen(const NurfluegelStand& n) {
   const NurfluegelErgebnis& r = n.ergebnis;
-  if (!r.Ok()) {
-    Melden(Text(r.fehler));
-    return;
-  }
   if (r.schraenkung) {
     gitter_->SetzeWert(Zahl(*r.schraenkung, 2, "°"));
     anstellwinkel_->SetzeWert(Zahl(*r.anstellwinkel, 2, "°"));
@@ -336,7 +353,9 @@ void NurfluegelFenster::Anzeigen() {
   schwerpunkt_->SetzeWert(Zahl(r.schwerpunkt, 1, " mm") +
                           QString::fromUtf8(" hinter der Nasenleiste der Wurzel"));
   neutralpunkt_->SetzeWert(Zahl(r.neutralpunkt, 1, " mm"));
+}
 
+void NurfluegelFenster::TrimmtabelleZeigen(const NurfluegelErgebnis& r) {
   for (int c = 1; c <= static_cast<int>(r.trimmTabelle.size()) && c < kTabellenSpalten; ++c) {
     const TrimmPunkt& p = r.trimmTabelle[c - 1];
     tabelle_->item(1, c)->setText(Text(FormatFixed(p.schwerpunkt, 0, 1)));
@@ -349,21 +368,24 @@ void NurfluegelFenster::Anzeigen() {
         tabelle_->item(zeile, c)->setForeground(QColor(Qt::white));
       }
   }
+}
 
-  if (const std::optional<double>& gewogen = lauf_.UebergebenerSchwerpunkt()) {
-    gewogenerSchwerpunkt_->SetzeWert(Zahl(*gewogen, 1, " mm"));
-    const TrimmBeiSchwerpunkt t = TrimmBei(r, *gewogen);
-    // The margin against the recommended neutral point, as the weighing window gives it.
-    try {
-      const Real mass = Stabilitaetsmass(*gewogen, *g);
-      gewogenesMass_->SetzeWert(Zahl(static_cast<double>(mass), 1, " %") +
-                                QString::fromUtf8(" vor dem ") + Text(lauf_.Empfohlen()->npName));
-    } catch (const Fehler& e) {
-      gewogenesMass_->SetzeWert(Text(e.what()));
-    }
-    gewogenTrimm_->SetzeWert(t.auftriebsbeiwert ? Text(FormatFixed(*t.auftriebsbeiwert, 0, 2))
-                                                : Text(t.hinweis));
+// The weighed CG handed over: its margin and the lift coefficient it trims at.
+void NurfluegelFenster::GewogenZeigen(const NurfluegelErgebnis& r, const Grundriss& g) {
+  const std::optional<double>& gewogen = lauf_.UebergebenerSchwerpunkt();
+  if (!gewogen) return;
+  gewogenerSchwerpunkt_->SetzeWert(Zahl(*gewogen, 1, " mm"));
+  const TrimmBeiSchwerpunkt t = TrimmBei(r, *gewogen);
+  // The margin against the recommended neutral point, as the weighing window gives it.
+  try {
+    const Real mass = Stabilitaetsmass(*gewogen, g);
+    gewogenesMass_->SetzeWert(Zahl(static_cast<double>(mass), 1, " %") +
+                              QString::fromUtf8(" vor dem ") + Text(lauf_.Empfohlen()->npName));
+  } catch (const Fehler& e) {
+    gewogenesMass_->SetzeWert(Text(e.what()));
   }
+  gewogenTrimm_->SetzeWert(t.auftriebsbeiwert ? Text(FormatFixed(*t.auftriebsbeiwert, 0, 2))
+                                              : Text(t.hinweis));
 }
 
 void NurfluegelFenster::GewogenerSchwerpunkt(double schwerpunkt) {
@@ -371,12 +393,12 @@ void NurfluegelFenster::GewogenerSchwerpunkt(double schwerpunkt) {
 }
 
 void NurfluegelFenster::ProfilAussenLaden() {
-  std::string name, cm0, a0;
+  std::string name;
+  std::optional<float> cm0, a0;
   std::optional<ProfilDaten> daten;
   try {
-    daten = ProfilDateiLaden(
-        dialoge_, {[&](const std::string& t) { name = t; }, [&](const std::string& t) { cm0 = t; },
-                   [&](const std::string& t) { a0 = t; }, ""});
+    daten = ProfilDateiLaden(dialoge_, {[&](const std::string& t) { name = t; },
+                                        [&](float w) { cm0 = w; }, [&](float w) { a0 = w; }, ""});
   } catch (const std::exception& e) {
     // The file could not be opened: reported as "Profildatei" reports it, and said here.
     dialoge_.Fehlermeldung(Fehlerberichtstext(e.what()));
@@ -386,7 +408,7 @@ void NurfluegelFenster::ProfilAussenLaden() {
     return;
   }
   if (!daten) return;  // cancelled
-  if (cm0.empty() || a0.empty()) {
+  if (!cm0 || !a0) {
     Melden(QString::fromUtf8("Die Profildatei außen ist kein brauchbares Profil") +
            (daten->konturFehler.empty()
                 ? QString()
@@ -394,30 +416,27 @@ void NurfluegelFenster::ProfilAussenLaden() {
            QString::fromUtf8("; cm0 und a0 außen bleiben."));
     return;
   }
-  {
-    const QSignalBlocker a(cm0Aussen_), b(a0Aussen_);
-    cm0Aussen_->setText(Text(cm0).trimmed());
-    a0Aussen_->setText(Text(a0).trimmed());
-  }
-  // The file's figures are kept only within the extras' limits, as typed ones are.
-  const std::optional<double> cm0Wert = FeldWert(cm0Aussen_), a0Wert = FeldWert(a0Aussen_);
+  // The figures as the main window would show them for this file, and kept only within the
+  // extras' limits, as typed ones are.
+  const std::optional<double> cm0Wert = ProfilWertGezeigt(ProfilWert::Cm0, *cm0);
+  const std::optional<double> a0Wert = ProfilWertGezeigt(ProfilWert::A0, *a0);
   std::string fehler = !cm0Wert ? ZusatzKeineZahl(kMomentenbeiwertGrenze, "außen")
                                 : ZusatzPruefen(kMomentenbeiwertGrenze, *cm0Wert, "außen");
   if (fehler.empty())
     fehler = !a0Wert ? ZusatzKeineZahl(kNullauftriebswinkelGrenze, "außen")
                      : ZusatzPruefen(kNullauftriebswinkelGrenze, *a0Wert, "außen");
   if (!fehler.empty()) {
-    FelderAusZusatz(true);
     Melden(Text(fehler) + QString::fromUtf8(" cm0 und a0 außen bleiben."));
     return;
   }
-  ModellZusatz z = lauf_.Zusatz();
-  z.profilAussen = name;
-  z.cm0Aussen = static_cast<float>(*cm0Wert);
-  z.a0Aussen = static_cast<float>(*a0Wert);
-  lauf_.ZusatzSetzen(z);
+  {
+    // Shown with the main window's decimals.
+    const QSignalBlocker sperreCm0(cm0Aussen_), sperreA0(a0Aussen_);
+    cm0Aussen_->setText(FeldText(static_cast<float>(*cm0Wert), 4));
+    a0Aussen_->setText(FeldText(static_cast<float>(*a0Wert), 3));
+  }
+  lauf_.SpitzenprofilSetzen({*cm0Wert, *a0Wert}, name);
   Anzeigen();
-  profilName_->setText(QString::fromUtf8("aus ") + Text(name));
 }
 
 void NurfluegelFenster::LineareSchraenkungEintragen() {
@@ -426,7 +445,7 @@ void NurfluegelFenster::LineareSchraenkungEintragen() {
   const double spitze = *lauf_.Nurfluegel()->ergebnis.schraenkung;
   const int anzahl = g->fluegel.anzahl;
   const double b = g->fluegel.spannweite[anzahl];
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kFluegelTrapezeMax; ++i) {
     const QSignalBlocker sperre(schraenkung_[i]);
     schraenkung_[i]->setText(
         i < anzahl ? Text(FormatFixed(spitze * g->fluegel.spannweite[i + 1] / b, 0, 2)).trimmed()

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+#include "core/steuerelemente.h"
 #include "widgets/werkzeug_fenster.h"
 
 class QLabel;
@@ -26,7 +27,10 @@ class ErgebnisFeld;
 class FormBauer;
 class LaufStand;
 class ZahlenFeld;
+struct Grundriss;
 struct NurfluegelEingabe;
+struct NurfluegelErgebnis;
+struct NurfluegelStand;
 
 // The window's one sentence on its model.
 inline constexpr const char* kNurfluegelModell =
@@ -55,7 +59,13 @@ class NurfluegelFenster : public WerkzeugFenster {
   void ErgebnisseAnlegen(FormBauer& form);
   void TrimmtabelleAnlegen(FormBauer& form);
   void EingabenUebernehmen();
+  // Everything the window shows, from the published run; the steps below in their order.
   void Anzeigen();
+  void Leeren();
+  void ModellHinweisZeigen();
+  void AuslegungZeigen(const NurfluegelStand& n);
+  void TrimmtabelleZeigen(const NurfluegelErgebnis& r);
+  void GewogenZeigen(const NurfluegelErgebnis& r, const Grundriss& g);
   void FelderAusZusatz(bool alle = false);
   void ProfilAussenLaden();
   void LineareSchraenkungEintragen();
@@ -75,8 +85,9 @@ class NurfluegelFenster : public WerkzeugFenster {
   QLabel* profilName_;
   ZahlenFeld* auftriebsbeiwert_;
   ZahlenFeld* stabilitaetsmass_;
-  std::array<QLabel*, 4> stationen_{};
-  std::array<ZahlenFeld*, 4> schraenkung_{};
+  // Twist at the stations past the root, one per trapezoid.
+  std::array<QLabel*, kFluegelTrapezeMax> stationen_{};
+  std::array<ZahlenFeld*, kFluegelTrapezeMax> schraenkung_{};
   QPushButton* uebernehmen_;
   QLabel* meldung_;
   ErgebnisFeld* gitter_;

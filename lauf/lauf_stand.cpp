@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/steuerelemente.h"
+#include "core/zahlen.h"
 #include "lauf/wirbelgitter_eingabe.h"
 
 namespace tarolin {
@@ -41,6 +43,14 @@ void LaufStand::WurzelprofilSetzen(const Profilwerte& profil, const std::string&
   wurzelprofilName_ = name;
   if (werte) NurfluegelRechnen();
   emit Geaendert();
+}
+
+void LaufStand::SpitzenprofilSetzen(const Profilwerte& profil, const std::string& name) {
+  ModellZusatz z = zusatz_;
+  z.cm0Aussen = static_cast<float>(profil.cm0);
+  z.a0Aussen = static_cast<float>(profil.a0);
+  z.profilAussen = name;
+  ZusatzSetzen(z);
 }
 
 void LaufStand::AuswiegungSetzen(const AuswiegeErgebnis& auswiegung) {
@@ -81,6 +91,12 @@ void LaufStand::WirbelgitterRechnen() {
                  std::any_of(zusatz_.vForm.begin(), zusatz_.vForm.begin() + trapeze,
                              [](float w) { return w != 0; });
   empfehlung_ = EmpfehlungVon(g);
+}
+
+void WurzelprofilAusFormular(LaufStand& lauf, const Form& form) {
+  lauf.WurzelprofilSetzen({static_cast<double>(ParseReal(form.Text(kMomentenbeiwert))),
+                           static_cast<double>(ParseReal(form.Text(kNullauftriebswinkel)))},
+                          form.Text(kProfilname));
 }
 
 }  // namespace tarolin

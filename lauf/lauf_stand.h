@@ -2,11 +2,11 @@
 // between them. It holds the last "Rechnen" (planform and results), the model's extras, the
 // vortex lattice and the flying-wing design computed from both, the kind of model and the
 // recommended neutral point and CG range (core/empfehlung.h), the weighing's readings and
-// result, the root airfoil (the main window's cm0, a0 and name; the tip airfoil is in the
-// extras) and the last airfoil file read. The main window owns it and hands it by reference to
-// every window it makes; windows write their inputs into it and subscribe to Geaendert to read,
-// so none of them waits for another to push into it, and all of them read the same figures
-// whether or not another window was ever opened.
+// result, the root and tip airfoils as numbers with their names (the root the main window's,
+// the tip kept in the extras) and the last airfoil file read. The main window owns it and hands it
+// by reference to every window it makes; windows write their inputs into it and subscribe to
+// Geaendert to read, so none of them waits for another to push into it, and all of them read the
+// same figures whether or not another window was ever opened.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@
 #include "aero/wirbelgitter.h"
 #include "airfoil/profile.h"
 #include "core/empfehlung.h"
+#include "core/form.h"
 #include "core/grundriss.h"
 #include "core/modell_zusatz.h"
 #include "core/modellart.h"
@@ -46,6 +47,10 @@ class LaufStand : public QObject {
   // in Edit4), which the flying-wing design takes for the root.
   const Profilwerte& Wurzelprofil() const { return wurzelprofil_; }
   const std::string& WurzelprofilName() const { return wurzelprofilName_; }
+  // The tip airfoil of the flying-wing design, kept in the extras; the name is the airfoil
+  // file's it came from, empty for figures typed by hand.
+  Profilwerte Spitzenprofil() const { return {zusatz_.cm0Aussen, zusatz_.a0Aussen}; }
+  const std::string& SpitzenprofilName() const { return zusatz_.profilAussen; }
   // The flying-wing design of the last good run with the extras and the root airfoil; none
   // before the first good run and for any other kind of model. Computed here once per change of
   // any of the three.
@@ -63,6 +68,9 @@ class LaufStand : public QObject {
   void ZusatzSetzen(const ModellZusatz& zusatz);
   // The main window's airfoil values changed (typed, or read by "Profildatei").
   void WurzelprofilSetzen(const Profilwerte& profil, const std::string& name = {});
+  // The tip airfoil into the extras (narrowed to the floats they keep); the caller has checked
+  // the figures against the extras' limits.
+  void SpitzenprofilSetzen(const Profilwerte& profil, const std::string& name);
   void AuswiegungSetzen(const AuswiegeErgebnis& auswiegung);
   void SchwerpunktUebergeben(double schwerpunkt);
   void ProfilDateiSetzen(const ProfilDaten& daten);
@@ -85,5 +93,9 @@ class LaufStand : public QObject {
   std::optional<double> uebergeben_;
   std::optional<ProfilDaten> profilDatei_;
 };
+
+// The main window's airfoil (Edit4, and Edit5 and Edit6 read as "Rechnen" reads numbers) into
+// the published run as the root airfoil.
+void WurzelprofilAusFormular(LaufStand& lauf, const Form& form);
 
 }  // namespace tarolin

@@ -1,6 +1,7 @@
 #include "sheets/datenblatt.h"
 
 #include "core/empfehlung.h"
+#include "lauf/lauf_stand.h"
 #include "lauf/nurfluegel_stand.h"
 
 #include <algorithm>
@@ -314,6 +315,19 @@ BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass) {
   seite.grundriss = feld;
   std::move(a).Auf(seite, kGrundrissOben + hoehe + kZeile);
   return seite;
+}
+
+DatenblattDaten BlattDatenVon(const LaufStand& lauf, std::string modellname, std::string datum) {
+  DatenblattDaten d;
+  d.modellname = std::move(modellname);
+  d.datum = std::move(datum);
+  d.stand = lauf.Stand();
+  d.wirbelgitter = lauf.Wirbelgitter();
+  d.waegung = lauf.Auswiegung();
+  d.profil = lauf.ProfilDatei();
+  if (lauf.Nurfluegel() && lauf.Nurfluegel()->ergebnis.Ok())
+    d.nurfluegel = NurfluegelBlattVon(*lauf.Nurfluegel());
+  return d;
 }
 
 NurfluegelBlatt NurfluegelBlattVon(const NurfluegelStand& n) {

@@ -64,4 +64,9 @@ struct DatenblattDaten {
   std::optional<ProfilDaten> profil;
 };
 
+// What the sheets print at the moment of the click: the published run with its lattice, the
+// weighing, the last airfoil file and a flying-wing design that succeeded.
+class LaufStand;
+DatenblattDaten BlattDatenVon(const LaufStand& lauf, std::string modellname, std::string datum);
+
 }  // namespace tarolin

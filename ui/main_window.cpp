@@ -85,18 +85,6 @@ void Gestalten(QLabel* label, Aussehen aussehen) {
   label->setFont(schrift);
 }
 
-// The centre of gravity the exchange files name: the middle of the recommended range of the
-// published run, when that run computed exactly the planform being exported.
-std::optional<Real> ExportSchwerpunkt(const LaufStand& lauf, const AustauschModell& modell) {
-  const GrundrissStand& stand = lauf.Stand();
-  if (!stand.letzter || stand.spaeterFehler || !GleicherGrundriss(modell, *stand.letzter))
-    return std::nullopt;
-  // The one recommendation every window reads; none for a canard whose lattice has no figures.
-  const std::optional<Empfehlung>& empfohlen = lauf.Empfohlen();
-  if (!empfohlen || !empfohlen->bereich) return std::nullopt;
-  return BereichsMitte(*empfohlen->bereich);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialoge, AktuellerDrucker& drucker, QWidget* parent)
@@ -460,16 +448,8 @@ void MainWindow::ProfilKnopfGedrueckt() {
 }
 
 DatenblattDaten MainWindow::BlattDaten() const {
-  DatenblattDaten d;
-  d.modellname = form_.Text(kModellname);
-  d.datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-  d.stand = lauf_.Stand();
-  d.wirbelgitter = lauf_.Wirbelgitter();
-  d.waegung = lauf_.Auswiegung();
-  d.profil = lauf_.ProfilDatei();
-  if (lauf_.Nurfluegel() && lauf_.Nurfluegel()->ergebnis.Ok())
-    d.nurfluegel = NurfluegelBlattVon(*lauf_.Nurfluegel());
-  return d;
+  return BlattDatenVon(lauf_, form_.Text(kModellname),
+                       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
 }
 
 AnsichtFenster& MainWindow::Ansicht() {
@@ -525,16 +505,15 @@ void MainWindow::NurfluegelAuslegen1Click() {
 
 void MainWindow::Exportieren(Austauschformat format) {
   AustauschModell modell = AustauschModellAusFormular(form_, lauf_.Zusatz());
-  const std::optional<Real> schwerpunkt = ExportSchwerpunkt(lauf_, modell);
+  const std::optional<Real> schwerpunkt =
+      ExportSchwerpunkt(lauf_.Stand(), lauf_.Empfohlen(), modell);
   if (!schwerpunkt) return form_.Meldung(kExportOhneLauf);
   modell.schwerpunkt = static_cast<double>(*schwerpunkt);
   austausch_.Exportieren(form_, modell, format);
 }
 
 void MainWindow::WurzelprofilVeroeffentlichen() {
-  lauf_.WurzelprofilSetzen({static_cast<double>(ParseReal(form_.Text(kMomentenbeiwert))),
-                            static_cast<double>(ParseReal(form_.Text(kNullauftriebswinkel)))},
-                           form_.Text(kProfilname));
+  WurzelprofilAusFormular(lauf_, form_);
 }
 
 }  // namespace tarolin

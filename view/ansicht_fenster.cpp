@@ -107,7 +107,7 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
   knoepfe->addWidget(speichern_);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Inhalt());
   layout->addWidget(seiten_, 1);
   layout->addLayout(knoepfe);
 

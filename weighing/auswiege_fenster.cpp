@@ -129,7 +129,7 @@ AuswiegeFenster::AuswiegeFenster(LaufStand& lauf, const QString& einstellungsDat
   knoepfe->addStretch();
   knoepfe->addWidget(uebernehmen_);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Inhalt());
   layout->addLayout(raster);
   layout->addStretch();
   layout->addLayout(knoepfe);

@@ -12,7 +12,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "airfoil/profile_command.h"
+#include "core/steuerelemente.h"
+#include "core/zahlen.h"
 #include "lauf/lauf_stand.h"
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "support/testdaten.h"
 #include "widgets/ergebnis_feld.h"
@@ -38,40 +42,11 @@ Grundriss Pfeilnurfluegel() {
   return g;
 }
 
-class NurfluegelFensterTest : public ::testing::Test {
+class NurfluegelFensterTest : public ::testing::Test, public testing::FensterTreiber {
  protected:
-  NurfluegelFensterTest() {
+  NurfluegelFensterTest() : FensterTreiber([this] { return fenster.get(); }) {
     lauf.WurzelprofilSetzen({-0.03, -2});
     fenster = std::make_unique<NurfluegelFenster>(lauf, dialoge);
-  }
-
-  template <typename T>
-  T* Finden(const QString& name) {
-    for (T* w : fenster->findChildren<T*>())
-      if (w->accessibleName() == name) return w;
-    ADD_FAILURE() << "no widget named " << name.toStdString();
-    return nullptr;
-  }
-
-  void Tippen(const char* feld, const char* text) {
-    QLineEdit* edit = Finden<QLineEdit>(QString::fromUtf8(feld));
-    if (!edit) return;
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
-
-  // Replaces the field's text at once, as pasting does.
-  void Einfuegen(const char* feld, const char* text) {
-    QLineEdit* edit = Finden<QLineEdit>(QString::fromUtf8(feld));
-    if (!edit) return;
-    edit->selectAll();
-    edit->insert(QString::fromUtf8(text));
-  }
-
-  QString Wert(const char* titel) {
-    ErgebnisFeld* f = Finden<ErgebnisFeld>(QString::fromUtf8(titel));
-    return f ? f->Wert() : QString();
   }
 
   QTableWidget* Tabelle() { return fenster->findChild<QTableWidget*>("Trimmtabelle"); }
@@ -216,7 +191,20 @@ TEST_F(NurfluegelFensterTest, TipAirfoilFromAFileAsProfildateiReadsIt) {
   EXPECT_EQ(lauf.Zusatz().profilAussen, "naca2412.dat");
   EXPECT_LT(lauf.Zusatz().cm0Aussen, -0.03);  // a 2 % camber
   EXPECT_LT(lauf.Zusatz().a0Aussen, -1.5);
-  EXPECT_FALSE(Finden<QLineEdit>(QString::fromUtf8("cm0 außen"))->text().isEmpty());
+  // The same figures as the main window's "Profildatei" shows for that file, and the field
+  // shows what is computed with.
+  MemoryForm hauptfenster;
+  hauptfenster.dialoge.antworten.push_back(DateiWahl{Testdaten("airfoil/naca2412.dat"), 1});
+  ASSERT_TRUE(Button2MouseDown(hauptfenster).has_value());
+  EXPECT_EQ(lauf.SpitzenprofilName(), hauptfenster.Text(kProfilname));
+  EXPECT_EQ(lauf.Spitzenprofil().cm0,
+            static_cast<float>(ParseReal(hauptfenster.Text(kMomentenbeiwert))));
+  EXPECT_EQ(lauf.Spitzenprofil().a0,
+            static_cast<float>(ParseReal(hauptfenster.Text(kNullauftriebswinkel))));
+  EXPECT_EQ(Finden<QLineEdit>(QString::fromUtf8("cm0 außen"))->text().toStdString(),
+            FormatFixed(lauf.Spitzenprofil().cm0, 0, 4));
+  EXPECT_EQ(Finden<QLineEdit>(QString::fromUtf8("a0 außen"))->text().toStdString(),
+            FormatFixed(lauf.Spitzenprofil().a0, 0, 3));
 
   // A file that is no airfoil: the error report as for "Profildatei", a sentence here, and the
   // values stay.

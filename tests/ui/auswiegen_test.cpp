@@ -45,36 +45,18 @@ class AuswiegenTest : public FensterTest {
 
   AuswiegeFenster* Waage() { return fenster.findChild<AuswiegeFenster*>("AuswiegeFenster"); }
 
-  template <typename T>
-  T* InWaage(const char* name) {
-    for (T* widget : Waage()->findChildren<T*>())
-      if (widget->accessibleName() == QString::fromUtf8(name)) return widget;
-    ADD_FAILURE() << "no widget named " << name;
-    return nullptr;
-  }
-
-  // Replaces a field's text key by key: select all, then type over it (the support positions
-  // may come back from an earlier start).
-  void Tippen(const char* feld, const char* text) {
-    QLineEdit* edit = InWaage<QLineEdit>(feld);
-    ASSERT_TRUE(edit);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-  }
+  // The weighing window, driven as the main window is.
+  FensterTreiber waage{[this] { return static_cast<QWidget*>(Waage()); }};
 
   // Supports at -50 and 250 mm, scales reading 600 and 200 g: 800 g with the CG at 25 mm.
   void Wiegen() {
-    Tippen("Auflage vorn", "-50");
-    Tippen("Auflage hinten", "250");
-    Tippen("Waage vorn", "600");
-    Tippen("Waage hinten", "200");
+    waage.Tippen("Auflage vorn", "-50");
+    waage.Tippen("Auflage hinten", "250");
+    waage.Tippen("Waage vorn", "600");
+    waage.Tippen("Waage hinten", "200");
   }
 
-  void Uebernehmen() {
-    auto* knopf = Waage()->findChild<QPushButton*>("Uebernehmen");
-    ASSERT_TRUE(knopf);
-    QTest::mouseClick(knopf, Qt::LeftButton);
-  }
+  void Uebernehmen() { waage.Druecken("Uebernehmen"); }
 
   void ModellRechnen() {
     ZweiTrapezModell(fenster.Formular());
@@ -92,18 +74,18 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   EXPECT_FALSE(Waage()->isModal());
   EXPECT_EQ(Waage()->windowTitle().toStdString(), "Schwerpunkt auswiegen");
   EXPECT_TRUE(Waage()->screen()->availableGeometry().contains(Waage()->frameGeometry().topLeft()));
-  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+  EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
             "erst nach „Rechnen“ im Hauptfenster");
 
   // A run with the window open reaches it: its range, and the middle of it as the target.
   ModellRechnen();
   ASSERT_TRUE(meldungen().empty());
-  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+  EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
             "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
-  EXPECT_EQ(InWaage<QLineEdit>("Zielschwerpunkt")->text().toStdString(), "106.3");
+  EXPECT_EQ(waage.Finden<QLineEdit>("Zielschwerpunkt")->text().toStdString(), "106.3");
 
   Wiegen();
-  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text().toStdString(), "25.0 mm");
+  EXPECT_EQ(waage.Finden<QLabel>("Schwerpunkt")->text().toStdString(), "25.0 mm");
   Uebernehmen();
 
   // The same as pressing on Edit8 and typing the value in the calculator's format by hand.
@@ -131,7 +113,7 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   QTest::mousePress(w("Button1"), Qt::LeftButton);
   ASSERT_FALSE(meldungen().empty());
   EXPECT_EQ(meldungen().back(), "Fehler bei den Eingabewerten!");
-  EXPECT_TRUE(InWaage<QLabel>("Empfohlener Bereich")->text().contains("brachte einen Fehler"));
+  EXPECT_TRUE(waage.Finden<QLabel>("Empfohlener Bereich")->text().contains("brachte einen Fehler"));
 
   // The window goes with the main window, and choosing the menu again makes no second one.
   Menue("SchwerpunktAuswiegen1");
@@ -191,13 +173,13 @@ TEST_F(AuswiegenTest, FlyingWingMarginIsTheSameInBothWindows) {
   QTest::mousePress(w("Button1"), Qt::LeftButton);
   ASSERT_TRUE(meldungen().empty());
   Menue("SchwerpunktAuswiegen1");
-  Tippen("Auflage vorn", "100");
-  Tippen("Auflage hinten", "400");
-  Tippen("Waage vorn", "392.67");  // 1000 g with the CG at 282.2 mm
-  Tippen("Waage hinten", "607.33");
-  EXPECT_EQ(InWaage<QLabel>("Schwerpunkt")->text().toStdString(), "282.2 mm");
-  EXPECT_EQ(InWaage<QLabel>("Stabilitätsmaß")->text().toStdString(), "4.2 %");
-  EXPECT_NE(InWaage<QLabel>("Empfohlener Bereich")
+  waage.Tippen("Auflage vorn", "100");
+  waage.Tippen("Auflage hinten", "400");
+  waage.Tippen("Waage vorn", "392.67");  // 1000 g with the CG at 282.2 mm
+  waage.Tippen("Waage hinten", "607.33");
+  EXPECT_EQ(waage.Finden<QLabel>("Schwerpunkt")->text().toStdString(), "282.2 mm");
+  EXPECT_EQ(waage.Finden<QLabel>("Stabilitätsmaß")->text().toStdString(), "4.2 %");
+  EXPECT_NE(waage.Finden<QLabel>("Empfohlener Bereich")
                 ->text()
                 .toStdString()
                 .find("NP des Wirbelgitters bei 295.1 mm"),
@@ -230,7 +212,7 @@ TEST_F(AuswiegenTest, CanardShowsTheLatticesNeutralPointAndOffersNoCalculator) {
   EXPECT_LT(b.hinten, b.neutralpunkt);
 
   Menue("SchwerpunktAuswiegen1");
-  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+  EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
             FormatFixed(b.vorn, 0, 1) + " bis " + FormatFixed(b.hinten, 0, 1) +
                 " mm, NP des Wirbelgitters bei " + FormatFixed(b.neutralpunkt, 0, 1) + " mm");
   Wiegen();
@@ -264,11 +246,11 @@ TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
   Wiegen();
   EXPECT_TRUE(hatFarbe(farben::kGewogen));
   EXPECT_FALSE(hatFarbe(farben::kBallast));  // no ballast place yet
-  Tippen("Ballastort", "850");
+  waage.Tippen("Ballastort", "850");
   EXPECT_TRUE(hatFarbe(farben::kBallast));
 
   // A reading that is no weighing takes both marks away again.
-  Tippen("Waage vorn", "-1");
+  waage.Tippen("Waage vorn", "-1");
   EXPECT_FALSE(hatFarbe(farben::kGewogen));
   EXPECT_FALSE(hatFarbe(farben::kBallast));
   EXPECT_EQ(ansicht.Bild(), ohne);
@@ -278,7 +260,7 @@ TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
 TEST_F(AuswiegenTest, WindowsOpenedLaterShowTheRunAndTheWeighingAlready) {
   ModellRechnen();
   Menue("SchwerpunktAuswiegen1");
-  EXPECT_EQ(InWaage<QLabel>("Empfohlener Bereich")->text().toStdString(),
+  EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
             "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
   Wiegen();
   Menue("GrundrissUndProfil1");
@@ -299,8 +281,7 @@ TEST_F(AuswiegenTest, LatticeIsComputedWithoutTheViewAndItsHeightGoesIntoTheExtr
   auto* hoehe = fenster.Ansicht().findChild<QLineEdit*>("Leitwerkshoehe");
   ASSERT_TRUE(hoehe);
   hoehe->setFocus();
-  QTest::keyClick(hoehe, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(hoehe, "40");
+  Tippen(hoehe, "40");
   EXPECT_EQ(lauf.Zusatz().leitwerksHoehe, 40.0f);
   EXPECT_LT(*lauf.Wirbelgitter()->werte.abwindGradient, eben);
 

@@ -36,14 +36,10 @@ class BlattMenueTest : public FensterTest {
   }
   // A weighing typed into its window: 800 g with the CG at 25 mm.
   void Wiegen() {
-    AuswiegeFenster& waage = fenster.Auswiegen();
+    const FensterTreiber waage(&fenster.Auswiegen());
     for (auto [name, wert] : {std::pair{"Auflage vorn", "-50"}, std::pair{"Auflage hinten", "250"},
                               std::pair{"Waage vorn", "600"}, std::pair{"Waage hinten", "200"}})
-      for (QLineEdit* feld : waage.findChildren<QLineEdit*>())
-        if (feld->accessibleName() == QString::fromUtf8(name)) {
-          feld->selectAll();
-          QTest::keyClicks(feld, wert);
-        }
+      waage.Tippen(name, wert);
   }
 
   QTemporaryDir ordner;

@@ -1,5 +1,5 @@
-// A shown main window with recording dialogs, and helpers that drive its real widgets with
-// QtTest input: clicks on cells, typing into whatever has the focus.
+// A shown main window with recording dialogs, driven through the one window driver
+// (support/fenster_treiber.h), with what only the main window has: clicks on grid cells.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "ui/gitter.h"
 #include "ui/main_window.h"
@@ -19,19 +20,18 @@ namespace tarolin::testing {
 using Art = RecordingDialogs::Art;
 
 // One shown, active main window whose boxes and dialogs are recorded.
-class TestFenster {
+class TestFenster : public FensterTreiber {
  public:
-  TestFenster() {
+  TestFenster() : FensterTreiber([this] { return &fenster; }) {
     fenster.show();
     fenster.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
   }
 
+  // A control by its object name ("Edit3", "Button1").
   template <typename T = QWidget>
   T* w(const char* name) {
-    T* widget = fenster.findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return Objekt<T>(name);
   }
   QLineEdit* edit(const char* name) { return w<QLineEdit>(name); }
   Gitter* gitter(const char* name) { return w<Gitter>(name); }
@@ -50,21 +50,7 @@ class TestFenster {
     QTest::mouseClick(widget, knopf);
   }
 
-  // Types each character into the widget that has the keyboard focus at that moment (a grid
-  // hands the keys on to its cell editor once that is open).
-  void tippen(const QString& text) {
-    for (QChar c : text) {
-      QWidget* ziel = QApplication::focusWidget();
-      ASSERT_NE(ziel, nullptr);
-      if (c == u'\r') {
-        QTest::keyClick(ziel, Qt::Key_Return);
-      } else if (c == u'\b') {
-        QTest::keyClick(ziel, Qt::Key_Backspace);
-      } else {
-        QTest::keyClick(ziel, c.toLatin1());
-      }
-    }
-  }
+  void tippen(const QString& text) { TippenImFokus(text); }
   void inFeld(const char* name, const QString& text) {
     edit(name)->setFocus();
     tippen(text);

@@ -23,6 +23,7 @@
 #include "lauf/wirbelgitter_eingabe.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
@@ -185,17 +186,12 @@ class ZusatzRundreise : public ::testing::Test {
 
   QLineEdit* Feld(const Extra& e) {
     QWidget* fenster = e.tafel ? static_cast<QWidget*>(tafel.get()) : nurfluegel.get();
-    for (QLineEdit* f : fenster->findChildren<QLineEdit*>())
-      if (f->accessibleName() == QString::fromUtf8(e.feld)) return f;
-    ADD_FAILURE() << "no field " << e.feld;
-    return nullptr;
+    return testing::FensterTreiber(fenster).Finden<QLineEdit>(e.feld);
   }
 
   std::string Meldung(const Extra& e) {
     if (e.tafel) return tafel->findChild<QLabel*>("WirbelgitterMeldung")->text().toStdString();
-    for (QLabel* l : nurfluegel->findChildren<QLabel*>())
-      if (l->accessibleName() == "Meldung") return l->text().toStdString();
-    return {};
+    return testing::FensterTreiber(nurfluegel.get()).Wert("Meldung").toStdString();
   }
 
   // What the solver behind the window says about these extras.

@@ -17,6 +17,7 @@
 
 #include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
+#include "support/fenster_treiber.h"
 
 namespace tarolin {
 namespace {
@@ -42,32 +43,13 @@ GrundrissStand Nurfluegel() {
 
 const QString kRechnenZuerst = QString::fromUtf8("erst nach \u201eRechnen\u201c im Hauptfenster");
 
-class AuswiegeFensterTest : public ::testing::Test {
+class AuswiegeFensterTest : public ::testing::Test, public testing::FensterTreiber {
  protected:
-  AuswiegeFensterTest() { Oeffnen(); }
+  AuswiegeFensterTest() : FensterTreiber([this] { return fenster.get(); }) { Oeffnen(); }
 
   void Oeffnen() {
     fenster.reset();  // the old window writes its settings before the new one reads them
     fenster = std::make_unique<AuswiegeFenster>(lauf, einstellungen);
-  }
-
-  template <typename T>
-  T* Finden(const char* name) {
-    for (T* w : fenster->findChildren<T*>())
-      if (w->accessibleName() == QString::fromUtf8(name)) return w;
-    ADD_FAILURE() << "no widget named " << name;
-    return nullptr;
-  }
-
-  // Replaces the field's text by typing, as a user does: select all, then type over it.
-  void Tippen(const char* feld, const char* text) {
-    QLineEdit* edit = Finden<QLineEdit>(feld);
-    if (!edit) return;
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (*text == '\0')
-      QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(edit, text);
   }
 
   void Wiegen(const char* vorn, const char* hinten, const char* waageVorn,
@@ -76,15 +58,6 @@ class AuswiegeFensterTest : public ::testing::Test {
     Tippen("Auflage hinten", hinten);
     Tippen("Waage vorn", waageVorn);
     Tippen("Waage hinten", waageHinten);
-  }
-
-  QString Feld(const char* name) {
-    const QLineEdit* w = Finden<QLineEdit>(name);
-    return w ? w->text() : QStringLiteral("(fehlt)");
-  }
-  QString Wert(const char* name) {
-    const QLabel* w = Finden<QLabel>(name);
-    return w ? w->text() : QStringLiteral("(fehlt)");
   }
 
   QTemporaryDir ordner;

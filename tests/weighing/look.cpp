@@ -13,6 +13,7 @@
 
 #include "core/rechenlauf.h"
 #include "lauf/lauf_stand.h"
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "weighing/auswiege_fenster.h"
@@ -31,19 +32,12 @@ int main(int argc, char** argv) {
   stand.Veroeffentlichen(lauf.zustand.grundriss);
   fenster.Zeigen();
   if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
-  const auto tippen = [&](const char* name, const char* text) {
-    for (auto* feld : fenster.findChildren<QLineEdit*>())
-      if (feld->accessibleName() == QString::fromUtf8(name)) {
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(feld, text);
-      }
-  };
-  tippen("Auflage vorn", "-50");
-  tippen("Auflage hinten", "250");
-  tippen("Waage vorn", "600");
-  tippen("Waage hinten", "200");
-  tippen("Ballastort", "850");
+  const testing::FensterTreiber treiber(&fenster);
+  treiber.Tippen("Auflage vorn", "-50");
+  treiber.Tippen("Auflage hinten", "250");
+  treiber.Tippen("Waage vorn", "600");
+  treiber.Tippen("Waage hinten", "200");
+  treiber.Tippen("Ballastort", "850");
   QTest::qWait(100);
   // "--offen SEKUNDEN": stays open that long for an accessibility client to read it.
   if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--offen")) {

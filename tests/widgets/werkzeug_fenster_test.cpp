@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -17,7 +20,7 @@ class Werkzeug : public WerkzeugFenster {
  public:
   explicit Werkzeug(QWidget* haupt) : WerkzeugFenster(haupt) {
     feld = new QLineEdit(this);
-    (new QVBoxLayout(this))->addWidget(feld);
+    (new QVBoxLayout(Inhalt()))->addWidget(feld);
     setMinimumSize(300, 200);
     resize(500, 400);
   }
@@ -81,6 +84,32 @@ TEST(WerkzeugFenster, OpensOnTheSideWithMoreRoomElseRightOfWhatTheMainWindowKeep
         break;
     }
   }
+}
+
+TEST(WerkzeugFenster, ContentsWiderThanTheRoomScrollRatherThanCoverWhatIsKeptInSight) {
+  QWidget haupt;
+  const QRect frei = haupt.screen()->availableGeometry();
+  haupt.setGeometry(frei.left() + 10, frei.top() + 40, frei.width() - 20, frei.height() / 2);
+  haupt.show();
+  Werkzeug werkzeug(&haupt);
+  werkzeug.feld->setMinimumWidth(frei.width());  // wider than any room beside the kept part
+  const QRect freihalten(0, 0, frei.width() / 2, 100);
+  werkzeug.Freihalten(freihalten);
+  werkzeug.Zeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&werkzeug));
+  const QRect platz = werkzeug.frameGeometry();
+  const QRect schutz(haupt.mapToGlobal(freihalten.topLeft()), freihalten.size());
+  EXPECT_TRUE(frei.contains(platz));
+  EXPECT_EQ(platz.left(), schutz.right() + 1);
+  EXPECT_EQ(platz.right(), frei.right());
+  auto* rolle = werkzeug.findChild<QScrollArea*>();
+  ASSERT_TRUE(rolle);
+  EXPECT_TRUE(rolle->horizontalScrollBar()->isVisible());
+
+  // Contents that grow later scroll further; the window keeps its size.
+  werkzeug.feld->setMinimumWidth(2 * frei.width());
+  QApplication::processEvents();
+  EXPECT_EQ(werkzeug.frameGeometry(), platz);
 }
 
 TEST(WerkzeugFenster, KeepsWhereTheUserMovedItAndEscapeClosesItFromAField) {
