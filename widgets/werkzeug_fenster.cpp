@@ -40,6 +40,11 @@ void WerkzeugFenster::NebenDasHauptfenster() {
   const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
   const QScreen* bildschirm = haupt ? haupt->screen() : screen();
   if (!haupt || !bildschirm) return;
+  // The contents' sizes as they will be shown: styled, and measured anew (a hidden child's
+  // change of size does not reach its parent's layout before it is shown).
+  ensurePolished();
+  for (QWidget* w : inhalt_->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : inhalt_->findChildren<QLayout*>()) l->invalidate();
   const QRect frei = bildschirm->availableGeometry();
   const QRect neben = haupt->frameGeometry();
   // This window has no frame before it is first shown; it will get one like the main window's.

@@ -239,6 +239,7 @@ TEST_F(AuswiegenTest, ViewMarksTheMeasuredCgAndTheBallastAsTheyChange) {
   ModellRechnen();
   Menue("GrundrissUndProfil1");
   AnsichtFenster& ansicht = fenster.Ansicht();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ansicht));  // laid out as shown
   const auto hatFarbe = [&](QRgb farbe) { return HatFarbe(ansicht.Bild(), farbe); };
   const QImage ohne = ansicht.Bild();
 

@@ -19,6 +19,7 @@
 #include "core/rechenlauf.h"
 #include "lauf/lauf_stand.h"
 #include "support/abgeschnitten.h"
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
@@ -123,17 +124,12 @@ class WirbelgitterFenster : public ::testing::Test {
   }
   QLineEdit* Hoehe() { return fenster.findChild<QLineEdit*>("Leitwerkshoehe"); }
   // A field of the panel by the name a screen reader hears.
-  QLineEdit* Feld(const QString& name) {
-    for (QLineEdit* feld : Tafel().findChildren<QLineEdit*>())
-      if (feld->accessibleName() == name) return feld;
-    ADD_FAILURE() << "no field " << name.toStdString();
-    return Hoehe();
-  }
+  QLineEdit* Feld(const QString& name) { return tafel.Finden<QLineEdit>(name); }
   void Tippen(const QString& name, const char* text) {
     QLineEdit* feld = Feld(name);
+    ASSERT_TRUE(feld);
     feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, text);
+    testing::FensterTreiber::Tippen(feld, QString::fromUtf8(text));
   }
   std::string Grenzen() {
     return fenster.findChild<QLabel*>("WirbelgitterGrenzen")->text().toStdString();
@@ -143,6 +139,7 @@ class WirbelgitterFenster : public ::testing::Test {
   RecordingDialogs dialoge;
   LaufStand lauf;
   AnsichtFenster fenster;
+  testing::FensterTreiber tafel{[this] { return fenster.findChild<QWidget*>("Wirbelgitter"); }};
 };
 
 TEST_F(WirbelgitterFenster, PanelListsTheNeutralPointsAndTheSolversFigures) {

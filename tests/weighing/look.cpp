@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   MemoryApp lauf;
-  testing::ZweiTrapezModell(lauf.form);
+  tarolin::testing::ZweiTrapezModell(lauf.form);
   lauf.Ausfuehren(Button1MouseDown);
 
   QTemporaryDir ordner;
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   stand.Veroeffentlichen(lauf.zustand.grundriss);
   fenster.Zeigen();
   if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
-  const testing::FensterTreiber treiber(&fenster);
+  const tarolin::testing::FensterTreiber treiber(&fenster);
   treiber.Tippen("Auflage vorn", "-50");
   treiber.Tippen("Auflage hinten", "250");
   treiber.Tippen("Waage vorn", "600");
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   }
   if (!fenster.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc > 2) {
-    tippen("Ballastort", "300");
-    tippen("Waage hinten", "-5");
+    treiber.Tippen("Ballastort", "300");
+    treiber.Tippen("Waage hinten", "-5");
     QTest::qWait(100);
     if (!fenster.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
   }
