@@ -192,9 +192,9 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
       !kontur.empty()
           ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
           : std::string("ohne Profilkontur: die Sehne allein");
-  const char* npName = empfehlung.quelle == NeutralpunktQuelle::Russow         ? "NP nach Rußow"
-                       : empfehlung.quelle == NeutralpunktQuelle::Wirbelgitter ? "NP Wirbelgitter"
-                                                                               : "NP des Flügels";
+  // The sheets spell the method "Rußow".
+  const std::string npName =
+      empfehlung.quelle == NeutralpunktQuelle::Russow ? "NP nach Rußow" : empfehlung.npName;
   const std::string bereichText =
       bereich ? "Schwerpunktbereich " + Mm(bandVorn / 10) + " bis " + Mm(bandHinten / 10) + " (" +
                     std::to_string(bereich->hintenProzent) + " bis " +

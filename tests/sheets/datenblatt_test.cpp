@@ -69,13 +69,18 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
       {"model with tail",
        modell,
        {"Testmodell Übermut", "17.12.2026", "Neutralpunkte und Schwerpunktbereich",
-        "Neutralpunkt nach Rußow (empfohlen)", "Neutralpunkt Wirbelgitter",
+        "Neutralpunktband", "nach Schenk (hinten)", "nach Rußow\n", "Wirbelgitter\n",
+        "Wirbelgitter, η 0.85 (vorn)",
+        "Neutralpunkt zwischen 125.8 und 140.1 mm, Schwerpunkt bis 108.3 mm.",
+        "Empfohlener Schwerpunkt 90.7 mm bis 108.3 mm (16 bis 8 % vor dem NP des Wirbelgitters "
+        "bei η 0.85).",
         "Auftriebsanstieg (Wirbelgitter)", "Abwindgradient am Leitwerk", "Schwerpunkt 16 %"},
-       {"Auswiegen", "Nurflügel", "des Flügels"}},
-      {"lattice with a message",
+       {"Auswiegen", "Nurflügel", "des Flügels", "(empfohlen)"}},
+      {"lattice with a message: the band of the three methods",
        ohneGitter,
-       {"nach Schenk"},
-       {"Neutralpunkt Wirbelgitter", "Auftriebsanstieg (Wirbelgitter)", "Abwind"}},
+       {"nach Schenk (hinten)", "nach Rußow (vorn)",
+        "Neutralpunkt zwischen 132.6 und 140.1 mm, Schwerpunkt bis 115.1 mm."},
+       {"Wirbelgitter\n", "Auftriebsanstieg (Wirbelgitter)", "Abwind"}},
       {"weighed",
        gewogen,
        {"Auswiegen", "Auflage hinten", "300.0 mm", "388.0 g", "800.0 g", "166.1 mm",
@@ -83,14 +88,14 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
        {"Nurflügel"}},
       {"flying wing",
        nurfluegel,
-       {"Neutralpunkt des Flügels", "(empfohlen)", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
+       {"des Flügels", "Neutralpunktband", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
         "Nurflügel: Schränkung und Trimmung", "-2.35°",
         "ungepfeilt: die Formel teilt durch die Pfeilung"},
        {"Rußow", "Abwindgradient", "Auswiegen", "Anstellwinkel"}},
       {"values that are no numbers",
        unsinn,
-       {"Neutralpunkt nach Schenk", "–"},
-       {"nan", "inf", "NaN"}},
+       {"nach Altenkirch", "–"},
+       {"nan", "inf", "NaN", "nach Schenk"}},  // a member that is no number is left out
       {"no run", ohneLauf, {"Testmodell Übermut"}, {"Neutralpunkt", "Maßstab"}},
   };
   for (const auto& f : faelle) {
@@ -172,7 +177,7 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
   } reihen[] = {{"Schenk", g.npSchenk},
                 {"Altenkirch", g.npAltenkirch},
                 {"Rußow", g.npRussow},
-                {"Wirbelgitter", static_cast<float>(d.wirbelgitter->werte.neutralpunkt)}};
+                {"0.85", static_cast<float>(*g.npWirbelgitterBeiEta)}};
   const SchwerpunktBereich b = *EmpfehlungVon(g).bereich;
   for (const auto& r : reihen) {
     SCOPED_TRACE(r.wort);
