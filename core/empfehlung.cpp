@@ -65,8 +65,8 @@ std::string NpName(NeutralpunktQuelle q, const std::string& glied) {
     case NeutralpunktQuelle::Wirbelgitter:
       return "NP des Wirbelgitters";
     case NeutralpunktQuelle::WirbelgitterBeiEta:
-      // "Wirbelgitter, η 0.85" -> "NP des Wirbelgitters bei η 0.85"
-      return "NP des Wirbelgitters bei" + glied.substr(glied.find(',') + 1);
+      // "Wirbelgitter, η 0.85" -> "NP des Wirbelgitters mit η 0.85"
+      return "NP des Wirbelgitters mit" + glied.substr(glied.find(',') + 1);
     case NeutralpunktQuelle::Fluegel:
       break;
   }

@@ -46,7 +46,7 @@ struct Empfehlung {
   std::optional<SchwerpunktBereich> bereich;
   NeutralpunktQuelle quelle = NeutralpunktQuelle::Fluegel;
   // The neutral point's name as the windows put it before its figure: "NP nach Russow",
-  // "NP des Wirbelgitters", "NP des Wirbelgitters bei η 0.85", "NP des Flügels"; empty without a
+  // "NP des Wirbelgitters", "NP des Wirbelgitters mit η 0.85", "NP des Flügels"; empty without a
   // range.
   std::string npName;
   // Why this neutral point, one German sentence with the figures.

@@ -21,7 +21,9 @@ Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
   // The band's strip takes the bottom of the frame; the planform the rest.
   std::optional<Empfehlung> empfehlung;
   if (stand.letzter) empfehlung = EmpfehlungVon(*stand.letzter);
-  const bool mitStreifen = empfehlung && empfehlung->band.Ok() && empfehlung->bereich;
+  // Only where the planform keeps most of the frame.
+  const bool mitStreifen = empfehlung && empfehlung->band.Ok() && empfehlung->bereich &&
+                           rahmen.height() > 4 * BandStreifenHoehe(grundschrift);
   QRectF oben = rahmen;
   if (mitStreifen) oben.setBottom(rahmen.bottom() - BandStreifenHoehe(grundschrift));
   Draufsicht d;

@@ -35,8 +35,8 @@ QString Flaechentext(double mm2) {
 }
 
 constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
-// The most rows the figures take (a model with a V-tail): the panel keeps their height
-// throughout, so the drawing above keeps its size when a message replaces them.
+// The most rows the figures take (a model with a V-tail and a warning); rows without a figure
+// are hidden.
 constexpr int kHoechsteZeilen = 16;
 
 // The typed value of a field, or why there is none: no number, or beyond the extras' limits
@@ -85,10 +85,10 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
                                  .arg(Dezimaltext(w.neutralpunktProzent, 1)));
   // The band's member at the efficiency bound, and in one line how it is found.
   if (art != Modellart::Nurfluegel && g.npWirbelgitterBeiEta && g.etaUntergrenze < 1)
-    z.emplace_back(QString::fromStdString(WirbelgitterBeiEtaBezeichnung(g.etaUntergrenze)),
-                   Mm(*g.npWirbelgitterBeiEta) +
-                       QString::fromUtf8(" (Last des Leitwerks mit η gewichtet, aus den Lasten "
-                                         "der Flächen im selben Gitter)"));
+    z.emplace_back(
+        QString::fromStdString(WirbelgitterBeiEtaBezeichnung(g.etaUntergrenze)),
+        Mm(*g.npWirbelgitterBeiEta) +
+            QString::fromUtf8(" (Leitwerkslast × η, aus den Flächenlasten des Gitters)"));
   // The band, the recommended range of every window measured from its front end, the methods
   // left beside it, and a CG of the main window behind the lattice's neutral point.
   const Empfehlung empfehlung = EmpfehlungVon(g);
@@ -100,8 +100,7 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
                                          .arg(b->hintenProzent)
                                          .arg(QString::fromStdString(empfehlung.npName)));
   if (!empfehlung.daneben.empty())
-    zeile("Nicht im Band", QString::fromUtf8("Schenk, Altenkirch und Russow kennen V-Winkel und "
-                                             "V-Form nicht"));
+    zeile("Nicht im Band", QString::fromUtf8("Schenk, Altenkirch, Russow (ohne V-Winkel, V-Form)"));
   if (!empfehlung.warnung.empty()) zeile("Achtung", QString::fromStdString(empfehlung.warnung));
   zeile("Auftriebsanstieg des Modells",
         QString::fromUtf8("%1 je rad (%2 je Grad)")
@@ -199,8 +198,8 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
-  layout->addLayout(werte.Raster(), 3);
-  layout->addLayout(eingaben.Raster(), 2);
+  layout->addLayout(werte.Raster(), 2);
+  layout->addLayout(eingaben.Raster(), 1);
 
   connect(&lauf_, &LaufStand::Geaendert, this, [this] { Anzeigen(); });
   Anzeigen();
@@ -324,6 +323,9 @@ void WirbelgitterTafel::Anzeigen() {
     const bool da = i < zeilen.size();
     feld->SetzeTitel(da ? zeilen[i].first : QString());
     feld->SetzeWert(da ? zeilen[i].second : QString());
+    // Rows without a figure take no room: the drawing above keeps what the panel leaves.
+    feld->setVisible(da);
+    feld->Beschriftung()->setVisible(da);
   }
   const bool fehler = ergebnis && !ergebnis->Ok();
   FormBauer::Melden(meldung_, fehler ? QString::fromStdString(ergebnis->fehler) : QString(), true);

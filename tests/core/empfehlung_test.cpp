@@ -178,7 +178,7 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
        mitEta(Modell(900, 134.8), 125.8),
        {"nach Schenk", "nach Altenkirch", "nach Russow", "Wirbelgitter", "Wirbelgitter, η 0.85"},
        "Wirbelgitter, η 0.85",
-       "NP des Wirbelgitters bei η 0.85",
+       "NP des Wirbelgitters mit η 0.85",
        "Vorderes Ende des Neutralpunktbands, 125.8 mm (Wirbelgitter, η 0.85); es reicht bis 140.1 "
        "mm (nach Schenk).",
        0},
@@ -193,7 +193,7 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
        mitEta(Modell(900, 114.3, true), 108.1),
        {"Wirbelgitter", "Wirbelgitter, η 0.85"},
        "Wirbelgitter, η 0.85",
-       "NP des Wirbelgitters bei η 0.85",
+       "NP des Wirbelgitters mit η 0.85",
        "stehen nicht im Band (nach Russow 132.6 mm)",
        3},
       {"no lattice: the front of the three methods",

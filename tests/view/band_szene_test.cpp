@@ -71,8 +71,9 @@ TEST(BandStreifen, TicksLieAtTheTopViewsScaleUnderItsAxis) {
   }
   EXPECT_EQ(b.striche[4].text, QString::fromUtf8("WG η 0.85 125.8"));
   EXPECT_EQ(b.striche[0].text, QString("Schenk 140.1"));
-  // Centred under the model's axis: the front member and the weighed CG at the ends.
-  EXPECT_NEAR((b.X(e.band.vorne.neutralpunkt) + b.X(112.0)) / 2, s.achsenSpalte, 1e-6);
+  // Centred under the model's axis: from the range's front end to the band's back end (the
+  // weighed CG lies between).
+  EXPECT_NEAR((b.X(e.bereich->vorn) + b.X(e.band.hinten.neutralpunkt)) / 2, s.achsenSpalte, 1e-6);
   EXPECT_NEAR(b.band.left(), b.X(e.band.vorne.neutralpunkt), 1e-9);
   EXPECT_NEAR(b.band.right(), b.X(e.band.hinten.neutralpunkt), 1e-9);
   ASSERT_TRUE(b.bereich && b.gewogen);

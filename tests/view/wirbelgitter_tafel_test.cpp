@@ -387,10 +387,9 @@ TEST_F(WirbelgitterFenster, PanelShowsTheBandOfEachKindOfModel) {
   const Fall faelle[] = {
       {"worked model",
        kZweiTrapeze,
-       {"Wirbelgitter, η 0.85: 125.8 mm (Last des Leitwerks mit η gewichtet, aus den Lasten der "
-        "Flächen im selben Gitter)",
+       {"Wirbelgitter, η 0.85: 125.8 mm (Leitwerkslast × η, aus den Flächenlasten des Gitters)",
         "Neutralpunktband: Neutralpunkt zwischen 125.8 und 140.1 mm, Schwerpunkt bis 108.3 mm",
-        "Empfohlener Schwerpunkt: 90.7 bis 108.3 mm (16 bis 8 % vor dem NP des Wirbelgitters bei "
+        "Empfohlener Schwerpunkt: 90.7 bis 108.3 mm (16 bis 8 % vor dem NP des Wirbelgitters mit "
         "η 0.85)"},
        true},
       {"swept flying wing",
