@@ -47,63 +47,109 @@ std::string Warnung(const Grundriss& g, Real gitter, const Stabilitaetsmasse& ma
          "): dort ausgewogen wäre das Modell instabil.";
 }
 
+NeutralpunktQuelle Quelle(const std::string& glied) {
+  if (glied == "nach Schenk") return NeutralpunktQuelle::Schenk;
+  if (glied == "nach Altenkirch") return NeutralpunktQuelle::Altenkirch;
+  if (glied == "nach Russow") return NeutralpunktQuelle::Russow;
+  if (glied == "Wirbelgitter") return NeutralpunktQuelle::Wirbelgitter;
+  if (glied == "des Flügels") return NeutralpunktQuelle::Fluegel;
+  return NeutralpunktQuelle::WirbelgitterBeiEta;
+}
+
+std::string NpName(NeutralpunktQuelle q, const std::string& glied) {
+  switch (q) {
+    case NeutralpunktQuelle::Schenk:
+    case NeutralpunktQuelle::Altenkirch:
+    case NeutralpunktQuelle::Russow:
+      return "NP " + glied;
+    case NeutralpunktQuelle::Wirbelgitter:
+      return "NP des Wirbelgitters";
+    case NeutralpunktQuelle::WirbelgitterBeiEta:
+      // "Wirbelgitter, η 0.85" -> "NP des Wirbelgitters mit η 0.85"
+      return "NP des Wirbelgitters mit" + glied.substr(glied.find(',') + 1);
+    case NeutralpunktQuelle::Fluegel:
+      break;
+  }
+  return "NP des Flügels";
+}
+
 }  // namespace
 
 Empfehlung EmpfehlungVon(const Grundriss& g) {
   Empfehlung e;
   e.art = ModellartVon(g);
-  const Stabilitaetsmasse masse = EmpfohleneMasse(e.art);
-  std::optional<Real> gitter;
+  std::optional<double> gitter, gitterBeiEta;
   if (g.npWirbelgitter && std::isfinite(*g.npWirbelgitter)) gitter = *g.npWirbelgitter;
+  if (gitter && g.npWirbelgitterBeiEta && std::isfinite(*g.npWirbelgitterBeiEta))
+    gitterBeiEta = *g.npWirbelgitterBeiEta;
 
-  Real np = 0;
+  NeutralpunktBandEingabe b;
+  b.bauart = e.art;
+  b.wirbelgitter = gitter;
+  b.wirbelgitterBeiEta = gitterBeiEta;
+  b.etaUntergrenze = g.etaUntergrenze;
+  b.mittlTiefe = g.mittlTiefeF;
+  // The three methods know no angles: with the lattice's figures they stand beside the band.
+  const bool klassischDaneben = e.art == Modellart::MitLeitwerk && gitter && g.mitWinkeln;
+  if (e.art == Modellart::MitLeitwerk && !klassischDaneben) {
+    b.schenk = g.npSchenk;
+    b.altenkirch = g.npAltenkirch;
+    b.russow = g.npRussow;
+  }
+  if (e.art == Modellart::Nurfluegel) b.fluegel = g.npF;
+  if (klassischDaneben)
+    e.daneben = {{"nach Schenk", g.npSchenk},
+                 {"nach Altenkirch", g.npAltenkirch},
+                 {"nach Russow", g.npRussow}};
+  e.band = NeutralpunktBandBerechnen(b);
+
+  if (e.art == Modellart::Ente && !gitter) {
+    e.quelle = NeutralpunktQuelle::Wirbelgitter;
+    e.grund =
+        "Für eine Ente kennt nur das Wirbelgitter den Neutralpunkt, und es hat keine Werte: "
+        "kein empfohlener Schwerpunkt.";
+    e.band = {};
+    e.band.fehler = e.grund;
+    return e;
+  }
+  if (!e.band.Ok()) {
+    e.grund = e.band.fehler;
+    return e;
+  }
+
+  const BandGlied& vorne = e.band.vorne;
+  const BandGlied& hinten = e.band.hinten;
+  e.quelle = Quelle(vorne.bezeichnung);
+  e.npName = NpName(e.quelle, vorne.bezeichnung);
+  e.grund = Mm(vorne.neutralpunkt) == Mm(hinten.neutralpunkt)
+                ? "Neutralpunkt " + Mm(vorne.neutralpunkt) + " (" + vorne.bezeichnung + ")"
+                : "Vorderes Ende des Neutralpunktbands, " + Mm(vorne.neutralpunkt) + " (" +
+                      vorne.bezeichnung + "); es reicht bis " + Mm(hinten.neutralpunkt) + " (" +
+                      hinten.bezeichnung + ")";
   switch (e.art) {
     case Modellart::MitLeitwerk:
-      if (gitter && g.mitWinkeln) {
-        e.quelle = NeutralpunktQuelle::Wirbelgitter;
-        e.grund = "Neutralpunkt des Wirbelgitters (" + Mm(*gitter) +
-                  "): nur das Wirbelgitter kennt V-Winkel und V-Form; nach Russow " +
-                  Mm(g.npRussow) + ".";
-      } else if (gitter) {
-        e.quelle =
-            *gitter < g.npRussow ? NeutralpunktQuelle::Wirbelgitter : NeutralpunktQuelle::Russow;
-        e.grund = "Der vordere der Neutralpunkte nach Russow (" + Mm(g.npRussow) +
-                  ") und nach dem Wirbelgitter (" + Mm(*gitter) + ").";
-      } else {
-        e.quelle = NeutralpunktQuelle::Russow;
-        e.grund = "Neutralpunkt nach Russow (" + Mm(g.npRussow) + "); das Wirbelgitter hat " +
-                  (g.mitWinkeln ? "keine Werte, und V-Winkel und V-Form kennt Russow nicht."
-                                : "keine Werte.");
-      }
-      np = e.quelle == NeutralpunktQuelle::Russow ? Real{g.npRussow} : *gitter;
+      if (klassischDaneben)
+        e.grund +=
+            ". Schenk, Altenkirch und Russow kennen V-Winkel und V-Form nicht und stehen "
+            "nicht im Band (nach Russow " +
+            Mm(g.npRussow) + ").";
+      else if (!gitter)
+        e.grund += std::string("; das Wirbelgitter hat ") +
+                   (g.mitWinkeln ? "keine Werte, und V-Winkel und V-Form kennen die drei "
+                                   "Verfahren nicht."
+                                 : "keine Werte.");
+      else
+        e.grund += ".";
       break;
     case Modellart::Nurfluegel:
-      e.quelle = gitter && *gitter < g.npF ? NeutralpunktQuelle::Wirbelgitter
-                                           : NeutralpunktQuelle::Fluegel;
-      e.grund = gitter ? "Der vordere der Neutralpunkte des Flügels (" + Mm(g.npF) +
-                             ") und des Wirbelgitters (" + Mm(*gitter) + ")."
-                       : "Neutralpunkt des Flügels (" + Mm(g.npF) +
-                             "); das Wirbelgitter hat keine Werte.";
-      np = e.quelle == NeutralpunktQuelle::Fluegel ? Real{g.npF} : *gitter;
+      e.grund += gitter ? "." : "; das Wirbelgitter hat keine Werte.";
       break;
     case Modellart::Ente:
-      e.quelle = NeutralpunktQuelle::Wirbelgitter;
-      if (!gitter) {
-        e.grund =
-            "Für eine Ente kennt nur das Wirbelgitter den Neutralpunkt, und es hat keine Werte: "
-            "kein empfohlener Schwerpunkt.";
-        return e;
-      }
-      e.grund = "Neutralpunkt des Wirbelgitters (" + Mm(*gitter) +
-                "): Schenk, Altenkirch und Russow kennen keine Ente.";
-      np = *gitter;
+      e.grund += ". Schenk, Altenkirch und Russow kennen keine Ente.";
       break;
   }
-  e.npName = e.quelle == NeutralpunktQuelle::Russow         ? "NP nach Russow"
-             : e.quelle == NeutralpunktQuelle::Wirbelgitter ? "NP des Wirbelgitters"
-                                                            : "NP des Flügels";
-  e.bereich = BereichVor(np, masse, g);
-  if (gitter) e.warnung = Warnung(g, *gitter, masse);
+  e.bereich = BereichVor(vorne.neutralpunkt, EmpfohleneMasse(e.art), g);
+  if (gitter) e.warnung = Warnung(g, *gitter, EmpfohleneMasse(e.art));
   return e;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modellart.h"
+#include "core/neutralpunkt_band.h"
 #include "core/stabilitaetsmass.h"
 #include "core/zahlen.h"
 
@@ -36,6 +37,10 @@ struct Grundriss {
   // give the model a V angle or dihedral, which only the lattice knows.
   std::optional<double> npWirbelgitter;
   bool mitWinkeln = false;
+  // The lattice's neutral point with the tail (a canard's too) at the lower bound of its
+  // efficiency, the extras' etaUntergrenze (core/neutralpunkt_band.h); none without figures.
+  std::optional<double> npWirbelgitterBeiEta;
+  double etaUntergrenze = kEtaUntergrenze.vorgabe;
 };
 
 inline Modellart ModellartVon(const Grundriss& g) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/neutralpunkt_band.h"
+
 namespace tarolin {
 
 struct ModellZusatz {
@@ -22,6 +24,10 @@ struct ModellZusatz {
   // (-90 .. 90); entries past the wing's last trapezoid are kept but not used.
   float vWinkelLeitwerk = 0;
   std::array<float, 4> vForm{};
+
+  // The lower bound of the tail's efficiency eta (q_tail / q) down to which the neutral-point
+  // band reaches (core/neutralpunkt_band.h).
+  double etaUntergrenze = kEtaUntergrenze.vorgabe;
 
   // The flying-wing design ("Nurflügel auslegen"): the tip airfoil's cm0 and zero-lift angle
   // (degrees) and the name of the file they were read from (empty when typed), the design lift
@@ -54,6 +60,10 @@ struct ZusatzGrenze {
 inline constexpr ZusatzGrenze kLeitwerksHoeheGrenze{"Die Leitwerkshöhe", " mm", -10000, 10000};
 inline constexpr ZusatzGrenze kVWinkelGrenze{"Der V-Winkel des Leitwerks", "°", 0, 90};
 inline constexpr ZusatzGrenze kVFormGrenze{"Die V-Form von Trapez %1", "°", -90, 90};
+// The tail efficiency's lower bound, from the band's own limits.
+inline constexpr ZusatzGrenze kEtaUntergrenzeGrenze{"Die Untergrenze des Leitwerkswirkungsgrads η",
+                                                    "", kEtaUntergrenze.kleinste,
+                                                    kEtaUntergrenze.groesste};
 // The airfoils' figures, for the tip's here and for the root's (the main window's) alike.
 inline constexpr ZusatzGrenze kMomentenbeiwertGrenze{"Der Momentenbeiwert cm0 %1", "", -0.5, 0.5};
 inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{"Der Nullauftriebswinkel a0 %1", "°", -20,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/empfehlung.h"
+#include "core/modell_zusatz.h"
 #include "core/stabilitaetsmass.h"
 #include "core/zahlen.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 std::string Mm(double x) {
   return FormatFixed(x, 0, 1);
-}
-
-std::string Zahl(double x) {
-  // Limits such as 0.5 and 1 without trailing zeros.
-  std::string s = FormatFixed(x, 0, 2);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
 }
 
 }  // namespace
@@ -33,9 +26,7 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
   const bool mitEta = e.bauart != Modellart::Nurfluegel;
   if (mitEta && !(e.etaUntergrenze >= kEtaUntergrenze.kleinste &&
                   e.etaUntergrenze <= kEtaUntergrenze.groesste)) {
-    band.fehler = "Die Untergrenze des Leitwerkswirkungsgrads η muss zwischen " +
-                  Zahl(kEtaUntergrenze.kleinste) + " und " + Zahl(kEtaUntergrenze.groesste) +
-                  " liegen.";
+    band.fehler = ZusatzPruefen(kEtaUntergrenzeGrenze, e.etaUntergrenze);
     return band;
   }
   if (!(std::isfinite(e.mittlTiefe) && e.mittlTiefe > 0)) {

@@ -29,8 +29,12 @@ void LaufStand::ZusatzSetzen(const ModellZusatz& zusatz) {
   const bool gitterBetroffen = zusatz.leitwerksHoehe != zusatz_.leitwerksHoehe ||
                                zusatz.vWinkelLeitwerk != zusatz_.vWinkelLeitwerk ||
                                zusatz.vForm != zusatz_.vForm;
+  const bool etaBetroffen = zusatz.etaUntergrenze != zusatz_.etaUntergrenze;
   zusatz_ = zusatz;
-  if (gitterBetroffen) WirbelgitterRechnen();
+  if (gitterBetroffen)
+    WirbelgitterRechnen();
+  else if (etaBetroffen)
+    EmpfehlungRechnen();  // the same lattice, its loads weighed anew
   NurfluegelRechnen();
   emit Geaendert();
 }
@@ -90,6 +94,17 @@ void LaufStand::WirbelgitterRechnen() {
   g.mitWinkeln = (Art() != Modellart::Nurfluegel && zusatz_.vWinkelLeitwerk != 0) ||
                  std::any_of(zusatz_.vForm.begin(), zusatz_.vForm.begin() + trapeze,
                              [](float w) { return w != 0; });
+  EmpfehlungRechnen();
+}
+
+void LaufStand::EmpfehlungRechnen() {
+  empfehlung_.reset();
+  if (!stand_.letzter) return;
+  Grundriss& g = *stand_.letzter;
+  g.etaUntergrenze = zusatz_.etaUntergrenze;
+  g.npWirbelgitterBeiEta.reset();
+  if (wirbelgitter_ && wirbelgitter_->Ok())
+    g.npWirbelgitterBeiEta = NeutralpunktBeiWirkungsgrad(*wirbelgitter_, zusatz_.etaUntergrenze);
   empfehlung_ = EmpfehlungVon(g);
 }
 

@@ -81,6 +81,8 @@ class LaufStand : public QObject {
  private:
   void WirbelgitterRechnen();
   void NurfluegelRechnen();
+  // The band and the recommendation on the lattice already solved (a new efficiency bound).
+  void EmpfehlungRechnen();
 
   GrundrissStand stand_;
   ModellZusatz zusatz_;

@@ -161,6 +161,7 @@ const std::vector<Feld>& Felder() {
       Eintrag("leitwerksHoehe", &ModellZusatz::leitwerksHoehe, {&kLeitwerksHoeheGrenze}),
       Eintrag("vWinkelLeitwerk", &ModellZusatz::vWinkelLeitwerk, {&kVWinkelGrenze}),
       Eintrag("vForm", &ModellZusatz::vForm, {&kVFormGrenze, {}, 1}),  // per trapezoid
+      Eintrag("etaUntergrenze", &ModellZusatz::etaUntergrenze, {&kEtaUntergrenzeGrenze}),
       // The flying-wing design.
       Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen, {&kMomentenbeiwertGrenze, {}, 0, "außen"}),
       Eintrag("a0Aussen", &ModellZusatz::a0Aussen, {&kNullauftriebswinkelGrenze, {}, 0, "außen"}),

@@ -118,43 +118,45 @@ class Abschnitte {
   std::vector<BlattLinie> linien_;
 };
 
-// The neutral points of the methods and the lattice, each with the CG range for the margins of
-// the recommended range (the same mean chord for all), then the lattice's other figures.
+// The band's members (core/empfehlung.h), each with the CG range for the margins of the
+// recommended range (the same mean chord for all), the front and back end marked, the methods
+// left beside the band, the band's sentence and the reason; then the lattice's other figures.
 void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   const Grundriss& g = *d.stand.letzter;
   const Empfehlung empfehlung = EmpfehlungVon(g);
   const Stabilitaetsmasse empfohlen = EmpfohleneMasse(empfehlung.art);
-  const auto markiert = [&](std::string name, NeutralpunktQuelle q) {
-    return empfehlung.bereich && empfehlung.quelle == q ? name + " (empfohlen)" : name;
-  };
   const auto schwerpunkt = [&](double np, int prozent) {
     return np - prozent / 100.0 * static_cast<double>(g.mittlTiefeF);
+  };
+  // The sheets spell the method "Rußow".
+  const auto blattName = [](const std::string& bezeichnung) {
+    return bezeichnung == "nach Russow" ? std::string("nach Rußow") : bezeichnung;
   };
   struct Reihe {
     std::string name;
     double np;
   };
   std::vector<Reihe> reihen;
-  // A canard's only neutral point is the lattice's: the methods know no tail ahead of the wing.
-  if (empfehlung.art == Modellart::MitLeitwerk) {
-    reihen.push_back({"nach Schenk", g.npSchenk});
-    reihen.push_back({"nach Altenkirch", g.npAltenkirch});
-    reihen.push_back({markiert("nach Rußow", NeutralpunktQuelle::Russow), g.npRussow});
-  } else if (empfehlung.art == Modellart::Nurfluegel) {
-    reihen.push_back({markiert("des Flügels", NeutralpunktQuelle::Fluegel), g.npF});
+  const NeutralpunktBand& band = empfehlung.band;
+  for (const BandGlied& glied : band.glieder) {
+    std::string name = blattName(glied.bezeichnung);
+    if (band.glieder.size() > 1 && glied.bezeichnung == band.vorne.bezeichnung) name += " (vorn)";
+    if (band.glieder.size() > 1 && glied.bezeichnung == band.hinten.bezeichnung)
+      name += " (hinten)";
+    reihen.push_back({name, glied.neutralpunkt});
   }
+  for (const BandGlied& glied : empfehlung.daneben)
+    reihen.push_back({blattName(glied.bezeichnung) + " (nicht im Band)", glied.neutralpunkt});
   const WirbelgitterErgebnis* gitter =
       d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt)
           ? &*d.wirbelgitter
           : nullptr;
-  if (gitter)
-    reihen.push_back(
-        {markiert("Wirbelgitter", NeutralpunktQuelle::Wirbelgitter), gitter->werte.neutralpunkt});
 
   a.Ueberschrift("Neutralpunkte und Schwerpunktbereich");
   const double b = a.Breite();
   const std::array<double, 4> spalte{0, 0.40 * b, 0.62 * b, 0.82 * b};
   const double wertBreite = 0.18 * b;
+  a.Text(spalte[0], spalte[1], kText, "Neutralpunktband", true);
   a.Text(spalte[1], wertBreite, kText, "Neutralpunkt", true, Ausrichtung::Rechts);
   a.Text(spalte[2], wertBreite, kText, "Schwerpunkt " + std::to_string(empfohlen.vorn) + " %", true,
          Ausrichtung::Rechts);
@@ -162,7 +164,7 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
          true, Ausrichtung::Rechts);
   a.Weiter(kZeile);
   for (const Reihe& r : reihen) {
-    a.Text(spalte[0], spalte[1], kText, "Neutralpunkt " + r.name);
+    a.Text(spalte[0], spalte[1], kText, r.name);
     a.Text(spalte[1], wertBreite, kText, Mm(r.np), false, Ausrichtung::Rechts);
     a.Text(spalte[2], wertBreite, kText, Mm(schwerpunkt(r.np, empfohlen.vorn)), false,
            Ausrichtung::Rechts);
@@ -175,6 +177,15 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
               " % der mittleren Flügeltiefe (" + Zahl(g.mittlTiefeF, 2) +
               " mm) vor dem Neutralpunkt.",
           kKlein);
+  if (band.Ok()) {
+    a.Zeile(BandSatz(band) + ".", kKlein);
+    if (const auto& b = empfehlung.bereich)
+      a.Zeile("Empfohlener Schwerpunkt " + Mm(static_cast<double>(b->vorn)) + " bis " +
+                  Mm(static_cast<double>(b->hinten)) + " (" + std::to_string(b->vornProzent) +
+                  " bis " + std::to_string(b->hintenProzent) + " % vor dem " + empfehlung.npName +
+                  ").",
+              kKlein);
+  }
   a.Absatz("Empfohlen: " + empfehlung.grund, kKlein);
   if (!empfehlung.warnung.empty()) a.Absatz(empfehlung.warnung, kKlein);
   if (!gitter) return;

@@ -224,9 +224,9 @@ Schablone SchabloneVon(const DatenblattDaten& d, const Seitenmass& mass) {
       !t.kontur.empty()
           ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
           : std::string("ohne Profilkontur: die Sehne allein");
-  const char* npName = empfehlung.quelle == NeutralpunktQuelle::Russow         ? "NP nach Rußow"
-                       : empfehlung.quelle == NeutralpunktQuelle::Wirbelgitter ? "NP Wirbelgitter"
-                                                                               : "NP des Flügels";
+  // The sheets spell the method "Rußow".
+  const std::string npName =
+      empfehlung.quelle == NeutralpunktQuelle::Russow ? "NP nach Rußow" : empfehlung.npName;
   t.bereichText = bereich
                       ? "Schwerpunktbereich " + Mm(t.bandVorn / 10) + " bis " +
                             Mm(t.bandHinten / 10) + " (" + std::to_string(bereich->hintenProzent) +

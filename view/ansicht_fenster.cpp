@@ -12,6 +12,7 @@
 
 #include "core/fehlerbericht.h"
 #include "lauf/lauf_stand.h"
+#include "view/band_szene.h"
 #include "view/bild_datei.h"
 #include "view/draufsicht.h"
 #include "view/ente_szene.h"
@@ -113,12 +114,21 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
 
   // The panel connected first, so the marks are new when the page repaints.
   connect(&lauf, &LaufStand::Geaendert, this, [this] {
+    BandBeschreiben();
     MindestBreiteSetzen();
     grundrissSeite_->update();
     profilSeite_->update();
   });
+  BandBeschreiben();
   MindestBreiteSetzen();
   resize(sizeHint().expandedTo(QSize(960, 860)));
+}
+
+void AnsichtFenster::BandBeschreiben() {
+  // The strip is painted: a screen reader hears its figures as the page's description.
+  grundrissSeite_->setAccessibleName(QString::fromUtf8("Grundriss"));
+  grundrissSeite_->setAccessibleDescription(
+      lauf_.Empfohlen() ? BandStreifenText(*lauf_.Empfohlen(), lauf_.Auswiegung()) : QString());
 }
 
 void AnsichtFenster::MindestBreiteSetzen() {

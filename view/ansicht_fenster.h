@@ -44,6 +44,8 @@ class AnsichtFenster : public WerkzeugFenster {
   void Zeichnen(QPainter& p, const QRectF& rahmen) const;
   // The drawings' least width that shows every label uncut, for what they now show.
   void MindestBreiteSetzen();
+  // The band strip's figures as the top view's accessible description.
+  void BandBeschreiben();
 
   Dialogs& dialoge_;
   const LaufStand& lauf_;

@@ -18,9 +18,22 @@ Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
   beitraege.push_back(AuswiegeBeitrag(auswiegung));
   // The design's label last in the right column.
   if (auslegung) beitraege.push_back(AuslegungBeitrag(*auslegung));
+  // The band's strip takes the bottom of the frame; the planform the rest.
+  std::optional<Empfehlung> empfehlung;
+  if (stand.letzter) empfehlung = EmpfehlungVon(*stand.letzter);
+  // Only where the planform keeps most of the frame.
+  const bool mitStreifen = empfehlung && empfehlung->band.Ok() && empfehlung->bereich &&
+                           rahmen.height() > 4 * BandStreifenHoehe(grundschrift);
+  QRectF oben = rahmen;
+  if (mitStreifen) oben.setBottom(rahmen.bottom() - BandStreifenHoehe(grundschrift));
   Draufsicht d;
-  d.grundriss = GrundrissSzeneVon(stand, rahmen, grundschrift, beitraege);
+  d.grundriss = GrundrissSzeneVon(stand, oben, grundschrift, beitraege);
   if (d.grundriss.leer) return d;
+  if (mitStreifen)
+    d.streifen = BandStreifenVon(
+        *empfehlung, auswiegung, d.grundriss,
+        QRectF(rahmen.left(), oben.bottom(), rahmen.width(), rahmen.bottom() - oben.bottom()),
+        grundschrift);
   if (ente) {
     d.ente = EnteSzeneVon(*stand.letzter, d.grundriss);
     d.grundriss.kopf[0] = QString::fromUtf8(kEnteKopf);  // not the flying wing of the run

@@ -28,6 +28,11 @@ inline constexpr QRgb kBallast = qRgb(0, 120, 130);
 // The vortex lattice's neutral point, label and CG outline.
 inline constexpr QRgb kWirbelgitter = qRgb(130, 0, 170);
 
+// The neutral-point band's strip under the top view: the band, and the recommended CG range on
+// it (apart from the top view's translucent orange, which the view tests read back).
+inline constexpr QRgb kBandStreifen = qRgb(222, 222, 222);
+inline constexpr QRgb kBandBereich = qRgb(250, 215, 60);
+
 // The flying-wing design's CG ("Nurflügel auslegen"): mark and label.
 inline constexpr QRgb kAuslegung = qRgb(110, 70, 0);
 

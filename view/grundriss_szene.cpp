@@ -13,17 +13,9 @@ namespace tarolin {
 
 namespace {
 
-// The caption's name of the recommended range's neutral point.
-const char* NeutralpunktName(NeutralpunktQuelle q) {
-  switch (q) {
-    case NeutralpunktQuelle::Russow:
-      return "Neutralpunkt nach Russow";
-    case NeutralpunktQuelle::Wirbelgitter:
-      return "Neutralpunkt des Wirbelgitters";
-    case NeutralpunktQuelle::Fluegel:
-      break;
-  }
-  return "Neutralpunkt des Flügels";
+// "NP nach Russow" written out for the caption: "Neutralpunkt nach Russow".
+std::string Ausgeschrieben(const std::string& npName) {
+  return npName.rfind("NP ", 0) == 0 ? "Neutralpunkt " + npName.substr(3) : npName;
 }
 
 constexpr qreal kUeberstand = 14;      // px the CG band reaches beyond the larger half span
@@ -69,7 +61,7 @@ QRectF KopfSetzen(GrundrissSzene& s, const Grundriss& g, const Empfehlung& empfe
                     "Flügeltiefe vor dem %3.")
                     .arg(sp->hintenProzent)
                     .arg(sp->vornProzent)
-                    .arg(QString::fromUtf8(NeutralpunktName(empfehlung.quelle)));
+                    .arg(QString::fromStdString(Ausgeschrieben(empfehlung.npName)));
   else
     s.kopf[1] = QString::fromUtf8(kKeinBereichKopf);
   s.kopfFarbe[0] = qRgb(90, 90, 90);

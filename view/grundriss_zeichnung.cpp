@@ -71,6 +71,7 @@ void ZeichneGrundriss(QPainter& p, const QRectF& rahmen, const GrundrissStand& s
   if (d.wirbelgitter) ZeichneWirbelgitter(p, *d.wirbelgitter);
   ZeichneAuswiegung(p, d.auswiegung);
   if (d.auslegung) ZeichneAuslegung(p, *d.auslegung);
+  if (d.streifen) ZeichneBandStreifen(p, *d.streifen);
 
   if (s.massstabPixel > 0) {
     const QPointF links = s.massstabAnfang;

@@ -1,19 +1,17 @@
 #include "view/wirbelgitter_tafel.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "core/empfehlung.h"
 #include "core/zahlen.h"
 #include "lauf/lauf_stand.h"
-#include "view/farben.h"
-#include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
+#include "widgets/form_bauer.h"
 #include "widgets/zahlen_feld.h"
 
 namespace tarolin {
@@ -37,14 +35,14 @@ QString Flaechentext(double mm2) {
 }
 
 constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
-// The most rows the figures take (a model with a V-tail): the panel keeps their height
-// throughout, so the drawing above keeps its size when a message replaces them.
-constexpr int kHoechsteZeilen = 12;
+// The most rows the figures take (a model with a V-tail and a warning); rows without a figure
+// are hidden.
+constexpr int kHoechsteZeilen = 16;
 
 // The typed value of a field, or why there is none: no number, or beyond the extras' limits
 // (core/modell_zusatz.h). An empty field is 0, as in the main window.
 struct Eingabe {
-  float wert = 0;
+  double wert = 0;
   QString fehler;
 };
 Eingabe FeldLesen(const ZahlenFeld* feld, const ZusatzGrenze& grenze,
@@ -54,7 +52,7 @@ Eingabe FeldLesen(const ZahlenFeld* feld, const ZusatzGrenze& grenze,
   const double wert = static_cast<double>(*zahl);
   if (std::string f = ZusatzPruefen(grenze, wert, teil); !f.empty())
     return {0, QString::fromStdString(f)};
-  return {static_cast<float>(wert), {}};
+  return {wert, {}};
 }
 
 }  // namespace
@@ -85,6 +83,25 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
   zeile("Wirbelgitter",
         Mm(w.neutralpunkt) + QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
                                  .arg(Dezimaltext(w.neutralpunktProzent, 1)));
+  // The band's member at the efficiency bound, and in one line how it is found.
+  if (art != Modellart::Nurfluegel && g.npWirbelgitterBeiEta && g.etaUntergrenze < 1)
+    z.emplace_back(
+        QString::fromStdString(WirbelgitterBeiEtaBezeichnung(g.etaUntergrenze)),
+        Mm(*g.npWirbelgitterBeiEta) +
+            QString::fromUtf8(" (Leitwerkslast × η, aus den Flächenlasten des Gitters)"));
+  // The band, the recommended range of every window measured from its front end, the methods
+  // left beside it, and a CG of the main window behind the lattice's neutral point.
+  const Empfehlung empfehlung = EmpfehlungVon(g);
+  zeile("Neutralpunktband", QString::fromStdString(BandSatz(empfehlung.band)));
+  if (const auto& b = empfehlung.bereich)
+    zeile("Empfohlener Schwerpunkt", QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor dem %5)")
+                                         .arg(Dezimaltext(b->vorn, 1), Dezimaltext(b->hinten, 1))
+                                         .arg(b->vornProzent)
+                                         .arg(b->hintenProzent)
+                                         .arg(QString::fromStdString(empfehlung.npName)));
+  if (!empfehlung.daneben.empty())
+    zeile("Nicht im Band", QString::fromUtf8("Schenk, Altenkirch, Russow (ohne V-Winkel, V-Form)"));
+  if (!empfehlung.warnung.empty()) zeile("Achtung", QString::fromStdString(empfehlung.warnung));
   zeile("Auftriebsanstieg des Modells",
         QString::fromUtf8("%1 je rad (%2 je Grad)")
             .arg(Dezimaltext(w.anstiegModell, 3),
@@ -111,18 +128,6 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
               .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
               .arg(m->vornProzent)
               .arg(m->hintenProzent));
-  // The recommended range of every window, and a CG of the main window behind the lattice's
-  // neutral point.
-  // (Where it is the lattice's own, the row above says it already.)
-  const Empfehlung empfehlung = EmpfehlungVon(g);
-  if (const auto& b = empfehlung.bereich;
-      b && empfehlung.quelle != NeutralpunktQuelle::Wirbelgitter)
-    zeile("Empfohlener Schwerpunkt", QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor dem %5)")
-                                         .arg(Dezimaltext(b->vorn, 1), Dezimaltext(b->hinten, 1))
-                                         .arg(b->vornProzent)
-                                         .arg(b->hintenProzent)
-                                         .arg(QString::fromStdString(empfehlung.npName)));
-  if (!empfehlung.warnung.empty()) zeile("Achtung", QString::fromStdString(empfehlung.warnung));
   // What the solver used: its lattices and whether the result was extrapolated from them.
   zeile("Gitter", QString::fromStdString(e.verfahren));
   return z;
@@ -132,101 +137,69 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
     : QWidget(parent), lauf_(lauf) {
   setObjectName("Wirbelgitter");
   setAutoFillBackground(true);
-  hoehe_ = new ZahlenFeld(QString::fromUtf8(kLeitwerksHoeheName), this);
-  hoehe_->setObjectName("Leitwerkshoehe");
-  hoehe_->setMaximumWidth(110);
-  hoeheGezeigt_ = lauf_.Zusatz().leitwerksHoehe;
-  hoehe_->setText(FeldText(hoeheGezeigt_, 1));
-  connect(hoehe_, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
+  const auto uebernehmen = [this] { WinkelUebernehmen(); };
 
-  // The angles: the tail's V angle and one field per wing trapezoid, written on every key.
-  vWinkel_ = new ZahlenFeld(QString::fromUtf8(kVWinkelName), this);
-  vWinkel_->setObjectName("VWinkelLeitwerk");
-  for (std::size_t i = 0; i < vForm_.size(); ++i) {
-    vForm_[i] = new ZahlenFeld(QString::fromUtf8(kVFormName).arg(i + 1), this);
-    vForm_[i]->setObjectName(QString("VForm%1").arg(i + 1));
-  }
-  vWinkelGezeigt_ = lauf_.Zusatz().vWinkelLeitwerk;
-  vFormGezeigt_ = lauf_.Zusatz().vForm;
-  vWinkel_->setText(FeldText(vWinkelGezeigt_, 1));
-  for (std::size_t i = 0; i < vForm_.size(); ++i) vForm_[i]->setText(FeldText(vFormGezeigt_[i], 1));
-  for (ZahlenFeld* feld : vForm_) {
-    feld->setMaximumWidth(52);
-    connect(feld, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
-  }
-  vWinkel_->setMaximumWidth(110);
-  connect(vWinkel_, &QLineEdit::textChanged, this, [this] { WinkelUebernehmen(); });
-
-  ueberschrift_ = new QLabel(this);
+  // Left: the figures, one result per row (captions in a column), and the solver's message.
+  FormBauer werte(this, 3);
+  werte.Raster()->setVerticalSpacing(1);
+  werte.Raster()->setColumnStretch(1, 1);
+  werte.Ueberschrift(QString::fromUtf8("Wirbelgitter"));
+  ueberschrift_ = werte.Satz(QString());
   ueberschrift_->setObjectName("WirbelgitterUeberschrift");
-  ueberschrift_->setWordWrap(true);
-  werteRaster_ = new QGridLayout;
-  werteRaster_->setHorizontalSpacing(6);
-  werteRaster_->setVerticalSpacing(1);
-  werteRaster_->setColumnStretch(1, 1);
   for (int i = 0; i < kHoechsteZeilen; ++i) {
-    auto* feld = new ErgebnisFeld(QString(), this);
-    feld->setWordWrap(true);
+    ErgebnisFeld* feld = werte.Ergebnis(QString(), 0, 2);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feld->Beschriftung()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feld->Beschriftung()->setWordWrap(true);
-    werteRaster_->addWidget(feld->Beschriftung(), i, 0);
-    werteRaster_->addWidget(feld, i, 1);
     werte_.push_back(feld);
+    werte.NaechsteZeile();
   }
-  werteRaster_->setRowStretch(kHoechsteZeilen, 1);
-
-  meldung_ = new QLabel(this);
+  meldung_ = werte.Meldung(QString::fromUtf8("Meldung des Wirbelgitters"), false);
   meldung_->setObjectName("WirbelgitterMeldung");
-  meldung_->setWordWrap(true);
   meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Farbe(meldung_, QPalette::WindowText, QColor(kRot));
-  meldung_->hide();
-  grenzen_ = new QLabel(QString::fromUtf8(kWirbelgitterGrenzen), this);
-  grenzen_->setObjectName("WirbelgitterGrenzen");
-  grenzen_->setWordWrap(true);
-  grenzen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* titel = new QLabel(QString::fromUtf8("Wirbelgitter"), this);
-  QFont fett = titel->font();
-  fett.setBold(true);
-  titel->setFont(fett);
-  Farbe(titel, QPalette::WindowText, QColor(farben::kWirbelgitter));
+  werte.Raster()->setRowStretch(werte.Zeile(), 1);
 
-  auto* feldName =
-      new QLabel(QString::fromUtf8(kLeitwerksHoeheName) + QString::fromUtf8(" (mm):"), this);
-  feldName->setObjectName("LeitwerkshoeheBeschriftung");
-  feldName->setBuddy(hoehe_);
-  feldName->setWordWrap(true);
-  // The field's caption and the limits need room to read in a few lines.
-  feldName->setMinimumWidth(220);
+  // Right: the inputs, each written into the extras on every key, and the method's limits.
+  FormBauer eingaben(this, 4);
+  eingaben.Raster()->setVerticalSpacing(3);
+  hoeheGezeigt_ = lauf_.Zusatz().leitwerksHoehe;
+  vWinkelGezeigt_ = lauf_.Zusatz().vWinkelLeitwerk;
+  vFormGezeigt_ = lauf_.Zusatz().vForm;
+  etaGezeigt_ = lauf_.Zusatz().etaUntergrenze;
+  hoehe_ = eingaben.Feld(QString::fromUtf8(kLeitwerksHoeheName), 0, "mm", {});
+  hoehe_->setObjectName("Leitwerkshoehe");
+  hoehe_->setText(FeldText(hoeheGezeigt_, 1));
+  eingaben.NaechsteZeile();
+  vWinkel_ = eingaben.Feld(QString::fromUtf8(kVWinkelName), 0, QString::fromUtf8("°"), {});
+  vWinkel_->setObjectName("VWinkelLeitwerk");
+  vWinkel_->setText(FeldText(vWinkelGezeigt_, 1));
+  eingaben.NaechsteZeile();
+  for (std::size_t i = 0; i < vForm_.size(); ++i) {
+    vForm_[i] =
+        eingaben.Feld(QString::fromUtf8(kVFormName).arg(i + 1), 0, QString::fromUtf8("°"), {});
+    vForm_[i]->setObjectName(QString("VForm%1").arg(i + 1));
+    vForm_[i]->setText(FeldText(vFormGezeigt_[i], 1));
+    eingaben.NaechsteZeile();
+  }
+  eta_ = eingaben.Feld(QString::fromUtf8(kEtaUntergrenzeName), 0, QString::fromUtf8("bis 1"), {});
+  eta_->setObjectName("EtaUntergrenze");
+  eta_->setText(QString::fromStdString(FormatFixed(etaGezeigt_, 0, 2)));
+  eingaben.NaechsteZeile();
+  // Connected after the first texts: setting them writes nothing.
+  for (ZahlenFeld* feld : {hoehe_, vWinkel_, eta_})
+    connect(feld, &QLineEdit::textChanged, this, uebernehmen);
+  for (ZahlenFeld* feld : vForm_) connect(feld, &QLineEdit::textChanged, this, uebernehmen);
+  grenzen_ = eingaben.Satz(QString::fromUtf8(kWirbelgitterGrenzen));
+  grenzen_->setObjectName("WirbelgitterGrenzen");
+  grenzen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The limits need room to read in a few lines.
   grenzen_->setMinimumWidth(220);
-  auto* winkelName = new QLabel(QString::fromUtf8(kVWinkelName) + QString::fromUtf8(" (°):"), this);
-  winkelName->setBuddy(vWinkel_);
-  auto* vFormName = new QLabel(QString::fromUtf8("V-Form der Flügeltrapeze 1 bis 4 (°):"), this);
-  vFormName->setBuddy(vForm_[0]);
-  auto* vFormReihe = new QHBoxLayout;
-  vFormReihe->setSpacing(4);
-  for (ZahlenFeld* feld : vForm_) vFormReihe->addWidget(feld);
-  vFormReihe->addStretch(1);
-  auto* rechts = new QVBoxLayout;
-  rechts->setSpacing(3);
-  rechts->addWidget(titel);
-  rechts->addWidget(feldName);
-  rechts->addWidget(hoehe_);
-  rechts->addWidget(winkelName);
-  rechts->addWidget(vWinkel_);
-  rechts->addWidget(vFormName);
-  rechts->addLayout(vFormReihe);
-  rechts->addWidget(grenzen_, 1);
-  auto* links = new QVBoxLayout;
-  links->addWidget(ueberschrift_);
-  links->addLayout(werteRaster_);
-  links->addWidget(meldung_);
-  links->addStretch(1);
+  eingaben.Raster()->setRowStretch(eingaben.Zeile(), 1);
+
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 4);
-  layout->addLayout(links, 3);
-  layout->addLayout(rechts, 2);
+  layout->addLayout(werte.Raster(), 2);
+  layout->addLayout(eingaben.Raster(), 1);
 
   connect(&lauf_, &LaufStand::Geaendert, this, [this] { Anzeigen(); });
   Anzeigen();
@@ -256,17 +229,20 @@ void WirbelgitterTafel::WinkelUebernehmen() {
   const int trapeze = lauf_.Stand().letzter ? lauf_.Stand().letzter->fluegel.anzahl : 0;
   ModellZusatz zusatz = lauf_.Zusatz();
   QString fehler;
-  const auto lesen = [&fehler](const ZahlenFeld* feld, const ZusatzGrenze& grenze, float& ziel,
+  const auto lesen = [&fehler](const ZahlenFeld* feld, const ZusatzGrenze& grenze, auto& ziel,
                                const std::string& teil = {}) {
     const Eingabe e = FeldLesen(feld, grenze, teil);
     if (fehler.isEmpty()) fehler = e.fehler;
-    if (e.fehler.isEmpty()) ziel = e.wert;
+    if (e.fehler.isEmpty()) ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(e.wert);
   };
   lesen(hoehe_, kLeitwerksHoeheGrenze, zusatz.leitwerksHoehe);
   lesen(vWinkel_, kVWinkelGrenze, zusatz.vWinkelLeitwerk);
   // The fields past the wing's trapezoids are shut and keep what the extras hold.
   for (int i = 0; i < trapeze && i < static_cast<int>(vForm_.size()); ++i)
     lesen(vForm_[i], kVFormGrenze, zusatz.vForm[i], std::to_string(i + 1));
+  // A flying wing has no tail to weigh: its field is shut and keeps what the extras hold.
+  if (lauf_.Art() != Modellart::Nurfluegel)
+    lesen(eta_, kEtaUntergrenzeGrenze, zusatz.etaUntergrenze);
   eingabeFehler_ = fehler;
   if (!eingabeFehler_.isEmpty()) {
     Anzeigen();  // the extras keep their angles, and so the fields keep the typed text
@@ -275,6 +251,7 @@ void WirbelgitterTafel::WinkelUebernehmen() {
   hoeheGezeigt_ = zusatz.leitwerksHoehe;
   vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
   vFormGezeigt_ = zusatz.vForm;
+  etaGezeigt_ = zusatz.etaUntergrenze;
   if (!(zusatz == lauf_.Zusatz()))
     lauf_.ZusatzSetzen(zusatz);  // Geaendert shows the new figures
   else
@@ -284,7 +261,7 @@ void WirbelgitterTafel::WinkelUebernehmen() {
 void WirbelgitterTafel::WinkelZeigen() {
   const ModellZusatz& zusatz = lauf_.Zusatz();
   if (zusatz.leitwerksHoehe == hoeheGezeigt_ && zusatz.vWinkelLeitwerk == vWinkelGezeigt_ &&
-      zusatz.vForm == vFormGezeigt_)
+      zusatz.vForm == vFormGezeigt_ && zusatz.etaUntergrenze == etaGezeigt_)
     return;
   // New values from elsewhere: into every field that does not already say them (while typing
   // "5." the field keeps its point), and a typing error before them is void.
@@ -297,6 +274,12 @@ void WirbelgitterTafel::WinkelZeigen() {
   setzen(hoehe_, zusatz.leitwerksHoehe);
   setzen(vWinkel_, zusatz.vWinkelLeitwerk);
   for (std::size_t i = 0; i < vForm_.size(); ++i) setzen(vForm_[i], zusatz.vForm[i]);
+  if (const std::optional<Real> zahl = eta_->Zahl();
+      !zahl || static_cast<double>(*zahl) != zusatz.etaUntergrenze) {
+    const QSignalBlocker still(eta_);
+    eta_->setText(QString::fromStdString(FormatFixed(zusatz.etaUntergrenze, 0, 2)));
+  }
+  etaGezeigt_ = zusatz.etaUntergrenze;
   hoeheGezeigt_ = zusatz.leitwerksHoehe;
   vWinkelGezeigt_ = zusatz.vWinkelLeitwerk;
   vFormGezeigt_ = zusatz.vForm;
@@ -310,6 +293,7 @@ void WirbelgitterTafel::Anzeigen() {
   const bool ente = stand.letzter && lauf_.Art() == Modellart::Ente;
   hoehe_->setEnabled(stand.letzter && !nurfluegel);
   vWinkel_->setEnabled(stand.letzter && !nurfluegel);
+  eta_->setEnabled(stand.letzter && !nurfluegel);
   const int trapeze = stand.letzter ? stand.letzter->fluegel.anzahl : 0;
   for (int i = 0; i < static_cast<int>(vForm_.size()); ++i) vForm_[i]->setEnabled(i < trapeze);
   grenzen_->setText(QString::fromUtf8(nurfluegel ? kWirbelgitterGrenzenNurfluegel
@@ -339,10 +323,12 @@ void WirbelgitterTafel::Anzeigen() {
     const bool da = i < zeilen.size();
     feld->SetzeTitel(da ? zeilen[i].first : QString());
     feld->SetzeWert(da ? zeilen[i].second : QString());
+    // Rows without a figure take no room: the drawing above keeps what the panel leaves.
+    feld->setVisible(da);
+    feld->Beschriftung()->setVisible(da);
   }
   const bool fehler = ergebnis && !ergebnis->Ok();
-  meldung_->setText(fehler ? QString::fromStdString(ergebnis->fehler) : QString());
-  meldung_->setVisible(fehler);
+  FormBauer::Melden(meldung_, fehler ? QString::fromStdString(ergebnis->fehler) : QString(), true);
   HoeheAnpassen();
   // The top view beneath draws the marks: it repaints with them (after a typing error there is
   // no new run to repaint it).

@@ -1,6 +1,9 @@
 // The panel under the top view with the vortex lattice's figures beside the three methods'
-// neutral points, the fields for the tail's height above the wing plane, the tail's V angle and
-// the wing's dihedral per trapezoid, and the method's limits. A run whose tail lies ahead of
+// neutral points, the neutral-point band the recommended CG range is measured from (with the
+// lattice at the tail efficiency's lower bound), the fields for the tail's height above the wing
+// plane, the tail's V angle, the wing's dihedral per trapezoid and that lower bound, and the
+// method's limits. Built with the form builder (widgets/form_bauer.h): every figure is a result
+// heard as caption and value. A run whose tail lies ahead of
 // the wing (a negative distance) is shown as a canard.
 //
 // It only shows: the lattice is computed by the published run (lauf/lauf_stand.h) once per
@@ -21,7 +24,6 @@
 #include "core/modell_zusatz.h"
 #include "view/wirbelgitter_szene.h"
 
-class QGridLayout;
 class QLabel;
 
 namespace tarolin {
@@ -34,6 +36,8 @@ inline constexpr const char* kLeitwerksHoeheName = "Leitwerkshöhe über der Fl�
 inline constexpr const char* kVWinkelName = "V-Winkel des Leitwerks";
 // "V-Form Trapez 1" .. "V-Form Trapez 4".
 inline constexpr const char* kVFormName = "V-Form Trapez %1";
+// The tail efficiency's lower bound (the extras' etaUntergrenze).
+inline constexpr const char* kEtaUntergrenzeName = "Wirkungsgrad des Leitwerks η ab";
 inline constexpr const char* kWirbelgitterGrenzen =
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
     "Wölbung; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
@@ -46,11 +50,12 @@ inline constexpr const char* kWirbelgitterGrenzenEnte =
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
     "Wölbung; für die Ente ist es die einzige Rechnung hier und ersetzt keinen Flugversuch.";
 
-// The panel's figures as caption and value: the neutral points, lift slope, downwash gradient,
-// the CG range from the lattice and the lattice used; with a V angle of the tail (degrees) also
-// the tail's lift slope and the flat tail it equals; for a canard its layout and the upwash at
-// the wing. Without lattice figures only the methods' neutral points and a line saying so; the
-// panel shows the solver's message beneath.
+// The panel's figures as caption and value: the neutral points (with the lattice's at the
+// efficiency bound and how it is found), the band and the recommended CG range, lift slope,
+// downwash gradient, the CG range from the lattice and the lattice used; with a V angle of the tail
+// (degrees) also the tail's lift slope and the flat tail it equals; for a canard its layout and the
+// upwash at the wing. Without lattice figures only the methods' neutral points and a line saying
+// so; the panel shows the solver's message beneath.
 std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
                                                             const WirbelgitterErgebnis& e,
                                                             double vWinkelLeitwerk = 0);
@@ -79,13 +84,14 @@ class WirbelgitterTafel : public QWidget {
   ZahlenFeld* hoehe_;
   ZahlenFeld* vWinkel_;
   std::array<ZahlenFeld*, 4> vForm_{};
+  ZahlenFeld* eta_;
   QString eingabeFehler_;  // why the typed values are not used; empty when they are
   // The extras' values the fields were last set from.
   float hoeheGezeigt_ = 0;
   float vWinkelGezeigt_ = 0;
   std::array<float, 4> vFormGezeigt_{};
+  double etaGezeigt_ = 0;
   QLabel* ueberschrift_;  // what the neutral points are measured from, or that there is no run
-  QGridLayout* werteRaster_;
   std::vector<ErgebnisFeld*> werte_;
   QLabel* grenzen_;  // the method's limits, worded for the model of the run
   QLabel* meldung_;  // the solver's message, in red; hidden while there are figures

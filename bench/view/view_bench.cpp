@@ -2,12 +2,14 @@
 // resize, a whole PNG export at twice the pixel density, and the worst inputs found so far,
 // each of which must paint in under 50 ms. Opening the window "Grundriss und Profil" on the
 // worked model (made, the run published with its lattice, shown and painted once), and each
-// of those steps alone: target under 100 ms.
+// of those steps alone: target under 100 ms. A key in the lattice panel to the new band painted:
+// under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -143,6 +145,35 @@ void BM_AnsichtFensterOeffnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnsichtFensterOeffnen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A key in the lattice panel to the panel and the top view painted with the new band, on the
+// worked model in the shown window: 0 = a new efficiency bound (the band on the lattice already
+// solved), 1 = a new tail height (the lattice solved anew, then its band). Target under 100 ms.
+void BM_BandNachEingabe(benchmark::State& state) {
+  const auto stand = Modell();
+  tarolin::RecordingDialogs dialoge;
+  QWidget haupt;
+  haupt.resize(1013, 600);
+  tarolin::LaufStand lauf;
+  tarolin::AnsichtFenster fenster(dialoge, lauf, &haupt);
+  lauf.Veroeffentlichen(stand);
+  fenster.Zeigen();
+  QCoreApplication::processEvents();
+  const bool hoehe = state.range(0) == 1;
+  state.SetLabel(hoehe ? "tail height: lattice and band" : "efficiency bound: band");
+  auto* feld = fenster.findChild<QLineEdit*>(hoehe ? "Leitwerkshoehe" : "EtaUntergrenze");
+  auto* tafel = fenster.findChild<QWidget*>("Wirbelgitter");
+  if (!feld || !tafel) state.SkipWithError("no field");
+  const char* werte[2][2] = {{"0.7", "0.85"}, {"20", "0"}};
+  int i = 0;
+  for (auto _ : state) {
+    feld->setText(werte[hoehe][i++ % 2]);  // as a key would: textChanged
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(fenster.grab());
+  }
+  if (!lauf.Empfohlen() || !lauf.Empfohlen()->band.Ok()) state.SkipWithError("no band");
+}
+BENCHMARK(BM_BandNachEingabe)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The worst inputs found: each painted into both views at the window's size.
 tarolin::testing::ZeichnungEingabe Schlimm(int fall) {

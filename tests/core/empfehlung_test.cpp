@@ -156,6 +156,89 @@ TEST(EmpfehlungVon, TakesTheMostForwardCredibleNeutralPointWithTheKindsMargins) 
   }
 }
 
+// The band's members by kind, the lattice at the tail efficiency's lower bound among them: the
+// range lies in front of the band's front end; with angles the three methods stand beside it.
+TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
+  const auto mitEta = [](Grundriss g, double beiEta, double eta = 0.85) {
+    g.npWirbelgitterBeiEta = beiEta;
+    g.etaUntergrenze = eta;
+    return g;
+  };
+  Grundriss schenkVorn = Modell(900, std::nullopt);
+  schenkVorn.npSchenk = 130;
+  struct Fall {
+    const char* name;
+    Grundriss g;
+    std::vector<std::string> glieder;
+    std::string vorne, npName, grund;
+    std::size_t daneben;
+  };
+  const Fall faelle[] = {
+      {"tailed flat",
+       mitEta(Modell(900, 134.8), 125.8),
+       {"nach Schenk", "nach Altenkirch", "nach Russow", "Wirbelgitter", "Wirbelgitter, η 0.85"},
+       "Wirbelgitter, η 0.85",
+       "NP des Wirbelgitters mit η 0.85",
+       "Vorderes Ende des Neutralpunktbands, 125.8 mm (Wirbelgitter, η 0.85); es reicht bis 140.1 "
+       "mm (nach Schenk).",
+       0},
+      {"tailed flat, bound 1: the lattice's own member",
+       mitEta(Modell(900, 134.8), 134.8, 1),
+       {"nach Schenk", "nach Altenkirch", "nach Russow", "Wirbelgitter"},
+       "nach Russow",
+       "NP nach Russow",
+       "132.6 mm (nach Russow)",
+       0},
+      {"V angle",
+       mitEta(Modell(900, 114.3, true), 108.1),
+       {"Wirbelgitter", "Wirbelgitter, η 0.85"},
+       "Wirbelgitter, η 0.85",
+       "NP des Wirbelgitters mit η 0.85",
+       "stehen nicht im Band (nach Russow 132.6 mm)",
+       3},
+      {"no lattice: the front of the three methods",
+       schenkVorn,
+       {"nach Schenk", "nach Altenkirch", "nach Russow"},
+       "nach Schenk",
+       "NP nach Schenk",
+       "das Wirbelgitter hat keine Werte.",
+       0},
+      {"canard: the canard in slower air moves it back",
+       mitEta(Modell(-700, -8.2), 2.4),
+       {"Wirbelgitter", "Wirbelgitter, η 0.85"},
+       "Wirbelgitter",
+       "NP des Wirbelgitters",
+       "kennen keine Ente",
+       0},
+      {"flying wing: no tail to weigh",
+       mitEta(Nurfluegel(295.1), 250),
+       {"des Flügels", "Wirbelgitter"},
+       "Wirbelgitter",
+       "NP des Wirbelgitters",
+       "es reicht bis 309.0 mm (des Flügels)",
+       0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Empfehlung e = EmpfehlungVon(f.g);
+    ASSERT_TRUE(e.band.Ok() && e.bereich) << e.band.fehler;
+    std::vector<std::string> glieder;
+    for (const BandGlied& g : e.band.glieder) glieder.push_back(g.bezeichnung);
+    EXPECT_EQ(glieder, f.glieder);
+    EXPECT_EQ(e.band.vorne.bezeichnung, f.vorne);
+    EXPECT_EQ(e.npName, f.npName);
+    EXPECT_NE(e.grund.find(f.grund), std::string::npos) << e.grund;
+    EXPECT_EQ(e.daneben.size(), f.daneben);
+    EXPECT_EQ(static_cast<double>(e.bereich->neutralpunkt), e.band.vorne.neutralpunkt);
+    EXPECT_NEAR(static_cast<double>(e.bereich->hinten), e.band.schwerpunktHinten, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e.bereich->vorn), e.band.schwerpunktVorn, 1e-9);
+  }
+  // A canard without lattice figures: no band, the reason as its message.
+  const Empfehlung ente = EmpfehlungVon(Modell(-700, std::nullopt));
+  EXPECT_FALSE(ente.band.Ok());
+  EXPECT_EQ(ente.band.fehler, ente.grund);
+}
+
 // A CG shown as the same figure as the neutral point is not "behind" it.
 TEST(EmpfehlungVon, NamesOnlyTheCentresOfGravityShownBehindTheLatticesNeutralPoint) {
   const Empfehlung e = EmpfehlungVon(Modell(900, 115.1));  // Russow's 8 % CG shows 115.1

@@ -26,8 +26,8 @@ std::string Meldung(const auto& rechnung) {
   return "(keine Meldung)";
 }
 
-// Model with tail: mean chord 200, Russow neutral point 130, so the range runs from
-// 130 - 0.16 × 200 = 98 to 130 - 0.08 × 200 = 114, middle 106.
+// Model with tail: mean chord 200, Russow's neutral point 130 the front of the three methods, so
+// the range runs from 130 - 0.16 × 200 = 98 to 130 - 0.08 × 200 = 114, middle 106.
 Grundriss MitLeitwerk() {
   Grundriss g;
   g.mitLeitwerk = true;
@@ -35,7 +35,8 @@ Grundriss MitLeitwerk() {
   g.mittlTiefeF = 200;
   g.npF = 100;
   g.npRussow = 130;
-  g.npSchenk = 140;  // not the one the margin uses
+  g.npSchenk = 140;  // not the ones the margin uses
+  g.npAltenkirch = 135;
   return g;
 }
 

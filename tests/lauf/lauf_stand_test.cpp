@@ -84,6 +84,33 @@ TEST(LaufStand, PublishesTheRunWithItsLatticeAndRecomputesOnlyForNewExtras) {
   EXPECT_EQ(*lauf.Wirbelgitter()->werte.abwindGradient, *hoch.werte.abwindGradient);
 }
 
+// The efficiency's lower bound weighs the lattice's loads anew, without solving it again: the
+// band's member moves with it, and the recommended range with the band's front end.
+TEST(LaufStand, TheEfficiencyBoundMovesTheBandOnTheSameLattice) {
+  LaufStand lauf;
+  lauf.Veroeffentlichen(Gerechnet());
+  ASSERT_TRUE(lauf.Wirbelgitter() && lauf.Wirbelgitter()->Ok());
+  const double np = lauf.Wirbelgitter()->werte.neutralpunkt;
+  struct Fall {
+    double eta;
+    const char* vorne;
+    std::size_t glieder;
+  };
+  for (const Fall& f : {Fall{0.7, "Wirbelgitter, η 0.70", 5}, Fall{0.85, "Wirbelgitter, η 0.85", 5},
+                        Fall{1.0, "nach Russow", 4}}) {
+    SCOPED_TRACE(f.eta);
+    ModellZusatz zusatz = lauf.Zusatz();
+    zusatz.etaUntergrenze = f.eta;
+    lauf.ZusatzSetzen(zusatz);
+    EXPECT_EQ(lauf.Wirbelgitter()->werte.neutralpunkt, np);
+    const Empfehlung& e = *lauf.Empfohlen();
+    EXPECT_EQ(e.band.glieder.size(), f.glieder);
+    EXPECT_EQ(e.band.vorne.bezeichnung, f.vorne);
+    EXPECT_EQ(static_cast<double>(e.bereich->neutralpunkt), e.band.vorne.neutralpunkt);
+    EXPECT_EQ(lauf.Stand().letzter->etaUntergrenze, f.eta);
+  }
+}
+
 // The solver's model from a run: the dihedral for the wing's trapezoids only, the V angle for a
 // tail behind the wing or a canard ahead of it (a negative distance that the main window shows
 // as a flying wing), nothing of the tail for a flying wing.
@@ -173,9 +200,9 @@ TEST(LaufStand, RecommendsOneNeutralPointPerModel) {
   };
   const Fall faelle[] = {
       {"worked model", testing::ZweiTrapezModell, nullptr, 0, 0, Modellart::MitLeitwerk,
-       NeutralpunktQuelle::Russow, 16, 8, false},
+       NeutralpunktQuelle::WirbelgitterBeiEta, 16, 8, false},
       {"40 degree V-tail, 5 degrees dihedral", testing::ZweiTrapezModell, nullptr, 40, 5,
-       Modellart::MitLeitwerk, NeutralpunktQuelle::Wirbelgitter, 16, 8, true},
+       Modellart::MitLeitwerk, NeutralpunktQuelle::WirbelgitterBeiEta, 16, 8, true},
       {"canard", testing::ZweiTrapezModell, "-700", 0, 0, Modellart::Ente,
        NeutralpunktQuelle::Wirbelgitter, 16, 8, false},
       {"swept flying wing", testing::PfeilNurfluegel, nullptr, 0, 0, Modellart::Nurfluegel,
@@ -211,6 +238,12 @@ TEST(LaufStand, RecommendsOneNeutralPointPerModel) {
       EXPECT_EQ(np, gitter);
     else
       EXPECT_LE(np, gitter);
+    // Measured from the band's front end, which the published run weighs at the extras' bound.
+    EXPECT_EQ(np, e.band.vorne.neutralpunkt);
+    EXPECT_EQ(static_cast<double>(e.bereich->hinten), e.band.schwerpunktHinten);
+    if (f.quelle == NeutralpunktQuelle::WirbelgitterBeiEta) {
+      EXPECT_EQ(np, NeutralpunktBeiWirkungsgrad(*lauf.Wirbelgitter(), kEtaUntergrenze.vorgabe));
+    }
     EXPECT_EQ(e.warnung.empty(), !f.warnung) << e.warnung;
     EXPECT_EQ(e.grund, EmpfehlungVon(g).grund);  // the one rule, on the published planform
   }
@@ -236,7 +269,12 @@ TEST(LaufStand, WorkedFiguresOfTheVTailCanardAndFlyingWing) {
     veroeffentlicht(testing::ZweiTrapezModell, nullptr, 40, 5, lauf, app);
     EXPECT_EQ(app.form.Text(kSP1Russow), " 115.1");
     const Empfehlung& e = *lauf.Empfohlen();
-    EXPECT_EQ(FormatFixed(e.bereich->neutralpunkt, 0, 1), "114.3");
+    // The band holds the lattice's members only; the three methods stand beside it.
+    EXPECT_EQ(FormatFixed(e.bereich->neutralpunkt, 0, 1), "108.1");
+    ASSERT_EQ(e.band.glieder.size(), 2u);
+    EXPECT_EQ(e.band.vorne.bezeichnung, "Wirbelgitter, η 0.85");
+    ASSERT_EQ(e.daneben.size(), 3u);
+    EXPECT_EQ(e.daneben[2].bezeichnung, "nach Russow");
     EXPECT_NE(e.warnung.find("nach Russow (115.1 mm)"), std::string::npos) << e.warnung;
     EXPECT_NE(e.warnung.find("(114.3 mm)"), std::string::npos) << e.warnung;
   }

@@ -68,7 +68,8 @@ TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
   // The lattice's angles and the flying-wing design's defaults after the lattice's height.
   const std::string nurfluegel =
       "    \"vWinkelLeitwerk\": 0,\n    \"vForm\": [0, 0, 0, 0],\n"
-      "    \"cm0Aussen\": 0,\n    \"a0Aussen\": 0,\n    \"profilAussen\": \"\",\n"
+      "    \"etaUntergrenze\": 0.85,\n    \"cm0Aussen\": 0,\n    \"a0Aussen\": 0,\n    "
+      "\"profilAussen\": \"\",\n"
       "    \"auftriebsbeiwert\": 0.4,\n    \"stabilitaetsmass\": 6,\n"
       "    \"schraenkung\": [0, 0, 0, 0, 0]\n}\n";
   EXPECT_EQ(Text(ZusatzBytes(ModellZusatz{})),
@@ -138,6 +139,36 @@ TEST(ZusatzDatei, LatticeAnglesComeBackExactlyAndOutOfRangeIsNamed) {
                    {R"({"format": 1, "vForm": [5, 5, 5], "vWinkelLeitwerk": 30})",
                     {"„vForm“: keine Liste von 4 Werten."},
                     Mit([](ModellZusatz& m) { m.vWinkelLeitwerk = 30; })}});
+}
+
+// The band's lower bound of the tail efficiency: its limits from the band, a file written before
+// it existed reads with the default 0.85.
+TEST(ZusatzDatei, TailEfficiencyBoundComesBackAndAnOldFileGetsItsDefault) {
+  for (double eta : {0.5, 0.7, 0.93, 1.0}) {
+    ModellZusatz z;
+    z.etaUntergrenze = eta;
+    ExpectZurueck(z);
+  }
+  ModellZusatz z;
+  z.etaUntergrenze = 0.7;
+  EXPECT_NE(Text(ZusatzBytes(z)).find("\n    \"etaUntergrenze\": 0.7,\n"), std::string::npos);
+  const ZusatzGelesen alt = ZusatzLesen(R"({"format": 1, "leitwerksHoehe": 40})");
+  EXPECT_EQ(alt.problem, "");
+  EXPECT_EQ(alt.zusatz.etaUntergrenze, 0.85);
+  const std::string grenzen =
+      "„etaUntergrenze“: Die Untergrenze des Leitwerkswirkungsgrads η muss zwischen 0.5 und 1 "
+      "liegen.";
+  ExpectVerworfen({{R"({"format": 1, "etaUntergrenze": 0.49, "vWinkelLeitwerk": 30})",
+                    {grenzen},
+                    Mit([](ModellZusatz& m) { m.vWinkelLeitwerk = 30; })},
+                   {R"({"format": 1, "etaUntergrenze": 1.01})", {grenzen}, ModellZusatz{}},
+                   {R"({"format": 1, "etaUntergrenze": "0.8"})",
+                    {"„etaUntergrenze“: Die Untergrenze des Leitwerkswirkungsgrads η ist keine "
+                     "Zahl."},
+                    ModellZusatz{}}});
+  ModellZusatz falsch;
+  falsch.etaUntergrenze = 0.3;
+  EXPECT_THROW(ZusatzBytes(falsch), Fehler);
 }
 
 TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {

@@ -69,13 +69,18 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
       {"model with tail",
        modell,
        {"Testmodell Übermut", "17.12.2026", "Neutralpunkte und Schwerpunktbereich",
-        "Neutralpunkt nach Rußow (empfohlen)", "Neutralpunkt Wirbelgitter",
+        "Neutralpunktband", "nach Schenk (hinten)", "nach Rußow\n", "Wirbelgitter\n",
+        "Wirbelgitter, η 0.85 (vorn)",
+        "Neutralpunkt zwischen 125.8 und 140.1 mm, Schwerpunkt bis 108.3 mm.",
+        "Empfohlener Schwerpunkt 90.7 mm bis 108.3 mm (16 bis 8 % vor dem NP des Wirbelgitters "
+        "mit η 0.85).",
         "Auftriebsanstieg (Wirbelgitter)", "Abwindgradient am Leitwerk", "Schwerpunkt 16 %"},
-       {"Auswiegen", "Nurflügel", "des Flügels"}},
-      {"lattice with a message",
+       {"Auswiegen", "Nurflügel", "des Flügels", "(empfohlen)"}},
+      {"lattice with a message: the band of the three methods",
        ohneGitter,
-       {"nach Schenk"},
-       {"Neutralpunkt Wirbelgitter", "Auftriebsanstieg (Wirbelgitter)", "Abwind"}},
+       {"nach Schenk (hinten)", "nach Rußow (vorn)",
+        "Neutralpunkt zwischen 132.6 und 140.1 mm, Schwerpunkt bis 115.1 mm."},
+       {"Wirbelgitter\n", "Auftriebsanstieg (Wirbelgitter)", "Abwind"}},
       {"weighed",
        gewogen,
        {"Auswiegen", "Auflage hinten", "300.0 mm", "388.0 g", "800.0 g", "166.1 mm",
@@ -83,14 +88,14 @@ TEST(Datenblatt, HoldsTheSectionsThatHaveValuesAndOnlyThose) {
        {"Nurflügel"}},
       {"flying wing",
        nurfluegel,
-       {"Neutralpunkt des Flügels", "(empfohlen)", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
+       {"des Flügels", "Neutralpunktband", "Schwerpunkt 8 %", "Schwerpunkt 4 %",
         "Nurflügel: Schränkung und Trimmung", "-2.35°",
         "ungepfeilt: die Formel teilt durch die Pfeilung"},
        {"Rußow", "Abwindgradient", "Auswiegen", "Anstellwinkel"}},
       {"values that are no numbers",
        unsinn,
-       {"Neutralpunkt nach Schenk", "–"},
-       {"nan", "inf", "NaN"}},
+       {"nach Altenkirch", "–"},
+       {"nan", "inf", "NaN", "nach Schenk"}},  // a member that is no number is left out
       {"no run", ohneLauf, {"Testmodell Übermut"}, {"Neutralpunkt", "Maßstab"}},
   };
   for (const auto& f : faelle) {
@@ -160,10 +165,34 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
   ASSERT_LT(erste, letzte);
   EXPECT_NEAR((letzte + 1 - erste) / px, spannweite / n, 0.6);
 
+  // The band's strip under the top view, above the scale: each member's tick labelled; the
+  // band's sentence as its caption.
+  bool streifen = false, satz = false;
+  for (const testing::PdfWort& w : pdf.woerter) {
+    if (w.oben >= massstab->oben) continue;
+    streifen =
+        streifen || (w.text == "Schenk" && pdf.Zeile(w).find("Schenk 140.1") != std::string::npos);
+    satz = satz || pdf.Zeile(w).find(
+                       "Neutralpunkt zwischen 125.8 und 140.1 mm, Schwerpunkt bis "
+                       "108.3 mm") != std::string::npos;
+  }
+  EXPECT_TRUE(streifen);
+  EXPECT_TRUE(satz);
+  // No word over another anywhere on the page: labels, strip, table and sentences.
+  for (std::size_t i = 0; i < pdf.woerter.size(); ++i)
+    for (std::size_t j = i + 1; j < pdf.woerter.size(); ++j) {
+      const testing::PdfWort& a = pdf.woerter[i];
+      const testing::PdfWort& b = pdf.woerter[j];
+      const double breite = std::min(a.rechts, b.rechts) - std::max(a.links, b.links);
+      const double hoehe = std::min(a.unten, b.unten) - std::max(a.oben, b.oben);
+      EXPECT_FALSE(breite > 0.2 && hoehe > 0.2) << a.text << " / " << b.text;
+    }
+
   // The table: each row's values on the label's line, right-aligned under the headings.
   const testing::PdfWort* kopf = nullptr;  // the heading of the neutral points' column
   for (const testing::PdfWort& w : pdf.woerter)
-    if (w.text == "Neutralpunkt" && pdf.Zeile(w) == "Neutralpunkt Schwerpunkt 16 % Schwerpunkt 8 %")
+    if (w.text == "Neutralpunkt" &&
+        pdf.Zeile(w) == "Neutralpunktband Neutralpunkt Schwerpunkt 16 % Schwerpunkt 8 %")
       kopf = &w;
   ASSERT_TRUE(kopf);
   const struct {
@@ -172,11 +201,14 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
   } reihen[] = {{"Schenk", g.npSchenk},
                 {"Altenkirch", g.npAltenkirch},
                 {"Rußow", g.npRussow},
-                {"Wirbelgitter", static_cast<float>(d.wirbelgitter->werte.neutralpunkt)}};
+                {"(vorn)", static_cast<float>(*g.npWirbelgitterBeiEta)}};
   const SchwerpunktBereich b = *EmpfehlungVon(g).bereich;
   for (const auto& r : reihen) {
     SCOPED_TRACE(r.wort);
-    const testing::PdfWort* w = pdf.Wort(r.wort);
+    // The row's word under the table's heading (the drawing's strip names the members too).
+    const testing::PdfWort* w = nullptr;
+    for (const testing::PdfWort& x : pdf.woerter)
+      if (!w && x.text == r.wort && x.oben > kopf->oben) w = &x;
     ASSERT_TRUE(w);
     const auto mm = [](double x) { return FormatFixed(x, 0, 1) + " mm"; };
     const std::string erwartet =
@@ -186,7 +218,7 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
   EXPECT_EQ(b.vornProzent, 16);
   std::vector<double> rechteKanten;
   for (const testing::PdfWort& w : pdf.woerter)
-    if (w.text == "mm" && std::fabs(w.oben - pdf.Wort("Rußow")->oben) < 1)
+    if (w.text == "mm" && std::fabs(w.oben - pdf.Wort("Rußow")->oben) < 1 && w.oben > kopf->oben)
       rechteKanten.push_back(w.rechts);
   ASSERT_EQ(rechteKanten.size(), 3u);
   EXPECT_NEAR(rechteKanten[0], kopf->rechts, 0.5);

@@ -235,6 +235,8 @@ TEST(Schwerpunktschablone, LeavesOutMarksThatAreNoNumbers) {
   DatenblattDaten d = testing::ArbeitsModell();
   d.stand.letzter->npRussow = NAN;
   d.wirbelgitter->werte.neutralpunkt = INFINITY;
+  d.stand.letzter->npWirbelgitter = INFINITY;
+  d.stand.letzter->npWirbelgitterBeiEta = NAN;
   const std::vector<BlattSeite> seiten = Schwerpunktschablone(d, {2870, 2000});  // A4 less 5 mm
   ASSERT_EQ(seiten.size(), 1u);
   std::string texte;

@@ -81,8 +81,8 @@ TEST_F(AuswiegenTest, MeasuredCgGoesIntoTheCalculatorAsIfTypedThere) {
   ModellRechnen();
   ASSERT_TRUE(meldungen().empty());
   EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
-            "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
-  EXPECT_EQ(waage.Finden<QLineEdit>("Zielschwerpunkt")->text().toStdString(), "106.3");
+            "90.7 bis 108.3 mm, NP des Wirbelgitters mit η 0.85 bei 125.8 mm");
+  EXPECT_EQ(waage.Finden<QLineEdit>("Zielschwerpunkt")->text().toStdString(), "99.5");
 
   Wiegen();
   EXPECT_EQ(waage.Finden<QLabel>("Schwerpunkt")->text().toStdString(), "25.0 mm");
@@ -262,7 +262,7 @@ TEST_F(AuswiegenTest, WindowsOpenedLaterShowTheRunAndTheWeighingAlready) {
   ModellRechnen();
   Menue("SchwerpunktAuswiegen1");
   EXPECT_EQ(waage.Finden<QLabel>("Empfohlener Bereich")->text().toStdString(),
-            "97.6 bis 115.1 mm, NP nach Russow bei 132.6 mm");
+            "90.7 bis 108.3 mm, NP des Wirbelgitters mit η 0.85 bei 125.8 mm");
   Wiegen();
   Menue("GrundrissUndProfil1");
   EXPECT_TRUE(HatFarbe(fenster.Ansicht().Bild(), farben::kGewogen));

@@ -77,8 +77,8 @@ TEST_F(BlattMenueTest, SheetsPrintTheRunTheLatticeTheWeighingAndTheLastAirfoil) 
   w<QAction>("DatenblattDrucken1")->trigger();
   ASSERT_TRUE(fehler().empty()) << fehler().front();
   const QString blatt = Text();
-  for (const char* text : {"Werkstattmodell", "Neutralpunkt Wirbelgitter", "Abwindgradient",
-                           "Auswiegen", "800.0 g", "25.0 mm", "Maßstab 1:"})
+  for (const char* text : {"Werkstattmodell", "Neutralpunktband", "Wirbelgitter, η 0.85 (vorn)",
+                           "Abwindgradient", "Auswiegen", "800.0 g", "25.0 mm", "Maßstab 1:"})
     EXPECT_TRUE(blatt.contains(QString::fromUtf8(text))) << text;
 
   w<QAction>("SchwerpunktschabloneDrucken1")->trigger();

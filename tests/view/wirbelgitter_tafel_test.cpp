@@ -372,6 +372,85 @@ TEST_F(WirbelgitterFenster, AngleOutOfRangeOrNoNumberIsNamedAndKeepsTheLastGoodO
   EXPECT_EQ(Feld("V-Form Trapez 4")->text(), "6.0");
 }
 
+// The band's line, its member at the efficiency bound with how it is found, and the recommended
+// range of every window, for the worked model, the flying wing and the canard.
+TEST_F(WirbelgitterFenster, PanelShowsTheBandOfEachKindOfModel) {
+  struct Fall {
+    const char* name;
+    void (*modell)(MemoryForm&);
+    std::vector<std::string> zeilen;
+    bool mitEta;
+  };
+  const Fall faelle[] = {
+      {"worked model",
+       kZweiTrapeze,
+       {"Wirbelgitter, η 0.85: 125.8 mm (Leitwerkslast × η, aus den Flächenlasten des Gitters)",
+        "Neutralpunktband: Neutralpunkt zwischen 125.8 und 140.1 mm, Schwerpunkt bis 108.3 mm",
+        "Empfohlener Schwerpunkt: 90.7 bis 108.3 mm (16 bis 8 % vor dem NP des Wirbelgitters mit "
+        "η 0.85)"},
+       true},
+      {"swept flying wing",
+       [](MemoryForm& f) { testing::PfeilNurfluegel(f); },
+       {"Neutralpunktband: Neutralpunkt zwischen 295.1 und 309.0 mm, Schwerpunkt bis 282.9 mm",
+        "Empfohlener Schwerpunkt: 270.7 bis 282.9 mm (8 bis 4 % vor dem NP des Wirbelgitters)"},
+       false},
+      {"canard",
+       EntenModell,
+       {"Wirbelgitter, η 0.85: ", "Neutralpunktband: Neutralpunkt zwischen "},
+       true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeigen(f.modell);
+    const std::string text = Werte();
+    for (const std::string& z : f.zeilen)
+      EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
+    EXPECT_EQ(text.find("Wirbelgitter, η") != std::string::npos, f.mitEta) << text;
+    // The same band as every other window reads.
+    EXPECT_NE(text.find("Neutralpunktband: " + BandSatz(lauf.Empfohlen()->band)),
+              std::string::npos);
+    EXPECT_EQ(Feld(QString::fromUtf8(kEtaUntergrenzeName))->isEnabled(), f.mitEta);
+  }
+}
+
+// The efficiency's lower bound typed into the panel: kept in the extras within the band's
+// limits, moving the band's member; a refused value gets the limits' sentence and changes
+// nothing; a value from elsewhere (a model opened) comes into the field.
+TEST_F(WirbelgitterFenster, EfficiencyBoundIsAnInputWithinTheBandsLimits) {
+  Zeigen(kZweiTrapeze);
+  const QString eta = QString::fromUtf8(kEtaUntergrenzeName);
+  EXPECT_EQ(Feld(eta)->text(), "0.85");
+  Tippen(eta, "0.7");
+  EXPECT_DOUBLE_EQ(lauf.Zusatz().etaUntergrenze, 0.7);
+  EXPECT_EQ(Meldung(), "");
+  EXPECT_NE(Werte().find("Wirbelgitter, η 0.70: "), std::string::npos) << Werte();
+  EXPECT_EQ(lauf.Empfohlen()->band.vorne.bezeichnung, "Wirbelgitter, η 0.70");
+  const std::string grenzen =
+      "Die Untergrenze des Leitwerkswirkungsgrads η muss zwischen 0.5 und 1 liegen.";
+  const std::pair<const char*, std::string> faelle[] = {
+      {"0.49", grenzen},
+      {"1.01", grenzen},
+      {"0.5-", "Die Untergrenze des Leitwerkswirkungsgrads η ist keine Zahl."},
+  };
+  for (const auto& [eingabe, meldung] : faelle) {
+    SCOPED_TRACE(eingabe);
+    QLineEdit* feld = Feld(eta);
+    feld->selectAll();
+    feld->insert(eingabe);
+    EXPECT_EQ(Meldung(), meldung);
+    EXPECT_DOUBLE_EQ(lauf.Zusatz().etaUntergrenze, 0.7);
+  }
+  // At 1 the member is the lattice's own: the band holds the other four.
+  Tippen(eta, "1");
+  EXPECT_EQ(Meldung(), "");
+  EXPECT_EQ(lauf.Empfohlen()->band.glieder.size(), 4u);
+  EXPECT_EQ(Werte().find("Wirbelgitter, η"), std::string::npos) << Werte();
+  ModellZusatz andere = lauf.Zusatz();
+  andere.etaUntergrenze = 0.9;
+  lauf.ZusatzSetzen(andere);
+  EXPECT_EQ(Feld(eta)->text(), "0.90");
+}
+
 // The window made after the run (the panel's first texts set before it has its width): the
 // panel takes the height of its lines at the window's width, the drawing keeps its room.
 TEST(WirbelgitterTafelHoehe, WindowMadeAfterTheRunLeavesTheDrawingItsRoom) {

@@ -22,7 +22,8 @@
 namespace tarolin {
 namespace {
 
-// Model with tail: mean chord 200, Russow neutral point 130; range 98 to 114, middle 106.
+// Model with tail: mean chord 200, Russow's neutral point 130 the front of the three methods;
+// range 98 to 114, middle 106.
 GrundrissStand MitLeitwerk() {
   Grundriss g;
   g.mitLeitwerk = true;
@@ -30,6 +31,8 @@ GrundrissStand MitLeitwerk() {
   g.mittlTiefeF = 200;
   g.npF = 100;
   g.npRussow = 130;
+  g.npSchenk = 140;
+  g.npAltenkirch = 135;
   return {g, false};
 }
 
