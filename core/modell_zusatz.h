@@ -98,7 +98,8 @@ std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_v
 // The sentence for a text that is no number: "Die Leitwerkshöhe ist keine Zahl."
 std::string ZusatzKeineZahl(const ZusatzGrenze& grenze, std::string_view teil = {});
 
-// A limit as the sentences show it: the fewest digits that give it back ("0.5", "-10000").
+// A limit as the sentences show it: the fewest digits that give it back, without an exponent
+// ("0.5", "-10000", "100000").
 std::string GrenzText(double wert);
 
 }  // namespace tarolin

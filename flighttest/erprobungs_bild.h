@@ -17,6 +17,8 @@
 namespace tarolin {
 
 class ErprobungsBild : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ErprobungsBild(QWidget* parent = nullptr);
 

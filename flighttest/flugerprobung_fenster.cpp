@@ -185,7 +185,10 @@ void FlugerprobungFenster::ZeileAnfuegen(const ErprobungsFlug& flug) {
     feld->setText(ZellenText(flug.*kEingaben[c].glied));
     feld->setProperty("zeile", zeile);
     feld->installEventFilter(this);
-    connect(feld, &ZahlenFeld::textChanged, this, [this] { Uebernehmen(); });
+    connect(feld, &ZahlenFeld::textChanged, this, [this, zeile] {
+      if (!ladend_) letzteZeile_ = zeile;
+      Uebernehmen();
+    });
     tabelle_->setCellWidget(zeile, static_cast<int>(c), feld);
     felder[c] = feld;
   }
@@ -210,7 +213,15 @@ bool FlugerprobungFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void FlugerprobungFenster::TabelleAufbauen(const std::vector<ErprobungsFlug>& fluege) {
   ladend_ = true;
-  tabelle_->setRowCount(0);  // deletes the cells' widgets
+  // The cells' widgets go now, not later, and the results' captions with them.
+  for (const auto& felder : zellen_)
+    for (ZahlenFeld* f : felder) delete f;
+  for (const auto& werte : ergebnisse_)
+    for (ErgebnisFeld* w : werte) {
+      delete w->Beschriftung();
+      delete w;
+    }
+  tabelle_->setRowCount(0);
   zellen_.clear();
   ergebnisse_.clear();
   letzteZeile_.reset();
