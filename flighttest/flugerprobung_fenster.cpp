@@ -298,6 +298,11 @@ void FlugerprobungFenster::Uebernehmen() {
         bleibt.*s.glied = std::nullopt;
         continue;
       }
+      // A cell showing its stored value keeps it to the bit: opening a model is no change.
+      if (bleibt.*s.glied && feld->text() == ZellenText(bleibt.*s.glied)) {
+        gezeigt.*s.glied = bleibt.*s.glied;
+        continue;
+      }
       const std::optional<Real> zahl = feld->Zahl();
       const std::string satz =
           zahl ? ZusatzPruefen(*s.grenze, static_cast<double>(*zahl), InZeile(static_cast<int>(r)))
@@ -326,7 +331,9 @@ void FlugerprobungFenster::Uebernehmen() {
   const auto lesen = [&fehler](ZahlenFeld* feld, const ZusatzGrenze& grenze, float& ziel,
                                std::optional<float>& gespeichert) {
     std::string satz;
-    if (feld->text().isEmpty())
+    if (gespeichert && feld->text() == FeldText(*gespeichert))
+      ziel = *gespeichert;  // as stored, to the bit
+    else if (feld->text().isEmpty())
       satz = "Bitte " + ZusatzBezeichnung(grenze).replace(0, 3, "die") + " eintragen.";
     else if (const std::optional<Real> zahl = feld->Zahl(); !zahl)
       satz = ZusatzKeineZahl(grenze);

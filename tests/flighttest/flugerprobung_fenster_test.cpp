@@ -13,13 +13,16 @@
 #include <QTest>
 #include <memory>
 
+#include "core/rechenlauf.h"
 #include "core/zahlen.h"
 #include "flighttest/erprobungs_bild.h"
+#include "lauf/lauf_band.h"
 #include "lauf/lauf_stand.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/erprobungsfluege.h"
 #include "support/memory_form.h"
+#include "support/modelle.h"
 #include "widgets/ergebnis_feld.h"
 
 namespace tarolin {
@@ -114,7 +117,14 @@ double Mm(const QString& text) {
 }
 
 TEST_F(FlugerprobungFensterTest, GeneratorFlightsGiveTheKnownNeutralPointWithinTheInterval) {
-  lauf.Veroeffentlichen(Lauf());
+  // The worked model with tail, computed: its run gives the wing's area and mean chord the
+  // generator's model has (51.6 dm², 219.22 mm), so the known point comes back only when the
+  // window takes both from the run.
+  MemoryApp rechner;
+  testing::ZweiTrapezModell(rechner.form);
+  rechner.Ausfuehren(Button1MouseDown);
+  ASSERT_TRUE(rechner.zustand.grundriss.letzter);
+  lauf.Veroeffentlichen(rechner.zustand.grundriss);
   const TrimmModell m;
   struct Fall {
     double rauschen;
@@ -149,8 +159,10 @@ TEST_F(FlugerprobungFensterTest, GeneratorFlightsGiveTheKnownNeutralPointWithinT
     EXPECT_EQ(Wert("Luftdichte"), QString::fromUtf8("1.225 kg/m³"));
     EXPECT_EQ(Wert("Hinweise zu den Flügen"), "");
   }
-  EXPECT_EQ(Wert("Berechnete Neutralpunkte"),
-            "Neutralpunkt zwischen 130.0 und 136.0 mm, Schwerpunkt bis 112.5 mm");
+  // Beside it the band of the run's computed neutral points.
+  ASSERT_TRUE(LaufBand(lauf) && LaufBand(lauf)->Ok());
+  EXPECT_EQ(Wert("Berechnete Neutralpunkte"), QString::fromStdString(BandSatz(*LaufBand(lauf))));
+  EXPECT_GE(LaufBand(lauf)->glieder.size(), 4u);  // the three methods and the lattice
   ExpectKeinUnsinn();
 }
 
