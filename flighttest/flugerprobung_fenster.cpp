@@ -178,31 +178,36 @@ void FlugerprobungFenster::KopfSetzen() {
 void FlugerprobungFenster::ZeileAnfuegen(const ErprobungsFlug& flug) {
   const int zeile = tabelle_->rowCount();
   tabelle_->insertRow(zeile);
+  // Qt's accessible table lists its model's cells, never the widgets put into them: each cell's
+  // item carries the cell's name and, as its description, the value (as ErgebnisFeld does), so
+  // a screen reader hears "Zeile 1 Auftriebsbeiwert" and "0.707" from the table itself.
+  const auto zelle = [this, zeile](int spalte, const char* name) {
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(Qt::AccessibleTextRole, ZeilenName(zeile, name));
+    tabelle_->setItem(zeile, spalte, item);
+    return item;
+  };
   std::array<ZahlenFeld*, 4> felder{};
   for (std::size_t c = 0; c < kEingaben.size(); ++c) {
+    QTableWidgetItem* item = zelle(static_cast<int>(c), kEingaben[c].name);
     auto* feld = new ZahlenFeld(ZeilenName(zeile, kEingaben[c].name), tabelle_);
     feld->setFrame(false);
     feld->setText(ZellenText(flug.*kEingaben[c].glied));
+    item->setData(Qt::AccessibleDescriptionRole, feld->text());
     feld->setProperty("zeile", zeile);
     feld->installEventFilter(this);
-    connect(feld, &ZahlenFeld::textChanged, this, [this, zeile] {
+    connect(feld, &ZahlenFeld::textChanged, this, [this, zeile, item](const QString& text) {
+      item->setData(Qt::AccessibleDescriptionRole, text);
       if (!ladend_) letzteZeile_ = zeile;
       Uebernehmen();
     });
     tabelle_->setCellWidget(zeile, static_cast<int>(c), feld);
     felder[c] = feld;
   }
-  std::array<ErgebnisFeld*, 2> werte{};
-  for (int i = 0; i < 2; ++i) {
-    auto* wert =
-        new ErgebnisFeld(ZeilenName(zeile, i == 0 ? kAuftriebName : kStabilitaetName), tabelle_);
-    wert->Beschriftung()->hide();  // the column's header is its caption
-    wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tabelle_->setCellWidget(zeile, kAuftrieb + i, wert);
-    werte[static_cast<std::size_t>(i)] = wert;
-  }
   zellen_.push_back(felder);
-  ergebnisse_.push_back(werte);
+  ergebnisse_.push_back({zelle(kAuftrieb, kAuftriebName), zelle(kStabilitaet, kStabilitaetName)});
 }
 
 bool FlugerprobungFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -213,14 +218,9 @@ bool FlugerprobungFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void FlugerprobungFenster::TabelleAufbauen(const std::vector<ErprobungsFlug>& fluege) {
   ladend_ = true;
-  // The cells' widgets go now, not later, and the results' captions with them.
+  // The cells' widgets go now, not later.
   for (const auto& felder : zellen_)
     for (ZahlenFeld* f : felder) delete f;
-  for (const auto& werte : ergebnisse_)
-    for (ErgebnisFeld* w : werte) {
-      delete w->Beschriftung();
-      delete w;
-    }
   tabelle_->setRowCount(0);
   zellen_.clear();
   ergebnisse_.clear();
@@ -369,11 +369,14 @@ void FlugerprobungFenster::Anzeigen(const FlugerprobungEingabe& eingabe,
   const FlugerprobungErgebnis& r = ergebnis_;
   for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
     const ErprobungsZeile& z = i < r.zeilen.size() ? r.zeilen[i] : ErprobungsZeile{};
-    ergebnisse_[i][0]->SetzeWert(z.auftriebsbeiwert ? Text(FormatFixed(*z.auftriebsbeiwert, 0, 3))
-                                                    : QString());
-    ergebnisse_[i][1]->SetzeWert(z.stabilitaetsmass ? Text(FormatFixed(*z.stabilitaetsmass, 0, 1)) +
-                                                          QStringLiteral(" %")
-                                                    : QString());
+    const QString werte[] = {
+        z.auftriebsbeiwert ? Text(FormatFixed(*z.auftriebsbeiwert, 0, 3)) : QString(),
+        z.stabilitaetsmass ? Text(FormatFixed(*z.stabilitaetsmass, 0, 1)) + QStringLiteral(" %")
+                           : QString()};
+    for (std::size_t c = 0; c < 2; ++c) {
+      ergebnisse_[i][c]->setText(werte[c]);
+      ergebnisse_[i][c]->setData(Qt::AccessibleDescriptionRole, werte[c]);
+    }
   }
   QStringList hinweise;
   for (const std::string& h : abgelehnt) hinweise << Text(h);

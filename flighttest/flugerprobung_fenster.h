@@ -6,9 +6,10 @@
 //
 // The inputs are the model extras' (core/modell_zusatz.h): every accepted cell goes into the
 // published run's extras at once, so the extras file saves them and "save changes?" asks for
-// them. A cell whose text is refused (no complete number, or beyond its limit) keeps its last
-// accepted value there, its row counts for nothing while the sentence says why. Wiring from the
-// main window: menu "Ansicht" / "Flugerprobung": fenster.Zeigen().
+// them. The table's cells are heard by name and value through the table itself. A cell whose text
+// is refused (no complete number, or beyond its limit) keeps its last accepted value there, its row
+// counts for nothing while the sentence says why. Wiring from the main window: menu "Ansicht" /
+// "Flugerprobung": fenster.Zeigen().
 #pragma once
 
 #include <QString>
@@ -23,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace tarolin {
 
@@ -75,7 +77,7 @@ class FlugerprobungFenster : public WerkzeugFenster {
   ZahlenFeld* platzhoehe_;
   QTableWidget* tabelle_;
   std::vector<std::array<ZahlenFeld*, 4>> zellen_;
-  std::vector<std::array<ErgebnisFeld*, 2>> ergebnisse_;
+  std::vector<std::array<QTableWidgetItem*, 2>> ergebnisse_;  // the computed columns' cells
   QPushButton* hinzufuegen_;
   QPushButton* entfernen_;
   QLabel* hinweise_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -93,6 +94,23 @@ class FlugerprobungFensterTest : public ::testing::Test {
     return w ? w->text() : QStringLiteral("(fehlt)");
   }
 
+  // A cell of the table as a screen reader gets it from the table: found by its accessible name,
+  // its shown text and its description (the value heard).
+  QTableWidgetItem* ZellenItem(const char* name) {
+    for (QTableWidget* t : fenster->findChildren<QTableWidget*>())
+      for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+          if (QTableWidgetItem* i = t->item(r, c);
+              i && i->data(Qt::AccessibleTextRole).toString() == QString::fromUtf8(name))
+            return i;
+    ADD_FAILURE() << "no cell named " << name;
+    return nullptr;
+  }
+  QString Zelle(const char* name) {
+    const QTableWidgetItem* i = ZellenItem(name);
+    return i ? i->text() : QStringLiteral("(fehlt)");
+  }
+
   void FluegeSetzen(const std::vector<ErprobungsFlug>& fluege) {
     ModellZusatz z = lauf.Zusatz();
     z.fluege = fluege;
@@ -154,7 +172,7 @@ TEST_F(FlugerprobungFensterTest, GeneratorFlightsGiveTheKnownNeutralPointWithinT
     EXPECT_GE(Mm(Wert("95-%-Bereich").section(QStringLiteral("bis "), 1)), m.neutralpunkt);
     EXPECT_EQ(Wert("Auswertung"), QString::fromStdString(r.satz));
     const double margin = (*r.neutralpunkt - f.schwerpunkte[0]) / m.mittlTiefe * 100;
-    EXPECT_EQ(Wert("Zeile 1 Stabilitätsmaß"),
+    EXPECT_EQ(Zelle("Zeile 1 Stabilitätsmaß"),
               QString::fromStdString(FormatFixed(margin, 0, 1)) + " %");
     EXPECT_EQ(Wert("Luftdichte"), QString::fromUtf8("1.225 kg/m³"));
     EXPECT_EQ(Wert("Hinweise zu den Flügen"), "");
@@ -220,7 +238,7 @@ TEST_F(FlugerprobungFensterTest, EachFaultGetsItsSentenceAndNoNumber) {
       EXPECT_TRUE(hinweise.startsWith(QString::fromUtf8(f.hinweis))) << hinweise.toStdString();
     if (!fenster->Ergebnis().neutralpunkt && !f.fluege.empty()) {
       EXPECT_EQ(Wert("Gemessener Neutralpunkt"), "keiner");
-      EXPECT_EQ(Wert("Zeile 1 Stabilitätsmaß"), "");
+      EXPECT_EQ(Zelle("Zeile 1 Stabilitätsmaß"), "");
     }
     ExpectKeinUnsinn();
     fenster.reset();
@@ -311,14 +329,23 @@ TEST_F(FlugerprobungFensterTest, RemovingARowTakesTheOneLastWrittenIn) {
 TEST_F(FlugerprobungFensterTest, ResultsAndComputedCellsAreHeardAsCaptionAndValue) {
   lauf.Veroeffentlichen(Lauf());
   FluegeSetzen(Fluege(TrimmModell{}, {95, 105, 115}, {35, 55}, 0.05));
-  for (const char* name :
-       {"Luftdichte", "Gemessener Neutralpunkt", "95-%-Bereich", "Auswertung",
-        "Berechnete Neutralpunkte", "Zeile 1 Auftriebsbeiwert", "Zeile 6 Stabilitätsmaß"}) {
+  for (const char* name : {"Luftdichte", "Gemessener Neutralpunkt", "95-%-Bereich", "Auswertung",
+                           "Berechnete Neutralpunkte"}) {
     const auto* feld = dynamic_cast<ErgebnisFeld*>(Finden<QLabel>(QString::fromUtf8(name)));
     ASSERT_TRUE(feld) << name;
     EXPECT_FALSE(feld->Wert().isEmpty()) << name;
     EXPECT_EQ(feld->accessibleDescription(), feld->Wert()) << name;
   }
+  // The table's cells are heard through the table (Qt's accessible table lists its items, not
+  // the widgets in them): each by its name, its value as the description, the typed ones too.
+  for (const char* name : {"Zeile 1 Auftriebsbeiwert", "Zeile 6 Stabilitätsmaß"}) {
+    const QTableWidgetItem* zelle = ZellenItem(name);
+    ASSERT_TRUE(zelle) << name;
+    EXPECT_FALSE(zelle->text().isEmpty()) << name;
+    EXPECT_EQ(zelle->data(Qt::AccessibleDescriptionRole).toString(), zelle->text()) << name;
+  }
+  Tippen("Zeile 2 Geschwindigkeit", "47.5");
+  EXPECT_EQ(ZellenItem("Zeile 2 Geschwindigkeit")->data(Qt::AccessibleDescriptionRole), "47.5");
   // The plot says what it shows, with the figures.
   const auto bilder = fenster->findChildren<ErprobungsBild*>();
   ASSERT_EQ(bilder.size(), 1);

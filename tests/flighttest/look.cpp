@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   LaufStand stand;
   stand.Veroeffentlichen(rechner.zustand.grundriss);
   ModellZusatz zusatz;
-  zusatz.fluege = testing::Fluege(testing::TrimmModell{}, {95, 105, 115, 122}, {32, 42, 55, 70},
-                                  0.05, 2);
+  zusatz.fluege =
+      testing::Fluege(testing::TrimmModell{}, {95, 105, 115, 122}, {32, 42, 55, 70}, 0.05, 2);
   zusatz.fluege.push_back({110, 1800, 50, std::nullopt});  // half filled
   stand.ZusatzSetzen(zusatz);
   FlugerprobungFenster fenster(stand);
