@@ -256,6 +256,7 @@ void FlugerprobungFenster::ZeileEntfernen() {
       texte.push_back({zellen_[r][0]->text(), zellen_[r][1]->text(), zellen_[r][2]->text(),
                        zellen_[r][3]->text()});
   std::vector<ErprobungsFlug> rest = gespeichert_;
+  rest.resize(zellen_.size());  // one stored row per shown row, always
   rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(zeile));
   TabelleAufbauen(rest);
   ladend_ = true;
