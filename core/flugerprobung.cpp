@@ -300,8 +300,10 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   const int freiheitsgrade = static_cast<int>(xs.size()) - 2;
   const double t = StudentT(kVertrauen, freiheitsgrade);
   const double k = t * t * quadratsumme / freiheitsgrade;
-  const double qa = b * b - k / sxx, qb = 2 * sMittel * b, qc = sMittel * sMittel - k / n;
-  const double diskriminante = qb * qb - 4 * qa * qc;
+  const double qa = b * b - k / sxx, qb = 2 * sMittel * b;
+  // qb^2 - 4 qa qc, in the form that cannot turn negative by rounding: for slopes on an exact
+  // line (k = 0) the two ends meet at the point instead of vanishing.
+  const double diskriminante = 4 * k / n * (qa + n * sMittel * sMittel / sxx);
   // An end further out than a crossing may lie is no bound a builder can use: it is open.
   const double grenzeVorn = vorderster - kGroessteNpEntfernung * e.mittlTiefe;
   const double grenzeHinten = hinterster + kGroessteNpEntfernung * e.mittlTiefe;

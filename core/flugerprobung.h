@@ -52,6 +52,8 @@ struct ErprobungsFlug {
   std::optional<double> masse;            // g
   std::optional<double> geschwindigkeit;  // km/h
   std::optional<double> trimm;            // in the table's unit
+
+  bool operator==(const ErprobungsFlug&) const = default;
 };
 
 struct FlugerprobungEingabe {

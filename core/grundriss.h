@@ -31,6 +31,7 @@ struct Grundriss {
   bool mitLeitwerk = false;
   float abstand = 0;
   float mittlTiefeF = 0, npF = 0, mittlTiefeHLW = 0, npHLW = 0;
+  float flaecheF = 0;  // the wing's area, dm²
   float npSchenk = 0, npAltenkirch = 0, npRussow = 0;
   // Added by the published run (lauf/), none from the run itself: the vortex lattice's neutral
   // point of the whole model (mm; none when the lattice has no figures), and whether the extras

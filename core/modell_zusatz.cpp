@@ -8,7 +8,9 @@ namespace tarolin {
 
 std::string GrenzText(double wert) {
   std::array<char, 32> puffer{};
-  const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+  // Fixed: the shortest form of 100000 would be "1e+05".
+  const auto [ende, fehler] =
+      std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::fixed);
   return fehler == std::errc() ? std::string(puffer.data(), ende) : std::string("?");
 }
 

@@ -11,6 +11,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/flugerprobung.h"
 
 #include "core/neutralpunkt_band.h"
 
@@ -39,6 +42,14 @@ struct ModellZusatz {
   float auftriebsbeiwert = 0.4f;
   float stabilitaetsmass = 6;
   std::array<float, 5> schraenkung{};
+
+  // The flight test ("Flugerprobung", core/flugerprobung.h): the table's rows as typed (a cell
+  // left empty is none, so a half-filled row is kept as it is), the one trim unit of the table,
+  // and the air temperature (°C) and field altitude (m) of the air density.
+  std::vector<ErprobungsFlug> fluege;
+  TrimmEinheit trimmEinheit = TrimmEinheit::Grad;
+  float temperatur = 15;
+  float platzhoehe = 0;
 
   bool operator==(const ModellZusatz&) const = default;
 };
@@ -73,6 +84,19 @@ inline constexpr ZusatzGrenze kStabilitaetsmassGrenze{"Das Stabilitätsmaß", " 
 // Twist beyond this is outside every linear model of a wing (and outside what a builder builds).
 inline constexpr ZusatzGrenze kSchraenkungGrenze{"Die Schränkung von Station %1", "°", -30, 30};
 
+// The flight test's inputs; "%1" is the row ("in Zeile 3"). A CG within 2 m of the root's leading
+// edge, a model of at most 100 kg (beyond it no longer a model), at most 500 km/h, and a trim of
+// at most 1000 in any of the three units (degrees, mm or servo %) are beyond typing errors.
+inline constexpr ZusatzGrenze kErprobungSchwerpunktGrenze{"Der Schwerpunkt %1", " mm", -2000, 2000};
+inline constexpr ZusatzGrenze kErprobungMasseGrenze{"Die Masse %1", " g", 0, 100000, true};
+inline constexpr ZusatzGrenze kErprobungGeschwindigkeitGrenze{"Die Geschwindigkeit %1", " km/h", 0,
+                                                              500, true};
+inline constexpr ZusatzGrenze kErprobungTrimmGrenze{"Die Trimmung %1", "", -1000, 1000};
+inline constexpr ZusatzGrenze kLufttemperaturGrenze{"Die Lufttemperatur", " °C",
+                                                    kKleinsteTemperatur, kGroessteTemperatur};
+inline constexpr ZusatzGrenze kPlatzhoeheGrenze{"Die Platzhöhe", " m", kKleinstePlatzhoehe,
+                                                kGroesstePlatzhoehe};
+
 // The subject of `grenze`'s sentences, with `teil` for its "%1".
 std::string ZusatzBezeichnung(const ZusatzGrenze& grenze, std::string_view teil = {});
 
@@ -84,7 +108,8 @@ std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_v
 // The sentence for a text that is no number: "Die Leitwerkshöhe ist keine Zahl."
 std::string ZusatzKeineZahl(const ZusatzGrenze& grenze, std::string_view teil = {});
 
-// A limit as the sentences show it: the fewest digits that give it back ("0.5", "-10000").
+// A limit as the sentences show it: the fewest digits that give it back, without an exponent
+// ("0.5", "-10000", "100000").
 std::string GrenzText(double wert);
 
 }  // namespace tarolin

@@ -45,6 +45,7 @@ Grundriss GrundrissAus(const Zustand& z, const Flaeche& fluegel, const Flaeche& 
   const Ergebnis& e = z.ergebnis;
   g.mittlTiefeF = e.MittlTiefeF;
   g.npF = e.NPF;
+  g.flaecheF = e.FlaecheF;
   g.mittlTiefeHLW = e.MittlTiefeHLW;
   g.npHLW = e.NPHLW;
   g.npSchenk = z.NPSchenk;

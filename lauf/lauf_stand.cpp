@@ -26,6 +26,17 @@ void LaufStand::Veroeffentlichen(const GrundrissStand& stand) {
 
 void LaufStand::ZusatzSetzen(const ModellZusatz& zusatz) {
   if (zusatz == zusatz_) return;
+  // The flight test's inputs change no figure computed here: its window computes on every key.
+  ModellZusatz ohneErprobung = zusatz;
+  ohneErprobung.fluege = zusatz_.fluege;
+  ohneErprobung.trimmEinheit = zusatz_.trimmEinheit;
+  ohneErprobung.temperatur = zusatz_.temperatur;
+  ohneErprobung.platzhoehe = zusatz_.platzhoehe;
+  if (ohneErprobung == zusatz_) {
+    zusatz_ = zusatz;
+    emit Geaendert();
+    return;
+  }
   const bool gitterBetroffen = zusatz.leitwerksHoehe != zusatz_.leitwerksHoehe ||
                                zusatz.vWinkelLeitwerk != zusatz_.vWinkelLeitwerk ||
                                zusatz.vForm != zusatz_.vForm;

@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/zahlen.h"
@@ -38,6 +40,10 @@ std::string Zahltext(T wert) {
                            std::chars_format::fixed)
            : std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
   return fehler == std::errc() ? std::string(puffer.data(), ende) : std::string("0");
+}
+
+std::string Schluessel(std::string_view name) {
+  return "\"" + std::string(name) + "\"";
 }
 
 std::string Genannt(std::string_view name) {
@@ -94,6 +100,106 @@ struct Wandler<std::string> {
     if (!v.isString()) return std::string(a.bezeichnung) + " ist kein Text.";
     ziel = v.toString().toStdString();
     return {};
+  }
+};
+
+// The flight test's trim unit, as a word.
+constexpr std::array<std::pair<TrimmEinheit, std::string_view>, 3> kTrimmEinheiten{
+    {{TrimmEinheit::Grad, "grad"},
+     {TrimmEinheit::MillimeterEndleiste, "mm"},
+     {TrimmEinheit::ServoProzent, "servo"}}};
+
+template <>
+struct Wandler<TrimmEinheit> {
+  static std::string Json(TrimmEinheit wert) {
+    for (const auto& [einheit, wort] : kTrimmEinheiten)
+      if (einheit == wert) return "\"" + std::string(wort) + "\"";
+    return "\"grad\"";
+  }
+  static std::string Pruefen(TrimmEinheit, const Art&, std::string_view) { return {}; }
+  static std::string LesenEins(const QJsonValue& v, TrimmEinheit& ziel, const Art& a,
+                               std::string_view) {
+    for (const auto& [einheit, wort] : kTrimmEinheiten)
+      if (v.isString() && v.toString().toStdString() == wort) {
+        ziel = einheit;
+        return {};
+      }
+    return std::string(a.bezeichnung) + " ist keine von „grad“, „mm“ und „servo“.";
+  }
+};
+
+// The flight test's rows: one object per row, a cell as a number or null when it was left
+// empty, so a half-filled row comes back as it was typed. A damaged row stays an empty row (the
+// rows keep their numbers); a damaged cell stays empty. Each is named.
+struct ErprobungsZelle {
+  std::string_view name;
+  std::optional<double> ErprobungsFlug::*glied;
+  const ZusatzGrenze* grenze;
+};
+constexpr std::array<ErprobungsZelle, 4> kErprobungsZellen{
+    {{"schwerpunkt", &ErprobungsFlug::schwerpunkt, &kErprobungSchwerpunktGrenze},
+     {"masse", &ErprobungsFlug::masse, &kErprobungMasseGrenze},
+     {"geschwindigkeit", &ErprobungsFlug::geschwindigkeit, &kErprobungGeschwindigkeitGrenze},
+     {"trimm", &ErprobungsFlug::trimm, &kErprobungTrimmGrenze}}};
+
+std::string InZeile(std::size_t i) {
+  return "in Zeile " + std::to_string(i + 1);
+}
+
+template <>
+struct Wandler<std::vector<ErprobungsFlug>> {
+  static std::string Json(const std::vector<ErprobungsFlug>& fluege) {
+    if (fluege.empty()) return "[]";
+    std::string text = "[";
+    for (std::size_t i = 0; i < fluege.size(); ++i) {
+      text += i ? ",\n        {" : "\n        {";
+      for (std::size_t z = 0; z < kErprobungsZellen.size(); ++z) {
+        const auto& wert = fluege[i].*kErprobungsZellen[z].glied;
+        text += (z ? ", " : "") + Schluessel(kErprobungsZellen[z].name) + ": " +
+                (wert ? Zahltext(*wert) : std::string("null"));
+      }
+      text += "}";
+    }
+    return text + "\n    ]";
+  }
+  static std::string Pruefen(const std::vector<ErprobungsFlug>& fluege, const Art&,
+                             std::string_view) {
+    for (std::size_t i = 0; i < fluege.size(); ++i)
+      for (const ErprobungsZelle& z : kErprobungsZellen)
+        if (const auto& wert = fluege[i].*z.glied)
+          if (auto p = ZusatzPruefen(*z.grenze, *wert, InZeile(i)); !p.empty()) return p;
+    return {};
+  }
+  static std::string LesenEins(const QJsonValue& v, std::vector<ErprobungsFlug>& ziel, const Art& a,
+                               std::string_view) {
+    if (!v.isArray()) return std::string(a.bezeichnung) + " sind keine Liste.";
+    std::string saetze;
+    const auto nennen = [&saetze](const std::string& satz) {
+      saetze += (saetze.empty() ? "" : " ") + satz;
+    };
+    const QJsonArray zeilen = v.toArray();
+    ziel.assign(static_cast<std::size_t>(zeilen.size()), ErprobungsFlug{});
+    for (std::size_t i = 0; i < ziel.size(); ++i) {
+      const QJsonValue zeile = zeilen[static_cast<qsizetype>(i)];
+      if (!zeile.isObject()) {
+        nennen("Zeile " + std::to_string(i + 1) + " ist kein Objekt.");
+        continue;
+      }
+      const QJsonObject zellen = zeile.toObject();
+      for (const ErprobungsZelle& z : kErprobungsZellen) {
+        const QJsonValue wert =
+            zellen.value(QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size())));
+        if (wert.isUndefined() || wert.isNull()) continue;  // left empty
+        if (!wert.isDouble()) {
+          nennen(ZusatzKeineZahl(*z.grenze, InZeile(i)));
+        } else if (auto p = ZusatzPruefen(*z.grenze, wert.toDouble(), InZeile(i)); !p.empty()) {
+          nennen(p);
+        } else {
+          ziel[i].*z.glied = wert.toDouble();
+        }
+      }
+    }
+    return saetze;
   }
 };
 
@@ -170,12 +276,13 @@ const std::vector<Feld>& Felder() {
       Eintrag("auftriebsbeiwert", &ModellZusatz::auftriebsbeiwert, {&kAuftriebsbeiwertGrenze}),
       Eintrag("stabilitaetsmass", &ModellZusatz::stabilitaetsmass, {&kStabilitaetsmassGrenze}),
       Eintrag("schraenkung", &ModellZusatz::schraenkung, {&kSchraenkungGrenze}),  // per station
+      // The flight test.
+      Eintrag("fluege", &ModellZusatz::fluege, {nullptr, "Die Flüge der Flugerprobung"}),
+      Eintrag("trimmEinheit", &ModellZusatz::trimmEinheit, {nullptr, "Die Einheit der Trimmung"}),
+      Eintrag("temperatur", &ModellZusatz::temperatur, {&kLufttemperaturGrenze}),
+      Eintrag("platzhoehe", &ModellZusatz::platzhoehe, {&kPlatzhoeheGrenze}),
   };
   return felder;
-}
-
-std::string Schluessel(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
 }
 
 }  // namespace

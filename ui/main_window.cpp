@@ -27,6 +27,7 @@
 #include "core/zahlen.h"
 #include "files/dateifehler.h"
 #include "files/windows1252.h"
+#include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
 #include "report/druckauftrag.h"
 #include "sheets/blatt_druck.h"
@@ -220,6 +221,9 @@ void MainWindow::MenueAnlegen() {
   QAction* nurfluegel = ansicht->addAction(QString::fromUtf8("Nurflügel auslegen"));
   nurfluegel->setObjectName(QStringLiteral("NurfluegelAuslegen1"));
   connect(nurfluegel, &QAction::triggered, this, &MainWindow::NurfluegelAuslegen1Click);
+  QAction* erprobung = ansicht->addAction(QStringLiteral("Flugerprobung"));
+  erprobung->setObjectName(QStringLiteral("Flugerprobung1"));
+  connect(erprobung, &QAction::triggered, this, &MainWindow::Flugerprobung1Click);
 
   QAction* info = leiste->addAction(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("Info1"));
@@ -501,6 +505,18 @@ NurfluegelFenster& MainWindow::Nurfluegel() {
 
 void MainWindow::NurfluegelAuslegen1Click() {
   Ausfuehren([&] { Nurfluegel().Zeigen(); });
+}
+
+FlugerprobungFenster& MainWindow::Flugerprobung() {
+  if (!flugerprobung_) {
+    flugerprobung_ = new FlugerprobungFenster(lauf_, this);
+    flugerprobung_->Freihalten(Eingabeseite());
+  }
+  return *flugerprobung_;
+}
+
+void MainWindow::Flugerprobung1Click() {
+  Ausfuehren([&] { Flugerprobung().Zeigen(); });
 }
 
 void MainWindow::Exportieren(Austauschformat format) {

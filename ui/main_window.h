@@ -28,6 +28,7 @@ class AnsichtFenster;
 class AuswiegeFenster;
 class Gitter;
 class NurfluegelFenster;
+class FlugerprobungFenster;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -49,6 +50,8 @@ class MainWindow : public QMainWindow {
   DatenblattDaten BlattDaten() const;
   // The window "Nurflügel auslegen", made on first use.
   NurfluegelFenster& Nurfluegel();
+  // The window "Flugerprobung", made on first use.
+  FlugerprobungFenster& Flugerprobung();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read (a folder is no valid name, as in the dialog), and
   // "Speichern" then writes there.
@@ -81,6 +84,7 @@ class MainWindow : public QMainWindow {
   void GrundrissUndProfil1Click();
   void SchwerpunktAuswiegen1Click();
   void NurfluegelAuslegen1Click();
+  void Flugerprobung1Click();
   // Edit4, Edit5 and Edit6 into the published run as the root airfoil (name and numbers).
   void WurzelprofilVeroeffentlichen();
   // "Exportieren": the model as typed, with the CG of the run that computed it.
@@ -101,6 +105,7 @@ class MainWindow : public QMainWindow {
   int gedrueckteTaste_ = 0;
   AuswiegeFenster* auswiegen_ = nullptr;
   NurfluegelFenster* nurfluegel_ = nullptr;
+  FlugerprobungFenster* flugerprobung_ = nullptr;
 };
 
 }  // namespace tarolin

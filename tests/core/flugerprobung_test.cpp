@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/erprobungsfluege.h"
@@ -70,6 +71,18 @@ TEST(Flugerprobung, ExactFlightsGiveTheTrueNeutralPointAndEachFlightsMargin) {
     for (std::size_t i = 0; i < r.zeilen.size(); ++i)
       EXPECT_NEAR(*r.zeilen[i].stabilitaetsmass,
                   (np - kSchwerpunkte[i / kGeschwindigkeiten.size()]) / m.mittlTiefe * 100, 1e-6);
+  }
+  // Slopes on an exact line leave Fieller's discriminant at zero up to rounding: the interval is
+  // the point, never missing for a rounding below zero.
+  for (const auto& [schwerpunkte, geschwindigkeiten] :
+       {std::pair<std::vector<double>, std::vector<double>>{{95, 105, 115}, {35, 55}},
+        {{100, 110, 120}, {30, 70}},
+        {{90, 97, 104, 111, 118}, {33, 47, 61}}}) {
+    const TrimmModell m;
+    const FlugerprobungErgebnis r = Auswerten(m, Fluege(m, schwerpunkte, geschwindigkeiten));
+    ASSERT_TRUE(r.vonNeutralpunkt && r.bisNeutralpunkt) << r.satz;
+    EXPECT_NEAR(*r.vonNeutralpunkt, m.neutralpunkt, 1e-3);
+    EXPECT_NEAR(*r.bisNeutralpunkt, m.neutralpunkt, 1e-3);
   }
 }
 

@@ -71,7 +71,9 @@ TEST(ZusatzDatei, WritesReadableJsonAndReadsEveryValueBackExactly) {
       "    \"etaUntergrenze\": 0.85,\n    \"cm0Aussen\": 0,\n    \"a0Aussen\": 0,\n    "
       "\"profilAussen\": \"\",\n"
       "    \"auftriebsbeiwert\": 0.4,\n    \"stabilitaetsmass\": 6,\n"
-      "    \"schraenkung\": [0, 0, 0, 0, 0]\n}\n";
+      "    \"schraenkung\": [0, 0, 0, 0, 0],\n"
+      "    \"fluege\": [],\n    \"trimmEinheit\": \"grad\",\n    \"temperatur\": 15,\n"
+      "    \"platzhoehe\": 0\n}\n";
   EXPECT_EQ(Text(ZusatzBytes(ModellZusatz{})),
             "{\n    \"format\": 1,\n    \"leitwerksHoehe\": 0,\n" + nurfluegel);
   ModellZusatz z;
@@ -171,6 +173,48 @@ TEST(ZusatzDatei, TailEfficiencyBoundComesBackAndAnOldFileGetsItsDefault) {
   EXPECT_THROW(ZusatzBytes(falsch), Fehler);
 }
 
+TEST(ZusatzDatei, FlightTestRowsComeBackAsTypedAndDamagedCellsAreNamed) {
+  ModellZusatz z;
+  z.fluege = {{112.5, 1850, 42.5, -1.25},
+              {112.5, std::nullopt, 60, std::nullopt},  // half filled: kept as it is
+              {},                                       // an empty row keeps its place
+              {-0.1, 0.1, 499.9, 1000}};
+  z.trimmEinheit = TrimmEinheit::ServoProzent;
+  z.temperatur = -3.5f;
+  z.platzhoehe = 480;
+  ExpectZurueck(z);
+  const std::string bytes = Text(ZusatzBytes(z));
+  EXPECT_NE(bytes.find(R"({"schwerpunkt": 112.5, "masse": null, "geschwindigkeit": 60, )"
+                       R"("trimm": null})"),
+            std::string::npos)
+      << bytes;
+  for (TrimmEinheit e : {TrimmEinheit::Grad, TrimmEinheit::MillimeterEndleiste}) {
+    z.trimmEinheit = e;
+    ExpectZurueck(z);
+  }
+
+  // A damaged cell is left empty and named, a damaged row stays an empty row; the rest stays.
+  ExpectVerworfen(
+      {{R"({"format": 1, "fluege": [{"schwerpunkt": "x", "masse": 1800},)"
+        R"( 7, {"geschwindigkeit": 0, "trimm": 2}], "temperatur": 20})",
+        {"„fluege“: Der Schwerpunkt in Zeile 1 ist keine Zahl. Zeile 2 ist kein Objekt. Die "
+         "Geschwindigkeit in Zeile 3 muss größer als 0 km/h und höchstens 500 km/h sein."},
+        Mit([](ModellZusatz& m) {
+          m.fluege = {{std::nullopt, 1800, std::nullopt, std::nullopt}, {}, {}};
+          m.fluege[2].trimm = 2;
+          m.temperatur = 20;
+        })},
+       {R"({"format": 1, "fluege": {"a": 1}, "trimmEinheit": "zoll", "platzhoehe": 7000})",
+        {"„fluege“: Die Flüge der Flugerprobung sind keine Liste.",
+         "„trimmEinheit“: Die Einheit der Trimmung ist keine von „grad“, „mm“ und „servo“.",
+         "„platzhoehe“: Die Platzhöhe muss zwischen -500 m und 6000 m liegen."},
+        ModellZusatz{}}});
+  // The writer refuses a cell beyond its limit with the window's sentence.
+  z.fluege[3].masse = 0;
+  EXPECT_EQ(ZusatzWertePruefen(z),
+            "Die Masse in Zeile 4 muss größer als 0 g und höchstens 100000 g sein.");
+}
+
 TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) {
   struct Fall {
     const char* json;
@@ -186,6 +230,11 @@ TEST(ZusatzDatei, MissingFieldsKeepTheirDefaultsAndUnknownMembersArePassedOver) 
     const ZusatzGelesen gelesen = ZusatzLesen(f.json);
     EXPECT_EQ(gelesen.problem, "") << f.json;
     EXPECT_EQ(gelesen.zusatz.leitwerksHoehe, f.hoehe) << f.json;
+    // Files from before the flight test: no flights, sea level at 15 °C, degrees.
+    EXPECT_TRUE(gelesen.zusatz.fluege.empty()) << f.json;
+    EXPECT_EQ(gelesen.zusatz.temperatur, 15) << f.json;
+    EXPECT_EQ(gelesen.zusatz.trimmEinheit, TrimmEinheit::Grad) << f.json;
+    EXPECT_TRUE(gelesen.Vollstaendig()) << f.json;
   }
 }
 

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "flighttest/flugerprobung_fenster.h"
 #include "modelfile/modell_datei.h"
 #include "modelfile/modell_dateien.h"
 #include "support/testdaten.h"
@@ -163,6 +166,25 @@ TEST(Aenderungen, AModelNeverOpenedIsSavedUnderANameAskedFor) {
       EXPECT_EQ(t.dialoge.eintraege.size(), 2u);
     }
   }
+}
+
+// The flights of "Flugerprobung" are the model's extras: a typed one is a change, asked about.
+TEST(Aenderungen, AFlightTypedInTheFlightTestWindowIsAChangeOfTheModel) {
+  TestFenster t;
+  t.w<QAction>("Flugerprobung1")->trigger();
+  auto* erprobung = t.fenster.findChild<FlugerprobungFenster*>();
+  ASSERT_NE(erprobung, nullptr);
+  EXPECT_TRUE(erprobung->isVisible());
+  for (QPushButton* k : erprobung->findChildren<QPushButton*>())
+    if (k->text() == QString::fromUtf8("Zeile hinzufügen")) QTest::mouseClick(k, Qt::LeftButton);
+  for (QLineEdit* e : erprobung->findChildren<QLineEdit*>())
+    if (e->accessibleName() == "Zeile 1 Schwerpunkt") QTest::keyClicks(e, "100");
+  ASSERT_EQ(t.fenster.Lauf().Zusatz().fluege.size(), 1u);
+  EXPECT_EQ(t.fenster.Lauf().Zusatz().fluege[0].schwerpunkt, 100);
+  t.dialoge.fragenAntworten.push_back(Antwort::Abbrechen);
+  t.w<QAction>("Ende2")->trigger();
+  EXPECT_EQ(t.dialoge.Texte(Art::Speichernfrage).size(), 1u);
+  EXPECT_TRUE(t.fenster.isVisible());
 }
 
 TEST(Aenderungen, ResultsAndTheCalculatorAreNoChangeOfTheModel) {
