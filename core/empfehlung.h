@@ -25,6 +25,7 @@
 #include "core/grundriss.h"
 #include "core/modellart.h"
 #include "core/stabilitaetsmass.h"
+#include "core/texte.h"
 
 namespace tarolin {
 
@@ -54,6 +55,7 @@ inline constexpr Stabilitaetsmasse EmpfohleneMasse(Modellart art) {
 Empfehlung EmpfehlungVon(const Grundriss& g);
 
 // Label36 of the main window for a canard whose lattice has no figures.
-inline constexpr const char* kEnteOhneGitter = "( Ente: Wirbelgitter ohne Werte )";
+inline constexpr const char* kEnteOhneGitter =
+    QT_TRANSLATE_NOOP("Tarolin", "( Ente: Wirbelgitter ohne Werte )");
 
 }  // namespace tarolin

@@ -8,6 +8,7 @@
 
 #include "core/form.h"
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 #include "exchange/austausch_modell.h"
 
 namespace tarolin {
@@ -15,12 +16,14 @@ namespace tarolin {
 enum class Austauschformat { Xflr5, Avl };
 
 // The dialogs' filters, and the message when no calculation gives the CG for an export.
-inline constexpr char kXflr5Filter[] = "XFLR5-Flugzeug (*.xml)|*.xml";
-inline constexpr char kXflr5OeffnenFilter[] = "XFLR5-Flugzeug (*.xml)|*.xml|Alle Dateien(*.*)|*.*";
-inline constexpr char kAvlFilter[] = "AVL-Geometrie (*.avl)|*.avl";
+inline constexpr char kXflr5Filter[] = QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)|*.xml");
+inline constexpr char kXflr5OeffnenFilter[] =
+    QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)|*.xml|Alle Dateien(*.*)|*.*");
+inline constexpr char kAvlFilter[] = QT_TRANSLATE_NOOP("Tarolin", "AVL-Geometrie (*.avl)|*.avl");
 inline constexpr char kExportOhneLauf[] =
-    "Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen Schwerpunkt, "
-    "und der stammt aus der Rechnung mit genau diesen Eingaben.";
+    QT_TRANSLATE_NOOP("Tarolin",
+                      "Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen "
+                      "Schwerpunkt, und der stammt aus der Rechnung mit genau diesen Eingaben.");
 
 // The file names the dialogs offer next; they live as long as the window.
 class AustauschDateien {
