@@ -36,9 +36,9 @@ void FormCreate(Form& form) {
   // The single-precision 0.1 times the column, formed in extended precision: "0.1" .. "1.2".
   for (int c = 1; c <= 12; ++c)
     form.SetZelle(kTrimmGitter, c, 0, Anfang(FormatFixed(c * Real(0.1f), 2, 1), 3));
-  form.SetZelle(kTrimmGitter, 0, 0, "ca");
-  form.SetZelle(kTrimmGitter, 0, 1, "SP");
-  form.SetZelle(kTrimmGitter, 0, 2, "EWD");
+  form.SetZelle(kTrimmGitter, 0, 0, QT_TRANSLATE_NOOP("Tarolin", "ca"));
+  form.SetZelle(kTrimmGitter, 0, 1, QT_TRANSLATE_NOOP("Tarolin", "SP"));
+  form.SetZelle(kTrimmGitter, 0, 2, QT_TRANSLATE_NOOP("Tarolin", "EWD"));
   form.SetZelle(kTrimmGitter, 0, 3, QT_TRANSLATE_NOOP("Tarolin", "Stabi"));
   form.SetMarkierung(kTrimmGitter, std::nullopt);
 }

@@ -689,7 +689,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>Anzahl der Trapeze :</source>
-        <translation>Number of trapezoids :</translation>
+        <translation>Trapezoids :</translation>
     </message>
     <message>
         <source>Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk</source>
@@ -818,6 +818,22 @@ Help: tarolin --help
     <message>
         <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch). Ohne die Option Deutsch, wenn das Gebietsschema (LC_ALL, LC_MESSAGES, LANG) deutsch oder C/POSIX ist, sonst Englisch.</source>
         <translation>Language of the interface: de (German) or en (English). Without the option German when the locale (LC_ALL, LC_MESSAGES, LANG) is German or C/POSIX, English otherwise.</translation>
+    </message>
+    <message>
+        <source>ca</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>EWD</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>Nurflügel auslegen</source>
+        <translation>Design a flying wing</translation>
     </message>
 </context>
 </TS>

@@ -101,15 +101,6 @@ void KonsoleAnbinden() {
 #endif
 }
 
-// Installs the texts of `sprache` before the first widget exists. Either may be missing (Qt's
-// German texts are a package of their own): the program then speaks its source German.
-void SpracheLaden(QCoreApplication& app, Sprache sprache) {
-  if (sprache == Sprache::Englisch)
-    EnglischLaden(app);
-  else
-    QtUebersetzungLaden(app);
-}
-
 // Answers --help, --version and a wrong option before any window system is needed, so that they
 // work in a plain terminal without a display. Returns the exit code, or nothing when the window
 // is to start. A command line without options costs nothing here.
@@ -206,6 +197,13 @@ Sprache SpracheWaehlen(const QStringList& argumente, const QString& gebietsschem
     if (wert == QStringLiteral("en")) return Sprache::Englisch;
   }
   return SpracheFuerGebietsschema(gebietsschema);
+}
+
+void SpracheLaden(QCoreApplication& app, Sprache sprache) {
+  if (sprache == Sprache::Englisch)
+    EnglischLaden(app);
+  else
+    QtUebersetzungLaden(app);
 }
 
 QStyle* ProgrammStil() {

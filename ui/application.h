@@ -7,6 +7,7 @@
 
 #include "ui/anwendungs_titel.h"
 
+class QCoreApplication;
 class QStyle;
 
 namespace tarolin {
@@ -34,6 +35,10 @@ QString Gebietsschema();
 // "--language", "--sprache=en") chooses it, else the locale does. A value other than de and en
 // is left to the command line (ui/befehlszeile.h), which refuses it.
 Sprache SpracheWaehlen(const QStringList& argumente, const QString& gebietsschema);
+
+// Installs the texts of `sprache` into `app` before the first widget exists. Either may be
+// missing (Qt's German texts are a package of their own): the program then speaks German.
+void SpracheLaden(QCoreApplication& app, Sprache sprache);
 
 // Runs the program and returns its exit code: the language (SpracheWaehlen), the command line
 // (ui/befehlszeile.h), the main window with the model named there. `gestartet` runs once the main

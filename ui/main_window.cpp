@@ -236,7 +236,8 @@ void MainWindow::MenueAnlegen() {
       ansicht->addAction(QCoreApplication::translate("Tarolin", "Schwerpunkt auswiegen"));
   auswiegen->setObjectName(QStringLiteral("SchwerpunktAuswiegen1"));
   connect(auswiegen, &QAction::triggered, this, &MainWindow::SchwerpunktAuswiegen1Click);
-  QAction* nurfluegel = ansicht->addAction(QString::fromUtf8("Nurflügel auslegen"));
+  QAction* nurfluegel =
+      ansicht->addAction(QCoreApplication::translate("Tarolin", "Nurflügel auslegen"));
   nurfluegel->setObjectName(QStringLiteral("NurfluegelAuslegen1"));
   connect(nurfluegel, &QAction::triggered, this, &MainWindow::NurfluegelAuslegen1Click);
 

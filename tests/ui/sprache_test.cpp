@@ -119,17 +119,54 @@ QStringList SichtbareTexte(MainWindow& fenster) {
   return texte;
 }
 
+// Whether a text is one of the program's English texts, or an English template filled in. Texts
+// of the window that were never marked for translation fail this, German or not.
+class EnglischErkennen {
+ public:
+  EnglischErkennen() {
+    static const QRegularExpression kPlatzhalter(QStringLiteral("%[1-9]"));
+    for (const QString& text : Quelltexte()) {
+      const QString englisch = QCoreApplication::translate(kTextKontext, text.toUtf8().constData());
+      texte_.insert(englisch);
+      if (!text.contains(kPlatzhalter)) continue;
+      QStringList stuecke;
+      for (const QString& t : englisch.split(kPlatzhalter))
+        stuecke << QRegularExpression::escape(t);
+      muster_ << QRegularExpression(
+          QStringLiteral("\\A") + stuecke.join(QStringLiteral(".*?")) + QStringLiteral("\\z"),
+          QRegularExpression::DotMatchesEverythingOption);
+    }
+  }
+  bool operator()(const QString& text) const {
+    if (texte_.contains(text)) return true;
+    return std::any_of(muster_.begin(), muster_.end(),
+                       [&](const QRegularExpression& m) { return m.match(text).hasMatch(); });
+  }
+
+ private:
+  QSet<QString> texte_;
+  QList<QRegularExpression> muster_;
+};
+
 class EnglischesFenster : public ::testing::Test {
  protected:
-  Englisch englisch;  // before the window: its texts are set when it is made
+  Englisch uebersetzung;  // before the window: its texts are set when it is made
   DeutschErkennen deutsch;
+  EnglischErkennen englisch;
   TestFenster t;
 
   void keinDeutsch(const char* wann) {
     SCOPED_TRACE(wann);
     const QStringList texte = SichtbareTexte(t.fenster);
     EXPECT_GT(texte.size(), 100);
-    for (const QString& text : texte) EXPECT_FALSE(deutsch(text)) << text.toStdString();
+    for (const QString& text : texte) {
+      EXPECT_FALSE(deutsch(text)) << text.toStdString();
+      // Every text with words in it is one of the program's English texts, or a name or unit.
+      if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
+          !QStringList{"Tarolin", "dm²"}.contains(text)) {
+        EXPECT_TRUE(englisch(text)) << "not translated: " << text.toStdString();
+      }
+    }
   }
 };
 
@@ -164,6 +201,7 @@ Box BoxAblesen(const std::function<void()>& zeigen, const char* knopf = nullptr)
     if (!box) return;
     b = {box->windowTitle(), box->text(), {}};
     for (auto* k : box->buttons()) b.knoepfe << k->text().remove(u'&');
+    b.knoepfe.sort();  // their order is the platform's
     if (knopf)
       box->findChild<QPushButton*>(QString::fromUtf8(knopf))->click();
     else
@@ -200,12 +238,12 @@ TEST(EnglischeBoxen, MessagesErrorsAndQuestionsOfTheRealBoxesAreEnglish) {
 
   const Box frage = BoxAblesen([&] { dialoge.Speichernfrage(kSpeichernFrage); }, "Abbrechen");
   EXPECT_EQ(frage.text, "The model has been changed. Do you want to save the changes?");
-  EXPECT_EQ(frage.knoepfe, (QStringList{"Save", "Discard", "Cancel"}));
+  EXPECT_EQ(frage.knoepfe, (QStringList{"Cancel", "Discard", "Save"}));
   const Box ersetzen = BoxAblesen(
       [&] { dialoge.Frage("Die Datei Ka 8.dam existiert bereits. Soll sie ersetzt werden?"); },
       "Nein");
   EXPECT_EQ(ersetzen.text, "The file Ka 8.dam already exists. Do you want to replace it?");
-  EXPECT_EQ(ersetzen.knoepfe, (QStringList{"Yes", "No"}));
+  EXPECT_EQ(ersetzen.knoepfe, (QStringList{"No", "Yes"}));
   EXPECT_EQ(QtFilterListe("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"),
             (QStringList{"Model file (*.dam)", "All files (*.*)"}));
 }
