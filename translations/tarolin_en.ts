@@ -835,5 +835,53 @@ Help: tarolin --help
         <source>Nurflügel auslegen</source>
         <translation>Design a flying wing</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Profildatei: %2</source>
+        <translation>Line %1 of the airfoil file: %2</translation>
+    </message>
+    <message>
+        <source>die Zahl %1 liegt außerhalb des Zahlenbereichs</source>
+        <translation>the number %1 lies outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>die Punktzahlen %1 und %2 für Ober- und Unterseite passen nicht zu den %3 Punkten, die folgen</source>
+        <translation>the point counts %1 and %2 for upper and lower surface do not match the %3 points that follow</translation>
+    </message>
+    <message>
+        <source>Profil hinten gekürzt: Endleiste bei %1 % der Profiltiefe, für cm0 und a0 bis 100 % verlängert</source>
+        <translation>Airfoil cut short: trailing edge at %1 % of the chord, extended to 100 % for cm0 and a0</translation>
+    </message>
+    <message>
+        <source>Profil auf die Sehne gedreht: %1°</source>
+        <translation>Airfoil turned onto the chord: %1°</translation>
+    </message>
+    <message>
+        <source>Profil auf die Sehne verschoben: %1 % der Profiltiefe</source>
+        <translation>Airfoil moved onto the chord: %1 % of the chord</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2</source>
+        <translation>Point %1: %2</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>der Punkt mit y = %1 % der Profiltiefe liegt weit über oder unter der Profilsehne</source>
+        <translation>the point with y = %1 % of the chord lies far above or below the chord line</translation>
+    </message>
+    <message>
+        <source>Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück</source>
+        <translation>upper and lower surface do not each run from the trailing edge to the nose and back</translation>
+    </message>
+    <message>
+        <source>der Punkt mit x = %1 % der Profiltiefe liegt vor der Nase oder hinter der Endleiste</source>
+        <translation>the point with x = %1 % of the chord lies before the nose or behind the trailing edge</translation>
+    </message>
+    <message>
+        <source>der Punkt mit x = %1 liegt weit außerhalb der Profiltiefe</source>
+        <translation>the point with x = %1 lies far outside the chord</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -65,6 +67,44 @@ TEST(Sprache, TheOptionOverridesTheLocale) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.argumente.join(u' ').toStdString());
     EXPECT_EQ(SpracheWaehlen(f.argumente, QString::fromUtf8(f.gebietsschema)), f.sprache);
+  }
+}
+
+// The built program answers in the language of its locale or its option, without a display.
+TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
+  const struct {
+    const char* gebietsschema;
+    QStringList argumente;
+    int rueckgabe;
+    const char* ausgabe;
+  } faelle[] = {
+      {"de_DE.UTF-8", {"--help"}, 0, "Zeigt diese Hilfe und beendet das Programm."},
+      {"C", {"--help"}, 0, "Sprache der Oberfläche: de (Deutsch) oder en (Englisch)."},
+      {"en_US.UTF-8", {"--help"}, 0, "Shows this help and ends the program."},
+      {"en_US.UTF-8", {"--help"}, 0, "Language of the interface: de (German) or en (English)."},
+      {"de_DE.UTF-8", {"--sprache", "en", "--help"}, 0, "Usage:"},
+      {"fr_FR.UTF-8", {"--help", "--language=de"}, 0, "Optionen:"},
+      {"de_DE.UTF-8", {"--sprache", "fr"}, 1, "Unbekannte Sprache „fr“: bitte de oder en."},
+      {"de_DE.UTF-8",
+       {"--sprache", "en", "a.dam", "b.dam"},
+       1,
+       "Only one model file can be opened, not 2."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gebietsschema + (" " + f.argumente.join(u' ')).toStdString());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG"})
+      umgebung.remove(name);
+    umgebung.insert("LC_MESSAGES", f.gebietsschema);
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(TAROLIN_PROGRAMM), f.argumente);
+    ASSERT_TRUE(programm.waitForFinished(20000));
+    const QString ausgabe = QString::fromUtf8(f.rueckgabe ? programm.readAllStandardError()
+                                                          : programm.readAllStandardOutput());
+    EXPECT_EQ(programm.exitCode(), f.rueckgabe) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.simplified().contains(QString::fromUtf8(f.ausgabe)))
+        << ausgabe.toStdString();
   }
 }
 
