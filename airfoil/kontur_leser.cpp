@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "airfoil/nasen_kurve.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -68,7 +69,8 @@ std::string OhneBlanks(std::string_view s) {
 }
 
 std::string MitZeile(int zeile, const std::string& text) {
-  return "Zeile " + std::to_string(zeile) + " der Profildatei: " + text;
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 der Profildatei: %2"),
+                   {std::to_string(zeile), text});
 }
 
 std::string Zahltext(Real wert) {
@@ -96,8 +98,10 @@ std::optional<std::string> AlsKoordinate(Real zahl, std::string_view text, int z
   try {
     wert = Speichern(zahl);
   } catch (const Fehler&) {
-    return MitZeile(zeile,
-                    "die Zahl " + Zitat(text, dekoder) + " liegt außerhalb des Zahlenbereichs");
+    return MitZeile(
+        zeile,
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "die Zahl %1 liegt außerhalb des Zahlenbereichs"),
+                  {Zitat(text, dekoder)}));
   }
   return std::nullopt;
 }
@@ -197,10 +201,12 @@ Gelesen DatLesen(std::span<const std::string_view> zeilen, ProfilDaten& daten,
     return ergebnis;
   }
   if (oben + unten != folgende) {
-    ergebnis.fehler = MitZeile(kopf.zeile, "die Punktzahlen " + std::to_string(oben) + " und " +
-                                               std::to_string(unten) +
-                                               " für Ober- und Unterseite passen nicht zu den " +
-                                               std::to_string(folgende) + " Punkten, die folgen");
+    ergebnis.fehler = MitZeile(
+        kopf.zeile,
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                    "die Punktzahlen %1 und %2 für Ober- und Unterseite "
+                                    "passen nicht zu den %3 Punkten, die folgen"),
+                  {std::to_string(oben), std::to_string(unten), std::to_string(folgende)}));
     return ergebnis;
   }
   ergebnis.format = KonturFormat::Lednicer;
@@ -453,8 +459,11 @@ void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std:
     return;
   }
   if (gekuerzt) {
-    hinweis = "Profil hinten gekürzt: Endleiste bei " + FormatFixed(sehne, 0, 1) +
-              " % der Profiltiefe, für cm0 und a0 bis 100 % verlängert";
+    hinweis =
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                    "Profil hinten gekürzt: Endleiste bei %1 % der Profiltiefe, "
+                                    "für cm0 und a0 bis 100 % verlängert"),
+                  {FormatFixed(sehne, 0, 1)});
     // The whole section's trailing edge lies on the chord line at 100 %: both sides run on
     // to it in a straight line, and the camber between the cut and 100 % falls linearly to 0.
     const Dateipunkt ende{100, 0, punkte.front().zeile};
@@ -485,12 +494,13 @@ void AufDieSehne(std::vector<Dateipunkt>& punkte, float vorn, float hinten, std:
     p.y = Speichern((y * c - x * s) * 100 / tiefe);
   }
   if (std::fabs(winkel) >= kDrehungNennen) {
-    hinweis = "Profil auf die Sehne gedreht: " + FormatFixed(std::fabs(winkel), 0, 1) + "°";
+    hinweis = Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Profil auf die Sehne gedreht: %1°"),
+                        {FormatFixed(std::fabs(winkel), 0, 1)});
   } else {
     // Moved across the axis, hardly turned.
-    hinweis =
-        "Profil auf die Sehne verschoben: " + FormatFixed(std::fabs(n.y) * 100 / tiefe, 0, 1) +
-        " % der Profiltiefe";
+    hinweis = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "Profil auf die Sehne verschoben: %1 % der Profiltiefe"),
+        {FormatFixed(std::fabs(n.y) * 100 / tiefe, 0, 1)});
   }
 }
 
@@ -501,12 +511,14 @@ std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<con
   const std::size_t n = std::min(x.size(), y.size());
   // The file line of point i when known, else its number in the table.
   const auto bei = [&](std::size_t i, const std::string& text) {
-    return i < zeilen.size() ? MitZeile(zeilen[i], text)
-                             : "Punkt " + std::to_string(i) + ": " + text;
+    return i < zeilen.size()
+               ? MitZeile(zeilen[i], text)
+               : Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Punkt %1: %2"), {std::to_string(i), text});
   };
   if (n == 0) return std::string(kKeinePunkte);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return bei(i, "keine endliche Zahl");
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+      return bei(i, QT_TRANSLATE_NOOP("Tarolin", "keine endliche Zahl"));
   }
   if (n < kMindestPunkte) return std::string(kZuWenigePunkte);
   std::size_t nase = 0;
@@ -519,14 +531,16 @@ std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<con
   if (!(xMax > xMin)) return std::string(kKeineTiefe);
   for (std::size_t i = 0; i < n; ++i) {
     if (std::fabs(y[i]) > kHoechstesY) {
-      return bei(i, "der Punkt mit y = " + Zahltext(y[i]) +
-                        " % der Profiltiefe liegt weit über oder unter der Profilsehne");
+      return bei(i, Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                "der Punkt mit y = %1 % der Profiltiefe liegt weit "
+                                                "über oder unter der Profilsehne"),
+                              {Zahltext(y[i])}));
     }
   }
   const std::size_t letzter = n - 1;
   if (nase < 2 || letzter - nase < 2) return std::string(kEineSeite);
-  const std::string richtung =
-      "Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück";
+  const std::string richtung = QT_TRANSLATE_NOOP(
+      "Tarolin", "Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück");
   for (std::size_t i = 1; i <= letzter; ++i) {
     // Upper side: x falls towards the nose; lower side: x rises towards the trailing edge.
     const Real schritt = static_cast<Real>(x[i]) - x[i - 1];
@@ -536,8 +550,10 @@ std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<con
   if (x[letzter] < kHintenAb) return bei(letzter, richtung);
   for (std::size_t i = 0; i < n; ++i) {
     if (x[i] < -kAusserhalb || x[i] > 100 + kAusserhalb) {
-      return bei(i, "der Punkt mit x = " + Zahltext(x[i]) +
-                        " % der Profiltiefe liegt vor der Nase oder hinter der Endleiste");
+      return bei(i, Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                "der Punkt mit x = %1 % der Profiltiefe liegt vor "
+                                                "der Nase oder hinter der Endleiste"),
+                              {Zahltext(x[i])}));
     }
   }
   // Within these bounds a side may still zigzag up and down: a contour many times longer than
@@ -621,8 +637,11 @@ KonturBefund KonturLesen(ProfilArt art, std::span<const std::string_view> zeilen
   if (punkte.empty()) return abschliessen(std::string(kKeinePunkte));
   if (punkte.size() < kMindestPunkte) return abschliessen(std::string(kZuWenigePunkte));
   if (const auto weit = WeitAusserhalb(punkte)) {
-    return abschliessen(MitZeile(weit->zeile, "der Punkt mit x = " + Zahltext(weit->x) +
-                                                  " liegt weit außerhalb der Profiltiefe"));
+    return abschliessen(MitZeile(
+        weit->zeile,
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                    "der Punkt mit x = %1 liegt weit außerhalb der Profiltiefe"),
+                  {Zahltext(weit->x)})));
   }
 
   try {

@@ -77,6 +77,7 @@
 #include <string_view>
 
 #include "airfoil/profile.h"
+#include "core/texte.h"
 
 namespace tarolin {
 
@@ -124,17 +125,19 @@ std::optional<std::string> KonturPruefen(std::span<const float> x, std::span<con
 std::optional<std::string> KonturUrteil(const ProfilDaten& daten);
 
 // Message texts.
-inline constexpr std::string_view kKeinePunkte =
-    "Keine Profilkontur gefunden: die Datei enthält keine Koordinatenpaare";
-inline constexpr std::string_view kZuWenigePunkte =
-    "Keine Profilkontur gefunden: die Datei enthält weniger als fünf Koordinatenpaare";
-inline constexpr std::string_view kKeineTiefe =
-    "Keine Profilkontur gefunden: alle Punkte liegen bei derselben x-Koordinate";
-inline constexpr std::string_view kEineSeite =
+inline constexpr std::string_view kKeinePunkte = QT_TRANSLATE_NOOP(
+    "Tarolin", "Keine Profilkontur gefunden: die Datei enthält keine Koordinatenpaare");
+inline constexpr std::string_view kZuWenigePunkte = QT_TRANSLATE_NOOP(
+    "Tarolin", "Keine Profilkontur gefunden: die Datei enthält weniger als fünf Koordinatenpaare");
+inline constexpr std::string_view kKeineTiefe = QT_TRANSLATE_NOOP(
+    "Tarolin", "Keine Profilkontur gefunden: alle Punkte liegen bei derselben x-Koordinate");
+inline constexpr std::string_view kEineSeite = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Keine Profilkontur gefunden: vor oder hinter der Nase (dem vordersten Punkt) liegen weniger "
-    "als zwei Punkte, Ober- und Unterseite werden beide gebraucht";
-inline constexpr std::string_view kHinUndHer =
+    "als zwei Punkte, Ober- und Unterseite werden beide gebraucht");
+inline constexpr std::string_view kHinUndHer = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Keine Profilkontur gefunden: die Kontur läuft vielfach zwischen Nase und Endleiste hin und "
-    "her";
+    "her");
 
 }  // namespace tarolin

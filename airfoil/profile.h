@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/texte.h"
+
 namespace tarolin {
 
 // One station of the camber sums as it was evaluated (all in percent of the chord).
@@ -49,7 +51,8 @@ struct ProfilDaten {
 
 // Files announcing more points than this are refused before anything is allocated.
 inline constexpr int kHoechstePunktzahl = 100000;
-inline constexpr std::string_view kZuGross = "Die Profildatei ist zu groß: höchstens 100000 Punkte";
+inline constexpr std::string_view kZuGross =
+    QT_TRANSLATE_NOOP("Tarolin", "Die Profildatei ist zu groß: höchstens 100000 Punkte");
 
 // The lines of an 8-bit text file, split with the line rules of files/zeilen_leser.h: a line
 // ends at a carriage return, at a line feed, or at the pair CR LF; character 26 ends the file.

@@ -2,6 +2,7 @@
 
 #include "core/fehlerbericht.h"
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "files/offene_datei.h"
 #include "files/pfad.h"
@@ -35,7 +36,7 @@ std::optional<ProfilDaten> ProfilDateiLaden(Dialogs& dialoge, const ProfilFelder
     const KonturBefund befund =
         ProfilDateiLesen(dateiName, datei.AllesLesen(kHoechsteBytes, kZuGross), daten);
     if (befund.problem) {
-      dialoge.Warnung("Problem", std::string(kProfilProblem));
+      dialoge.Warnung(QT_TRANSLATE_NOOP("Tarolin", "Problem"), std::string(kProfilProblem));
       daten.warnungGezeigt = true;
     }
     if (befund.fehler) {

@@ -11,13 +11,14 @@
 #include "airfoil/profile.h"
 #include "core/dialogs.h"
 #include "core/form.h"
+#include "core/texte.h"
 
 namespace tarolin {
 
-inline constexpr std::string_view kProfilFilter =
-    "Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro";
-inline constexpr std::string_view kProfilProblem =
-    "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.";
+inline constexpr std::string_view kProfilFilter = QT_TRANSLATE_NOOP(
+    "Tarolin", "Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro");
+inline constexpr std::string_view kProfilProblem = QT_TRANSLATE_NOOP(
+    "Tarolin", "Fehlerhafte Profildaten !\rBitte Konventionen für\rProfildateien beachten.");
 
 // The bytes of a file named `dateiName` (without folder; its ending gives the kind) read into
 // the point table of `daten`, in whichever layout the content has (see kontur_leser.h); texts

@@ -4,6 +4,7 @@
 
 #include "core/rechenlauf.h"
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -15,19 +16,21 @@ void KnickZeilenZeigen(Form& form, std::string_view grid, int n, int letzteKnick
   for (int row = 3; row <= letzteKnickZeile; ++row) form.SetZeileSichtbar(grid, row, false);
   for (int row = 3; row <= n + 1; ++row) {
     form.SetZeileSichtbar(grid, row, true);
-    form.SetZelle(grid, 0, row, "Knick" + std::to_string(row - 2));
+    form.SetZelle(grid, 0, row,
+                  Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Knick%1"), {std::to_string(row - 2)}));
   }
 }
 
 void Anzahlregel(Form& form, std::string_view edit, int maximum, std::string_view grid) {
   const std::string text = form.Text(edit);
   if (text.empty()) {
-    form.Meldung("Zum Ändern mit Mouse anklicken");
+    form.Meldung(QT_TRANSLATE_NOOP("Tarolin", "Zum Ändern mit Mouse anklicken"));
     return;
   }
   const int n = ParseCount(text);
   if (n > maximum) {
-    form.Meldung("Anzahl der Trapeze max. " + std::to_string(maximum));
+    form.Meldung(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Anzahl der Trapeze max. %1"),
+                           {std::to_string(maximum)}));
     return;
   }
   if (n < 1) {

@@ -27,6 +27,7 @@
 #include "core/modellart.h"
 #include "core/neutralpunkt_band.h"
 #include "core/stabilitaetsmass.h"
+#include "core/texte.h"
 
 namespace tarolin {
 
@@ -72,6 +73,7 @@ inline constexpr Stabilitaetsmasse EmpfohleneMasse(Modellart art) {
 Empfehlung EmpfehlungVon(const Grundriss& g);
 
 // Label36 of the main window for a canard whose lattice has no figures.
-inline constexpr const char* kEnteOhneGitter = "( Ente: Wirbelgitter ohne Werte )";
+inline constexpr const char* kEnteOhneGitter =
+    QT_TRANSLATE_NOOP("Tarolin", "( Ente: Wirbelgitter ohne Werte )");
 
 }  // namespace tarolin

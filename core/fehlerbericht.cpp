@@ -1,11 +1,13 @@
 #include "core/fehlerbericht.h"
+#include "core/texte.h"
 
 #include <exception>
 
 namespace tarolin {
 
 std::string Fehlerberichtstext(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E) return message + ".";
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E)
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1."), {message});
   return message;
 }
 

@@ -7,6 +7,7 @@
 #include "core/neutralpunkt.h"
 #include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/trimm.h"
 #include "core/zahlen.h"
 
@@ -14,7 +15,7 @@ namespace tarolin {
 
 namespace {
 
-const std::string kEingabeFehler = "Fehler bei den Eingabewerten!";
+const std::string kEingabeFehler = QT_TRANSLATE_NOOP("Tarolin", "Fehler bei den Eingabewerten!");
 
 float ZelleLesen(const Form& form, std::string_view grid, int col, int row) {
   return Speichern(ParseReal(form.Zelle(grid, col, row)));
@@ -124,9 +125,9 @@ void LeitwerkSpalteZeigen(const Zustand& z, Form& form) {
     form.SetZelle(kErgebnisGitter, 3, 2, FormatFixed(e.MittlTiefeHLW, 6, 2));
     form.SetZelle(kErgebnisGitter, 3, 3, FormatFixed(e.StreckungHLW, 6, 2));
     form.SetZelle(kErgebnisGitter, 3, 4, FormatFixed(e.NPHLW, 6, 2));
-    form.SetText(
-        kRelativeFlaeche,
-        "Relative Fläche HLW = " + FormatFixed(Div(e.FlaecheHLW, e.FlaecheF) * 100, 4, 1) + "%");
+    form.SetText(kRelativeFlaeche,
+                 Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Relative Fläche HLW = %1%"),
+                           {FormatFixed(Div(e.FlaecheHLW, e.FlaecheF) * 100, 4, 1)}));
   } else {
     // Flying wing, or a negative distance that gets no tail results of its own.
     for (int row = 1; row <= 4; ++row) form.SetZelle(kErgebnisGitter, 3, row, "");
@@ -135,7 +136,7 @@ void LeitwerkSpalteZeigen(const Zustand& z, Form& form) {
 }
 
 std::string SchwerpunktKopf(int prozent) {
-  return "Schwerpkt bei " + std::to_string(prozent) + "%";
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Schwerpkt bei %1%"), {std::to_string(prozent)});
 }
 
 // The centre of gravity at a margin in front of the neutral point np, as the window shows it.
@@ -180,7 +181,7 @@ void NurfluegelAnzeige(const Zustand& z, Form& form) {
   const float npf = z.ergebnis.NPF;
   const float t = z.ergebnis.MittlTiefeF;
   const Stabilitaetsmasse m = kMasseNurfluegel;
-  form.SetText(kNurfluegelHinweis, "( Nurflügel )");
+  form.SetText(kNurfluegelHinweis, QT_TRANSLATE_NOOP("Tarolin", "( Nurflügel )"));
   form.SetText(kNPSchenk, FormatFixed(npf, 6, 2));
   NurEinePunktzeile(form);
   form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));
@@ -194,7 +195,8 @@ void NurfluegelAnzeige(const Zustand& z, Form& form) {
 
 void EnteAnzeige(const Zustand& z, Form& form, const Empfehlung& e) {
   const Stabilitaetsmasse m = EmpfohleneMasse(Modellart::Ente);
-  form.SetText(kNurfluegelHinweis, e.bereich ? "( Ente )" : kEnteOhneGitter);
+  form.SetText(kNurfluegelHinweis,
+               e.bereich ? QT_TRANSLATE_NOOP("Tarolin", "( Ente )") : kEnteOhneGitter);
   form.SetText(kNPSchenk, e.bereich ? FormatFixed(e.bereich->neutralpunkt, 6, 1) : "");
   NurEinePunktzeile(form);
   form.SetText(kSP1Kopf, SchwerpunktKopf(m.hinten));

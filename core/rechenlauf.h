@@ -5,12 +5,14 @@
 
 #include "core/empfehlung.h"
 #include "core/form.h"
+#include "core/texte.h"
 #include "core/zustand.h"
 
 namespace tarolin {
 
 // The message for a missing or too small station count.
-inline constexpr std::string_view kAnzahlMin = "Anzahl der Trapeze min. 1";
+inline constexpr std::string_view kAnzahlMin =
+    QT_TRANSLATE_NOOP("Tarolin", "Anzahl der Trapeze min. 1");
 
 void Button1MouseDown(Zustand& z, Form& form);
 

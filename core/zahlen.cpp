@@ -1,4 +1,5 @@
 #include "core/zahlen.h"
+#include "core/texte.h"
 
 #include <algorithm>
 #include <array>
@@ -240,7 +241,7 @@ std::optional<Real> VollstaendigeZahl(std::string_view text) {
 }
 
 std::string IntegerFehlertext(std::string_view text) {
-  return "'" + std::string(text) + "' ist kein gültiger Integerwert";
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "'%1' ist kein gültiger Integerwert"), {text});
 }
 
 int ParseCount(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/texte.h"
+
 namespace tarolin {
 
 // Formulas are evaluated in x87 extended precision; stored values are 32-bit floats.
@@ -19,9 +21,11 @@ class Fehler : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::string_view kDivisionDurchNull = "Gleitkommadivision durch Null";
-inline constexpr std::string_view kUngueltigeOperation = "Ungültige Gleitkommaoperation";
-inline constexpr std::string_view kUeberlauf = "Gleitkommaüberlauf";
+inline constexpr std::string_view kDivisionDurchNull =
+    QT_TRANSLATE_NOOP("Tarolin", "Gleitkommadivision durch Null");
+inline constexpr std::string_view kUngueltigeOperation =
+    QT_TRANSLATE_NOOP("Tarolin", "Ungültige Gleitkommaoperation");
+inline constexpr std::string_view kUeberlauf = QT_TRANSLATE_NOOP("Tarolin", "Gleitkommaüberlauf");
 
 [[noreturn]] void Gleitkommafehler(std::string_view message);
 

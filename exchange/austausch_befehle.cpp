@@ -1,5 +1,6 @@
 #include "exchange/austausch_befehle.h"
 
+#include "core/texte.h"
 #include "core/waegung.h"
 #include "exchange/avl_datei.h"
 #include "exchange/xflr5_datei.h"
@@ -39,7 +40,9 @@ bool AustauschDateien::Importieren(Form& form, ModellZusatz& zusatz) {
   importName_ = wahl->pfad;
   const std::string bytes =
       OffeneDatei(importName_)
-          .AllesLesen(kXflr5Groesste, "Die Datei ist zu groß für ein XFLR5-Flugzeug.");
+          .AllesLesen(
+              kXflr5Groesste,
+              QT_TRANSLATE_NOOP("Tarolin", "Die Datei ist zu groß für ein XFLR5-Flugzeug."));
   const Xflr5Gelesen gelesen = Xflr5Lesen(bytes);
   const std::string meldung = Xflr5Meldung(gelesen, OhneOrdner(importName_));
   if (gelesen.modell) ModellInsFormular(*gelesen.modell, form, zusatz);

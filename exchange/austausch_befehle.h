@@ -12,6 +12,7 @@
 #include "core/form.h"
 #include "core/grundriss.h"
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 #include "exchange/austausch_modell.h"
 
 namespace tarolin {
@@ -19,12 +20,14 @@ namespace tarolin {
 enum class Austauschformat { Xflr5, Avl };
 
 // The dialogs' filters, and the message when no calculation gives the CG for an export.
-inline constexpr char kXflr5Filter[] = "XFLR5-Flugzeug (*.xml)|*.xml";
-inline constexpr char kXflr5OeffnenFilter[] = "XFLR5-Flugzeug (*.xml)|*.xml|Alle Dateien(*.*)|*.*";
-inline constexpr char kAvlFilter[] = "AVL-Geometrie (*.avl)|*.avl";
+inline constexpr char kXflr5Filter[] = QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)|*.xml");
+inline constexpr char kXflr5OeffnenFilter[] =
+    QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)|*.xml|Alle Dateien(*.*)|*.*");
+inline constexpr char kAvlFilter[] = QT_TRANSLATE_NOOP("Tarolin", "AVL-Geometrie (*.avl)|*.avl");
 inline constexpr char kExportOhneLauf[] =
-    "Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen Schwerpunkt, "
-    "und der stammt aus der Rechnung mit genau diesen Eingaben.";
+    QT_TRANSLATE_NOOP("Tarolin",
+                      "Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen "
+                      "Schwerpunkt, und der stammt aus der Rechnung mit genau diesen Eingaben.");
 
 // The centre of gravity the exchange files name: the middle of the recommended range of the
 // last run, when that run computed exactly the planform being exported (and no later run

@@ -4,6 +4,7 @@
 
 #include "core/geometrie.h"
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "core/zustand.h"
 #include "exchange/zahl_format.h"
@@ -14,8 +15,9 @@ namespace tarolin {
 namespace {
 
 constexpr const char* kStationenFehler =
-    "Für den Export müssen die Spannweiten von der Wurzel bis zur Endrippe zunehmen und alle "
-    "Profiltiefen größer als 0 sein.";
+    QT_TRANSLATE_NOOP("Tarolin",
+                      "Für den Export müssen die Spannweiten von der Wurzel bis zur Endrippe "
+                      "zunehmen und alle Profiltiefen größer als 0 sein.");
 
 float ZelleLesen(const Form& form, std::string_view grid, int col, int row) {
   return Speichern(ParseReal(form.Zelle(grid, col, row)));
@@ -31,8 +33,9 @@ AustauschFlaeche FlaecheLesen(const Form& form, std::string_view grid, std::stri
   AustauschFlaeche f;
   f.anzahl = ParseCount(form.Text(anzahlFeld));
   if (f.anzahl < 1 || f.anzahl > hoechstens)
-    throw Fehler("Für den Export braucht " + std::string(bezeichnung) + " 1 bis " +
-                 std::to_string(hoechstens) + " Trapeze.");
+    throw Fehler(
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Für den Export braucht %1 1 bis %2 Trapeze."),
+                  {bezeichnung, std::to_string(hoechstens)}));
   for (int i = 0; i <= f.anzahl; ++i) {
     const int row = Zeile(i, f.anzahl);
     f.tiefe[i] = ZelleLesen(form, grid, 2, row);
@@ -78,11 +81,12 @@ void FlaecheSchreiben(Form& form, std::string_view grid, int knickZeilen,
 AustauschModell AustauschModellAusFormular(const Form& form, const ModellZusatz& zusatz) {
   AustauschModell m;
   m.name = form.Text(kModellname);
-  m.fluegel = FlaecheLesen(form, kFluegelGitter, kAnzahlFluegel, kFluegelTrapezeMax, "der Flügel");
+  m.fluegel = FlaecheLesen(form, kFluegelGitter, kAnzahlFluegel, kFluegelTrapezeMax,
+                           QT_TRANSLATE_NOOP("Tarolin", "der Flügel"));
   m.abstand = Speichern(ParseReal(form.Text(kAbstand)));
   if (m.abstand != 0)
     m.leitwerk = FlaecheLesen(form, kLeitwerkGitter, kAnzahlLeitwerk, kLeitwerkTrapezeMax,
-                              "das Höhenleitwerk");
+                              QT_TRANSLATE_NOOP("Tarolin", "das Höhenleitwerk"));
   m.leitwerksHoehe = zusatz.leitwerksHoehe;
   m.vWinkelLeitwerk = zusatz.vWinkelLeitwerk;
   m.vForm = zusatz.vForm;

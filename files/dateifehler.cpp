@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "files/pfad.h"
 
@@ -10,29 +11,30 @@ namespace tarolin {
 std::string Dateifehlertext(int fehlerNr, std::string_view pfad) {
   switch (fehlerNr) {
     case ENOENT:
-      return !pfad.empty() && OrdnerVorhanden(pfad) ? "Datei nicht gefunden"
-                                                    : "Ungültiger Dateiname";
+      return !pfad.empty() && OrdnerVorhanden(pfad)
+                 ? QT_TRANSLATE_NOOP("Tarolin", "Datei nicht gefunden")
+                 : QT_TRANSLATE_NOOP("Tarolin", "Ungültiger Dateiname");
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
     case EINVAL:
     case EILSEQ:
-      return "Ungültiger Dateiname";
+      return QT_TRANSLATE_NOOP("Tarolin", "Ungültiger Dateiname");
     case EMFILE:
     case ENFILE:
-      return "Zu viele geöffnete Dateien";
+      return QT_TRANSLATE_NOOP("Tarolin", "Zu viele geöffnete Dateien");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:  // a folder chosen as a file: the system refuses access to it as a file
-      return "Dateizugriff verweigert";
+      return QT_TRANSLATE_NOOP("Tarolin", "Dateizugriff verweigert");
     case ENOSPC:
 #ifdef EDQUOT  // no disk quotas in the Windows C runtime
     case EDQUOT:
 #endif
-      return "Zu wenig Speicherplatz";
+      return QT_TRANSLATE_NOOP("Tarolin", "Zu wenig Speicherplatz");
     default:
-      return "E/A-Fehler " + std::to_string(fehlerNr);
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "E/A-Fehler %1"), {std::to_string(fehlerNr)});
   }
 }
 

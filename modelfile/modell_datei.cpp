@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "files/windows1252.h"
 
@@ -22,14 +23,19 @@ constexpr char kDateiende = 26;
 std::string Zeichenname(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  if (c < 0x20) return "Das Steuerzeichen " + std::to_string(c) + " (" + code + ")";
+  if (c < 0x20)
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Das Steuerzeichen %1 (%2)"),
+                     {std::to_string(c), code});
   const QString zeichen = QString::fromUcs4(&c, 1);
-  return "Das Zeichen „" + zeichen.toStdString() + "“ (" + code + ")";
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Das Zeichen „%1“ (%2)"),
+                   {zeichen.toStdString(), code});
 }
 
 [[noreturn]] void NichtSpeicherbar(char32_t c, std::string_view feld) {
-  throw Fehler(Zeichenname(c) + " im Feld „" + std::string(feld) +
-               "“ kann nicht in einer Modelldatei gespeichert werden");
+  throw Fehler(Einsetzen(
+      QT_TRANSLATE_NOOP("Tarolin",
+                        "%1 im Feld „%2“ kann nicht in einer Modelldatei gespeichert werden"),
+      {Zeichenname(c), feld}));
 }
 
 void ZeileLeeren(Form& form, std::string_view grid, int row) {
@@ -40,35 +46,35 @@ void ZeileLeeren(Form& form, std::string_view grid, int row) {
 }  // namespace
 
 const std::array<ModellZeile, kModellZeilen> kModellZeilenfolge{{
-    {kModellname, kText, 0, "Modellname"},
-    {kAnzahlFluegel, kText, 0, "Anzahl der Trapeze Flügel"},
-    {kFluegel, 1, 2, "Flügel Spannweite Endrippe"},
-    {kFluegel, 1, 3, "Flügel Spannweite Knick1"},
-    {kFluegel, 1, 4, "Flügel Spannweite Knick2"},
-    {kFluegel, 1, 5, "Flügel Spannweite Knick3"},
-    {kFluegel, 2, 1, "Flügel Profiltiefe Wurzel"},
-    {kFluegel, 2, 2, "Flügel Profiltiefe Endrippe"},
-    {kFluegel, 2, 3, "Flügel Profiltiefe Knick1"},
-    {kFluegel, 2, 4, "Flügel Profiltiefe Knick2"},
-    {kFluegel, 2, 5, "Flügel Profiltiefe Knick3"},
-    {kFluegel, 3, 1, "Flügel Pfeilung Wurzel"},
-    {kFluegel, 3, 2, "Flügel Pfeilung Endrippe"},
-    {kFluegel, 3, 3, "Flügel Pfeilung Knick1"},
-    {kFluegel, 3, 4, "Flügel Pfeilung Knick2"},
-    {kFluegel, 3, 5, "Flügel Pfeilung Knick3"},
-    {kAnzahlLeitwerk, kText, 0, "Anzahl der Trapeze Höhenleitwerk"},
-    {kLeitwerk, 1, 2, "Höhenleitwerk Spannweite Endrippe"},
-    {kLeitwerk, 1, 3, "Höhenleitwerk Spannweite Knick1"},
-    {kLeitwerk, 2, 1, "Höhenleitwerk Profiltiefe Wurzel"},
-    {kLeitwerk, 2, 2, "Höhenleitwerk Profiltiefe Endrippe"},
-    {kLeitwerk, 2, 3, "Höhenleitwerk Profiltiefe Knick1"},
-    {kLeitwerk, 3, 1, "Höhenleitwerk Pfeilung Wurzel"},
-    {kLeitwerk, 3, 2, "Höhenleitwerk Pfeilung Endrippe"},
-    {kLeitwerk, 3, 3, "Höhenleitwerk Pfeilung Knick1"},
-    {kAbstand, kText, 0, "Abstand"},
-    {kProfilname, kText, 0, "Profilname"},
-    {kMomentenbeiwert, kText, 0, "cm0"},
-    {kNullauftriebswinkel, kText, 0, "a0"},
+    {kModellname, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "Modellname")},
+    {kAnzahlFluegel, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "Anzahl der Trapeze Flügel")},
+    {kFluegel, 1, 2, QT_TRANSLATE_NOOP("Tarolin", "Flügel Spannweite Endrippe")},
+    {kFluegel, 1, 3, QT_TRANSLATE_NOOP("Tarolin", "Flügel Spannweite Knick1")},
+    {kFluegel, 1, 4, QT_TRANSLATE_NOOP("Tarolin", "Flügel Spannweite Knick2")},
+    {kFluegel, 1, 5, QT_TRANSLATE_NOOP("Tarolin", "Flügel Spannweite Knick3")},
+    {kFluegel, 2, 1, QT_TRANSLATE_NOOP("Tarolin", "Flügel Profiltiefe Wurzel")},
+    {kFluegel, 2, 2, QT_TRANSLATE_NOOP("Tarolin", "Flügel Profiltiefe Endrippe")},
+    {kFluegel, 2, 3, QT_TRANSLATE_NOOP("Tarolin", "Flügel Profiltiefe Knick1")},
+    {kFluegel, 2, 4, QT_TRANSLATE_NOOP("Tarolin", "Flügel Profiltiefe Knick2")},
+    {kFluegel, 2, 5, QT_TRANSLATE_NOOP("Tarolin", "Flügel Profiltiefe Knick3")},
+    {kFluegel, 3, 1, QT_TRANSLATE_NOOP("Tarolin", "Flügel Pfeilung Wurzel")},
+    {kFluegel, 3, 2, QT_TRANSLATE_NOOP("Tarolin", "Flügel Pfeilung Endrippe")},
+    {kFluegel, 3, 3, QT_TRANSLATE_NOOP("Tarolin", "Flügel Pfeilung Knick1")},
+    {kFluegel, 3, 4, QT_TRANSLATE_NOOP("Tarolin", "Flügel Pfeilung Knick2")},
+    {kFluegel, 3, 5, QT_TRANSLATE_NOOP("Tarolin", "Flügel Pfeilung Knick3")},
+    {kAnzahlLeitwerk, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "Anzahl der Trapeze Höhenleitwerk")},
+    {kLeitwerk, 1, 2, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Spannweite Endrippe")},
+    {kLeitwerk, 1, 3, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Spannweite Knick1")},
+    {kLeitwerk, 2, 1, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Profiltiefe Wurzel")},
+    {kLeitwerk, 2, 2, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Profiltiefe Endrippe")},
+    {kLeitwerk, 2, 3, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Profiltiefe Knick1")},
+    {kLeitwerk, 3, 1, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Pfeilung Wurzel")},
+    {kLeitwerk, 3, 2, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Pfeilung Endrippe")},
+    {kLeitwerk, 3, 3, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk Pfeilung Knick1")},
+    {kAbstand, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "Abstand")},
+    {kProfilname, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "Profilname")},
+    {kMomentenbeiwert, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "cm0")},
+    {kNullauftriebswinkel, kText, 0, QT_TRANSLATE_NOOP("Tarolin", "a0")},
 }};
 
 ModellTexte TexteAusFormular(const Form& form) {
@@ -108,7 +114,8 @@ QByteArray ModellBytes(const ModellTexte& texte) {
       if (c == kCR || c == kLF || c == kDateiende)
         NichtSpeicherbar(static_cast<unsigned char>(c), feld);
   }
-  throw Fehler("Modelldatei: unerwarteter Fehler bei der Umwandlung");  // not reached
+  throw Fehler(QT_TRANSLATE_NOOP(
+      "Tarolin", "Modelldatei: unerwarteter Fehler bei der Umwandlung"));  // not reached
 }
 
 void ModellLeser::ZeileFertig(std::string_view zeile) {

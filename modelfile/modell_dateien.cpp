@@ -1,6 +1,7 @@
 #include "modelfile/modell_dateien.h"
 
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
 #include "files/offene_datei.h"
@@ -12,8 +13,9 @@ namespace tarolin {
 
 namespace {
 
-constexpr const char* kOeffnenFilter = "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*";
-constexpr const char* kSpeichernFilter = "Modelldatei(*.dam)|*.dam";
+constexpr const char* kOeffnenFilter =
+    QT_TRANSLATE_NOOP("Tarolin", "Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*");
+constexpr const char* kSpeichernFilter = QT_TRANSLATE_NOOP("Tarolin", "Modelldatei(*.dam)|*.dam");
 
 void Leeren(Form& form, std::string_view grid, int vonSpalte, int bisSpalte, int bisZeile) {
   for (int row = 1; row <= bisZeile; ++row)

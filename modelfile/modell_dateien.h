@@ -9,6 +9,7 @@
 
 #include "core/form.h"
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 #include "modelfile/modell_datei.h"
 #include "modelfile/modell_zusatz_datei.h"
 
@@ -85,10 +86,11 @@ void ModellSchreiben(const Form& form, const std::string& pfad);
 inline constexpr char kZusatzTitel[] = "Tarolin";
 
 // The question before "Speichern unter" replaces a file; %1 is the file's name.
-inline constexpr char kErsetzenFrage[] = "Die Datei %1 existiert bereits. Soll sie ersetzt werden?";
+inline constexpr char kErsetzenFrage[] =
+    QT_TRANSLATE_NOOP("Tarolin", "Die Datei %1 existiert bereits. Soll sie ersetzt werden?");
 
 // The question asked before a changed model would be lost.
-inline constexpr char kSpeichernFrage[] =
-    "Das Modell wurde geändert. Sollen die Änderungen gespeichert werden?";
+inline constexpr char kSpeichernFrage[] = QT_TRANSLATE_NOOP(
+    "Tarolin", "Das Modell wurde geändert. Sollen die Änderungen gespeichert werden?");
 
 }  // namespace tarolin

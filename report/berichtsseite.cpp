@@ -8,6 +8,7 @@
 
 #include "core/stabilitaetsmass.h"
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -66,17 +67,22 @@ void Stationszeile(Seite& s, const Form& form, std::string_view gitter, int zeil
 }
 
 void Stationskopf(Seite& s, int zeile) {
-  s.Text(zeile, kStationenX[0], "Spannweite ");
-  s.Text(zeile, kStationenX[1], "Profiltiefe");
-  s.Text(zeile, kStationenX[2], "Pfeilung");
+  s.Text(zeile, kStationenX[0], QT_TRANSLATE_NOOP("Tarolin", "Spannweite "));
+  s.Text(zeile, kStationenX[1], QT_TRANSLATE_NOOP("Tarolin", "Profiltiefe"));
+  s.Text(zeile, kStationenX[2], QT_TRANSLATE_NOOP("Tarolin", "Pfeilung"));
 }
 
-constexpr std::array<std::string_view, 4> kErgebnisNamen{"Fläche [dm²]", "Mittl. Flächentiefe [mm]",
-                                                         "Streckung []", "Neutralpunkt [mm]"};
+constexpr std::array<std::string_view, 4> kErgebnisNamen{
+    QT_TRANSLATE_NOOP("Tarolin", "Fläche [dm²]"),
+    QT_TRANSLATE_NOOP("Tarolin", "Mittl. Flächentiefe [mm]"),
+    QT_TRANSLATE_NOOP("Tarolin", "Streckung []"),
+    QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt [mm]")};
 
 void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int ersteSpalte) {
   s.Text(zeile, kLinks, std::move(kopf));
-  constexpr std::array<std::string_view, 3> kZeilen{"SP [mm]", "EWD [°]", "Stabi [%]"};
+  constexpr std::array<std::string_view, 3> kZeilen{QT_TRANSLATE_NOOP("Tarolin", "SP [mm]"),
+                                                    QT_TRANSLATE_NOOP("Tarolin", "EWD [°]"),
+                                                    QT_TRANSLATE_NOOP("Tarolin", "Stabi [%]")};
   for (int row = 1; row <= 3; ++row) {
     s.Text(zeile + row, kLinks, std::string(kZeilen[row - 1]));
     for (int k = 0; k < 6; ++k)
@@ -86,12 +92,22 @@ void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int e
 
 // The advice under the results, in two lines: the smaller margin of the recommended range (slope
 // soaring) closes the first, the larger (thermal flying) opens the second.
-std::string Rat(int hangflug, const std::string& anfang) {
-  return anfang + " das Stabilitätsmass zwischen " + std::to_string(hangflug) + "% (Hangflug) und";
+// The first line's template: "so dass" opens it, or "werden, so dass" that continues the line
+// above.
+constexpr const char* kRatSoDass =
+    QT_TRANSLATE_NOOP("Tarolin", "so dass das Stabilitätsmass zwischen %1% (Hangflug) und");
+constexpr const char* kRatWerdenSoDass =
+    QT_TRANSLATE_NOOP("Tarolin", "werden, so dass das Stabilitätsmass zwischen %1% (Hangflug) und");
+constexpr const char* kAnzahlTrapeze = QT_TRANSLATE_NOOP("Tarolin", "Anzahl der Trapeze: %1");
+
+std::string Rat(int hangflug, const char* anfang) {
+  return Einsetzen(anfang, {std::to_string(hangflug)});
 }
 std::string RatEnde(int thermikflug) {
-  return std::to_string(thermikflug) +
-         "% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.";
+  return Einsetzen(
+      QT_TRANSLATE_NOOP("Tarolin",
+                        "%1% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge."),
+      {std::to_string(thermikflug)});
 }
 
 // A canard: the three methods know no tail ahead of the wing, so the neutral point is the
@@ -104,7 +120,7 @@ void EnteZeilen(Seite& s, const Zustand& z, const std::optional<Empfehlung>& emp
   const Stabilitaetsmasse m = EmpfohleneMasse(Modellart::Ente);
   const auto& b = e.bereich;
   const float t = z.ergebnis.MittlTiefeF;
-  s.Ersetzen(31, kLinks, "Wirbelgitter (Ente)");
+  s.Ersetzen(31, kLinks, QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter (Ente)"));
   s.Ersetzen(31, kNeutralpunktX, b ? FormatFixed(b->neutralpunkt, 6, 2) : "");
   for (int zeile : {32, 33}) {
     s.Ersetzen(zeile, kLinks, "");
@@ -116,12 +132,16 @@ void EnteZeilen(Seite& s, const Zustand& z, const std::optional<Empfehlung>& emp
   s.Ersetzen(33, kNormalWertX,
              b ? FormatFixed(SchwerpunktBeiMass(b->neutralpunkt, m.vorn, t), 6, 1) : "");
   if (!b) {
-    s.Text(35, kLinks, "Ente: kein Neutralpunkt bekannt, kein Schwerpunkt empfohlen.");
-    s.Text(36, kLinks, "Das Wirbelgitter der Ente hat keine Werte.");
+    s.Text(35, kLinks,
+           QT_TRANSLATE_NOOP("Tarolin",
+                             "Ente: kein Neutralpunkt bekannt, kein Schwerpunkt empfohlen."));
+    s.Text(36, kLinks, QT_TRANSLATE_NOOP("Tarolin", "Das Wirbelgitter der Ente hat keine Werte."));
     return;
   }
-  s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
-  s.Text(36, kLinks, Rat(m.hinten, "so dass"));
+  s.Text(
+      35, kLinks,
+      QT_TRANSLATE_NOOP("Tarolin", "Das Modell sollte auf einen Schwerpunkt eingestellt werden,"));
+  s.Text(36, kLinks, Rat(m.hinten, kRatSoDass));
   s.Text(37, kLinks, RatEnde(m.vorn));
 }
 
@@ -148,16 +168,20 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
          ErsteZeichen(form.Text(kModellname), kTitelZeichen), kTitelBreite);
 
   // Wing: stations, then its geometry results beside the airfoil data.
-  s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, "Flügel");
-  s.Text(4, kLinks, "Anzahl der Trapeze: " + form.Text(kAnzahlFluegel));
+  s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, QT_TRANSLATE_NOOP("Tarolin", "Flügel"));
+  s.Text(4, kLinks, Einsetzen(kAnzahlTrapeze, {form.Text(kAnzahlFluegel)}));
   Stationskopf(s, 5);
-  constexpr std::array<std::string_view, 5> kFluegelStationen{"Wurzel", "Endrippe", "Knick1",
-                                                              "Knick2", "Knick3"};
+  constexpr std::array<std::string_view, 5> kFluegelStationen{
+      QT_TRANSLATE_NOOP("Tarolin", "Wurzel"), QT_TRANSLATE_NOOP("Tarolin", "Endrippe"),
+      QT_TRANSLATE_NOOP("Tarolin", "Knick1"), QT_TRANSLATE_NOOP("Tarolin", "Knick2"),
+      QT_TRANSLATE_NOOP("Tarolin", "Knick3")};
   for (int row = 1; row <= 5; ++row)
     Stationszeile(s, form, kFluegelGitter, 5 + row, kFluegelStationen[row - 1], row);
   s.Text(11, kLinks, " ");
-  constexpr std::array<std::string_view, 4> kProfilNamen{"Profil", "Momentenbeiwert",
-                                                         "Nullauftriebswinkel", "Hebelarm F-->HLW"};
+  constexpr std::array<std::string_view, 4> kProfilNamen{
+      QT_TRANSLATE_NOOP("Tarolin", "Profil"), QT_TRANSLATE_NOOP("Tarolin", "Momentenbeiwert"),
+      QT_TRANSLATE_NOOP("Tarolin", "Nullauftriebswinkel"),
+      QT_TRANSLATE_NOOP("Tarolin", "Hebelarm F-->HLW")};
   // Edit3 is the distance as typed now, not the lever arm of the last run.
   constexpr std::array<std::string_view, 4> kProfilFelder{kProfilname, kMomentenbeiwert,
                                                           kNullauftriebswinkel, kAbstand};
@@ -170,10 +194,13 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
   }
 
   // Tail.
-  s.Text(17, kLinks, kUeberschrift, Schriftstil::Fett, "Höhenleitwerk");
-  s.Text(18, kLinks, "Anzahl der Trapeze: " + form.Text(kAnzahlLeitwerk));
+  s.Text(17, kLinks, kUeberschrift, Schriftstil::Fett,
+         QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk"));
+  s.Text(18, kLinks, Einsetzen(kAnzahlTrapeze, {form.Text(kAnzahlLeitwerk)}));
   Stationskopf(s, 19);
-  constexpr std::array<std::string_view, 3> kLeitwerkStationen{"Wurzel", "Endrippe", "Knick1"};
+  constexpr std::array<std::string_view, 3> kLeitwerkStationen{
+      QT_TRANSLATE_NOOP("Tarolin", "Wurzel"), QT_TRANSLATE_NOOP("Tarolin", "Endrippe"),
+      QT_TRANSLATE_NOOP("Tarolin", "Knick1")};
   for (int row = 1; row <= 3; ++row)
     Stationszeile(s, form, kLeitwerkGitter, 19 + row, kLeitwerkStationen[row - 1], row);
   for (int row = 1; row <= 4; ++row) {
@@ -189,24 +216,28 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
   const auto sp = [&](float x, int prozent) {
     return FormatFixed(SchwerpunktBeiMass(x, prozent, mittlTiefe), 6, 1);
   };
-  const auto spText = [](int prozent) { return "SP(" + std::to_string(prozent) + "%)"; };
+  const auto spText = [](int prozent) {
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "SP(%1%)"), {std::to_string(prozent)});
+  };
   const Stabilitaetsmasse normal = kMasseMitLeitwerk;
   const Stabilitaetsmasse nurfluegel = kMasseNurfluegel;
   const float npf = z.ergebnis.NPF;
-  s.Text(29, kLinks, kUeberschrift, Schriftstil::Fett, "Neutralpunkt des Modells");
-  s.Text(29, kNormalTextX, kUeberschrift, Schriftstil::Fett, "Vordere und hintere Schwerpunktlage");
-  s.Text(30, kLinks, "(Lage an der Wurzelrippe ab Nase gemessen)");
-  s.Text(31, kLinks, "nach Schenk");
+  s.Text(29, kLinks, kUeberschrift, Schriftstil::Fett,
+         QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Modells"));
+  s.Text(29, kNormalTextX, kUeberschrift, Schriftstil::Fett,
+         QT_TRANSLATE_NOOP("Tarolin", "Vordere und hintere Schwerpunktlage"));
+  s.Text(30, kLinks, QT_TRANSLATE_NOOP("Tarolin", "(Lage an der Wurzelrippe ab Nase gemessen)"));
+  s.Text(31, kLinks, QT_TRANSLATE_NOOP("Tarolin", "nach Schenk"));
   s.Text(31, kNeutralpunktX, np(mitLeitwerk ? z.NPSchenk : npf));
-  s.Text(31, kNormalTextX, "Normalmodell");
-  s.Text(31, kNurfluegelTextX, "Nurflügel");
-  s.Text(32, kLinks, "nach Altenkirch");
+  s.Text(31, kNormalTextX, QT_TRANSLATE_NOOP("Tarolin", "Normalmodell"));
+  s.Text(31, kNurfluegelTextX, QT_TRANSLATE_NOOP("Tarolin", "Nurflügel"));
+  s.Text(32, kLinks, QT_TRANSLATE_NOOP("Tarolin", "nach Altenkirch"));
   s.Text(32, kNeutralpunktX, np(mitLeitwerk ? z.NPAltenkirch : npf));
   s.Text(32, kNormalTextX, spText(normal.hinten));
   s.Text(32, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, normal.hinten) : "");
   s.Text(32, kNurfluegelTextX, spText(nurfluegel.hinten));
   s.Text(32, kNurfluegelWertX, mitLeitwerk ? "" : sp(npf, nurfluegel.hinten));
-  s.Text(33, kLinks, "nach Rußow");
+  s.Text(33, kLinks, QT_TRANSLATE_NOOP("Tarolin", "nach Rußow"));
   s.Text(33, kNeutralpunktX, np(mitLeitwerk ? z.NPRussow : npf));
   s.Text(33, kNormalTextX, spText(normal.vorn));
   s.Text(33, kNormalWertX, mitLeitwerk ? sp(z.NPRussow, normal.vorn) : "");
@@ -218,20 +249,30 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
     return std::move(s).Fertig();
   }
   if (!mitLeitwerk) {
-    s.Text(35, kLinks, "Das Modell sollte auf einen Schwerpunkt eingestellt werden,");
-    s.Text(36, kLinks, Rat(nurfluegel.hinten, "so dass"));
+    s.Text(35, kLinks,
+           QT_TRANSLATE_NOOP("Tarolin",
+                             "Das Modell sollte auf einen Schwerpunkt eingestellt werden,"));
+    s.Text(36, kLinks, Rat(nurfluegel.hinten, kRatSoDass));
     s.Text(37, kLinks, RatEnde(nurfluegel.vorn));
     return std::move(s).Fertig();
   }
 
   s.Text(35, kLinks, kUeberschrift, Schriftstil::Fett,
-         "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass");
-  s.Text(36, kLinks, "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)");
+         QT_TRANSLATE_NOOP("Tarolin",
+                           "Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass"));
+  s.Text(36, kLinks,
+         QT_TRANSLATE_NOOP("Tarolin", "(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)"));
   // The trim table in two halves of six lift coefficients, each under its own heading.
-  Trimmhaelfte(s, form, 38, "ca            0,1     0,2     0,3     0,4     0,5     0,6", 1);
-  Trimmhaelfte(s, form, 43, "ca            0,7     0,8     0,9     1,0     1,1     1,2", 7);
-  s.Text(48, kLinks, "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt");
-  s.Text(49, kLinks, Rat(normal.hinten, "werden, so dass"));
+  Trimmhaelfte(
+      s, form, 38,
+      QT_TRANSLATE_NOOP("Tarolin", "ca            0,1     0,2     0,3     0,4     0,5     0,6"), 1);
+  Trimmhaelfte(
+      s, form, 43,
+      QT_TRANSLATE_NOOP("Tarolin", "ca            0,7     0,8     0,9     1,0     1,1     1,2"), 7);
+  s.Text(48, kLinks,
+         QT_TRANSLATE_NOOP("Tarolin",
+                           "Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt"));
+  s.Text(49, kLinks, Rat(normal.hinten, kRatWerdenSoDass));
   s.Text(50, kLinks, RatEnde(normal.vorn));
   return std::move(s).Fertig();
 }

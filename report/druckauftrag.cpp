@@ -1,5 +1,6 @@
 #include "report/druckauftrag.h"
 
+#include "language/uebersetzung.h"
 #include "report/text_einpassen.h"
 
 #include <QFile>
@@ -92,8 +93,8 @@ void Druckauftrag::Text(const Platzierung& platz) {
     it = impl_->schriften.end() - 1;
   }
   // Too wide for its line: the whole text in a font that fits, its top-left corner in place.
-  TextEinpassen(impl_->painter, it->zelle, platz.x, platz.y, platz.breite,
-                QString::fromUtf8(platz.text));
+  // The page is written in German; it is printed in the user's language.
+  TextEinpassen(impl_->painter, it->zelle, platz.x, platz.y, platz.breite, Uebersetzt(platz.text));
 }
 
 QPainter& Druckauftrag::Maler() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/texte.h"
 #include "core/zustand.h"
 #include "report/berichtsseite.h"
 
@@ -19,14 +20,16 @@ namespace tarolin {
 // The printer errors; each is thrown as Fehler and shown by the default error report.
 // No CUPS printer and no PDF file chosen.
 inline constexpr std::string_view kKeinStandardDrucker =
-    "Zur Zeit ist kein Standard-Drucker gewählt";
+    QT_TRANSLATE_NOOP("Tarolin", "Zur Zeit ist kein Standard-Drucker gewählt");
 // The printer refuses portrait orientation.
 inline constexpr std::string_view kOperationNichtVerfuegbar =
-    "Operation auf ausgewähltem Drucker nicht verfügbar";
+    QT_TRANSLATE_NOOP("Tarolin", "Operation auf ausgewähltem Drucker nicht verfügbar");
 // The job cannot be opened (printer gone, PDF file not writable) or not completed.
-inline constexpr std::string_view kDruckerUngueltig = "Ausgewählter Drucker ist ungültig";
+inline constexpr std::string_view kDruckerUngueltig =
+    QT_TRANSLATE_NOOP("Tarolin", "Ausgewählter Drucker ist ungültig");
 // A job on this printer is still open.
-inline constexpr std::string_view kDruckenImGang = "Das Drucken ist im Gang";
+inline constexpr std::string_view kDruckenImGang =
+    QT_TRANSLATE_NOOP("Tarolin", "Das Drucken ist im Gang");
 
 // "Drucken": prints the report page for the window's texts and the stored results on `drucker`
 // at once, without a print dialog: portrait (the setting stays on the printer), one job of one

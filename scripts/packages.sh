@@ -1,7 +1,7 @@
 # Shared by the start and test scripts: installs the Debian packages they need when missing.
 # Sourced, not run.
 
-TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build libeigen3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
+TAROLIN_BUILD_PACKAGES="g++ cmake ninja-build libeigen3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n qt6-l10n-tools qt6-tools-dev"
 TAROLIN_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang clang-format libclang-rt-14-dev"
 # Building and checking the Debian package (librsvg2-bin renders the icon's PNG sizes).
 TAROLIN_PACKAGE_PACKAGES="dpkg-dev desktop-file-utils appstream lintian xdg-utils libfile-mimeinfo-perl shared-mime-info librsvg2-bin"

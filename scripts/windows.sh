@@ -5,7 +5,8 @@
 # Qt for Windows is cross-built once from Debian's Qt sources into build/windows/qt (about half
 # an hour on two free cores; later runs reuse it). Everything heavy runs at the lowest priority.
 # Results in build/windows/paket: Tarolin-<version>-Windows-x64.zip (the program folder: tarolin.exe,
-# the Qt and MinGW DLLs, Qt's plugins and German translations, LIESMICH.txt) and the German
+# the Qt and MinGW DLLs, Qt's plugins and German translations, LIESMICH.txt; the English texts
+# are compiled by the host's lrelease and embedded in tarolin.exe) and the German
 # installer Tarolin-<version>-Setup.exe. The tests under Wine: scripts/windows_test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ cd "$(dirname "$0")/.."
 beginn=$(date +%s)
 # shellcheck disable=SC2086
 tarolin_ensure_packages $TAROLIN_WINDOWS_KERN_PACKAGES qt6-base-dev-tools qt6-translations-l10n \
+  qt6-l10n-tools qt6-tools-dev \
   nsis zip unzip patch xz-utils binutils-mingw-w64-x86-64
 
 tarolin_qt_bauen

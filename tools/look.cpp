@@ -1,5 +1,5 @@
 // Renders the main window after a calculation run of the worked two-trapezoid model into a
-// PNG, to compare by eye with the intended layout:  ui_look <file.png>
+// PNG, to compare by eye with the intended layout:  ui_look <file.png> [<info.png>]
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -7,6 +7,7 @@
 #include "core/steuerelemente.h"
 #include "modell_tippen.h"
 #include "ui/about_box.h"
+#include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   using namespace tarolin;
   QApplication app(argc, argv);
   if (argc < 2) return 2;
+  // In the language the program would speak here (LANG=en_US.UTF-8 for English).
+  SpracheLaden(app, SpracheWaehlen(QCoreApplication::arguments(), Gebietsschema()));
   RecordingDialogs dialoge;
   AktuellerDrucker drucker;
   MainWindow fenster(dialoge, drucker);

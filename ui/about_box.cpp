@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ QIcon ProgrammSymbol() {
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("AboutBox1"));
-  setWindowTitle(QStringLiteral("Info"));
+  setWindowTitle(QCoreApplication::translate("Tarolin", "Info"));
   setModal(false);
   setFixedSize(298, 213);
   const QFont schrift = Fensterschrift(11);
@@ -85,12 +86,14 @@ AboutBox::AboutBox(QWidget* parent)
 
   Text(panel, QStringLiteral("Version 3.2  (01/2003)"), {88, 40})
       ->setObjectName(QStringLiteral("Version"));
-  QLabel* autor = Text(panel, QStringLiteral("Tarolin-Entwicklung"), {8, 80});
+  QLabel* autor =
+      Text(panel, QCoreApplication::translate("Tarolin", "Tarolin-Entwicklung"), {8, 80});
   autor->setObjectName(QStringLiteral("Copyright"));
   autor->setFixedSize(245, 13);
   QLabel* hinweis = Text(panel,
-                         QStringLiteral("Dieses Programm darf frei kopiert und "
-                                        "weitergegeben werden."),
+                         QCoreApplication::translate("Tarolin",
+                                                     "Dieses Programm darf frei kopiert und "
+                                                     "weitergegeben werden."),
                          {8, 104});
   hinweis->setObjectName(QStringLiteral("Comments"));
   hinweis->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "language/uebersetzung.h"
 #include "ui/about_box.h"
 #include "ui/befehlszeile.h"
 #include "ui/main_window.h"
@@ -112,7 +114,7 @@ std::optional<int> OhneFensterBeantworten(int argc, char** argv) {
   QCoreApplication app(anzahl, kopie.data());
   const std::optional<QStringList> argumente = OhneQtOptionen(QCoreApplication::arguments());
   if (!argumente) return std::nullopt;
-  QtUebersetzungLaden(app);
+  SpracheLaden(app, SpracheWaehlen(*argumente, Gebietsschema()));
   const Befehlszeile zeile = BefehlszeileLesen(*argumente);
   if (zeile.starten) return std::nullopt;
   KonsoleAnbinden();
@@ -163,6 +165,47 @@ void StartMeldung(QtMsgType typ, const QMessageLogContext& kontext, const QStrin
 
 }  // namespace
 
+Sprache SpracheFuerGebietsschema(const QString& name) {
+  const QString sprache =
+      name.section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0).section(u'-', 0, 0);
+  if (sprache.isEmpty() || sprache == QStringLiteral("C") || sprache == QStringLiteral("POSIX") ||
+      sprache.compare(QStringLiteral("de"), Qt::CaseInsensitive) == 0)
+    return Sprache::Deutsch;
+  return Sprache::Englisch;
+}
+
+QString Gebietsschema() {
+#ifdef _WIN32
+  return QLocale::system().name();
+#else
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const QString wert = qEnvironmentVariable(name); !wert.isEmpty()) return wert;
+  return QStringLiteral("C");
+#endif
+}
+
+Sprache SpracheWaehlen(const QStringList& argumente, const QString& gebietsschema) {
+  for (qsizetype i = 1; i < argumente.size(); ++i) {
+    const QString& arg = argumente[i];
+    if (arg == QStringLiteral("--")) break;
+    QString wert;
+    for (const QString& name : {QStringLiteral("--sprache"), QStringLiteral("--language")}) {
+      if (arg == name && i + 1 < argumente.size()) wert = argumente[i + 1];
+      if (arg.startsWith(name + u'=')) wert = arg.mid(name.size() + 1);
+    }
+    if (wert == QStringLiteral("de")) return Sprache::Deutsch;
+    if (wert == QStringLiteral("en")) return Sprache::Englisch;
+  }
+  return SpracheFuerGebietsschema(gebietsschema);
+}
+
+void SpracheLaden(QCoreApplication& app, Sprache sprache) {
+  if (sprache == Sprache::Englisch)
+    EnglischLaden(app);
+  else
+    QtUebersetzungLaden(app);
+}
+
 QStyle* ProgrammStil() {
   return new Stil;
 }
@@ -181,7 +224,7 @@ int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gesta
   const QtMessageHandler vorher = qInstallMessageHandler(StartMeldung);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
-  QtUebersetzungLaden(app);
+  SpracheLaden(app, SpracheWaehlen(QCoreApplication::arguments(), Gebietsschema()));
   const Befehlszeile zeile = BefehlszeileLesen(QCoreApplication::arguments());
   if (!zeile.starten) {
     KonsoleAnbinden();

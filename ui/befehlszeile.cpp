@@ -1,6 +1,7 @@
 #include "ui/befehlszeile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <string_view>
 
 namespace tarolin {
@@ -75,29 +76,49 @@ std::optional<QStringList> OhneQtOptionen(const QStringList& argumente) {
 
 Befehlszeile BefehlszeileLesen(const QStringList& argumente) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Berechnet, wo der Schwerpunkt eines Flugmodells liegen muss und mit welcher\n"
-                     "Einstellwinkeldifferenz Flügel und Höhenleitwerk einzubauen sind.\n"
-                     "Außerdem gelten Qts eigene Optionen wie -platform, -style und -geometry."));
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                 QStringLiteral("Zeigt diese Hilfe und beendet das Programm."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "Tarolin",
+      "Berechnet, wo der Schwerpunkt eines Flugmodells liegen muss und mit welcher\n"
+      "Einstellwinkeldifferenz Flügel und Höhenleitwerk einzubauen sind.\n"
+      "Außerdem gelten Qts eigene Optionen wie -platform, -style und -geometry."));
+  const QCommandLineOption hilfe(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("Tarolin", "Zeigt diese Hilfe und beendet das Programm."));
   const QCommandLineOption version(
       {QStringLiteral("v"), QStringLiteral("version")},
-      QStringLiteral("Zeigt die Versionsnummer und beendet das Programm."));
+      QCoreApplication::translate("Tarolin", "Zeigt die Versionsnummer und beendet das Programm."));
+  // Read before the parser by the start (ui/application.h), which loads the language; here it is
+  // described and a wrong value refused.
+  const QCommandLineOption sprache(
+      {QStringLiteral("sprache"), QStringLiteral("language")},
+      QCoreApplication::translate(
+          "Tarolin",
+          "Sprache der Oberfläche: de (Deutsch) oder en (Englisch). Ohne die Option Deutsch, "
+          "wenn das Gebietsschema (LC_ALL, LC_MESSAGES, LANG) deutsch oder C/POSIX ist, sonst "
+          "Englisch."),
+      QStringLiteral("de|en"));
   parser.addOption(hilfe);
   parser.addOption(version);
-  parser.addPositionalArgument(QStringLiteral("MODELL.dam"),
-                               QStringLiteral("Modelldatei, die beim Start geöffnet wird."),
-                               QStringLiteral("[MODELL.dam]"));
+  parser.addOption(sprache);
+  parser.addPositionalArgument(
+      QCoreApplication::translate("Tarolin", "MODELL.dam"),
+      QCoreApplication::translate("Tarolin", "Modelldatei, die beim Start geöffnet wird."),
+      QCoreApplication::translate("Tarolin", "[MODELL.dam]"));
 
   Befehlszeile zeile;
   const auto abbruch = [&](const QString& grund) {
     zeile.starten = false;
     zeile.rueckgabe = 1;
-    zeile.ausgabe = QStringLiteral("tarolin: %1\nHilfe: tarolin --help\n").arg(grund);
+    zeile.ausgabe =
+        QCoreApplication::translate("Tarolin", "tarolin: %1\nHilfe: tarolin --help\n").arg(grund);
     return zeile;
   };
   if (!parser.parse(argumente)) return abbruch(parser.errorText());
+  if (parser.isSet(sprache) && parser.value(sprache) != QStringLiteral("de") &&
+      parser.value(sprache) != QStringLiteral("en"))
+    return abbruch(
+        QCoreApplication::translate("Tarolin", "Unbekannte Sprache „%1“: bitte de oder en.")
+            .arg(parser.value(sprache)));
   if (parser.isSet(hilfe)) {
     zeile.starten = false;
     zeile.ausgabe = parser.helpText();
@@ -110,7 +131,8 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente) {
   }
   const QStringList dateien = parser.positionalArguments();
   if (dateien.size() > 1)
-    return abbruch(QStringLiteral("Es kann nur eine Modelldatei geöffnet werden, nicht %1.")
+    return abbruch(QCoreApplication::translate(
+                       "Tarolin", "Es kann nur eine Modelldatei geöffnet werden, nicht %1.")
                        .arg(dateien.size()));
   if (!dateien.isEmpty()) zeile.modell = dateien.front();
   return zeile;

@@ -1,4 +1,5 @@
-// The command line: `tarolin [MODELL.dam]`, with --help and --version. Qt's own options
+// The command line: `tarolin [MODELL.dam]`, with --help, --version and --sprache de|en. Qt's own
+// options
 // (-platform, -style, -geometry, ...) are taken out by QApplication before this sees the rest;
 // the help, the version and a wrong option are answered before, without a display.
 #pragma once

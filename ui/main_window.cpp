@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFrame>
@@ -29,6 +30,7 @@
 #include "files/windows1252.h"
 #include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
+#include "language/uebersetzung.h"
 #include "report/druckauftrag.h"
 #include "sheets/blatt_druck.h"
 #include "ui/about_box.h"
@@ -147,7 +149,7 @@ void MainWindow::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setObjectName(QStringLiteral("MainMenu1"));
   leiste->setFont(Fensterschrift(12));
-  QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
+  QMenu* datei = leiste->addMenu(QCoreApplication::translate("Tarolin", "Datei"));
   datei->setObjectName(QStringLiteral("Datei1"));
   auto eintrag = [&](const char* name, const QString& text) {
     QAction* action = datei->addAction(text);
@@ -159,76 +161,82 @@ void MainWindow::MenueAnlegen() {
             [this, handler] { Ausfuehren([&] { handler(*this); }); });
   };
   // "Neu" and "Öffnen" first ask about a changed model.
-  befehl("Neu1", QStringLiteral("Neu"), [](MainWindow& f) {
+  befehl("Neu1", QCoreApplication::translate("Tarolin", "Neu"), [](MainWindow& f) {
     if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
       f.MitZusatz([&](ModellZusatz& zusatz) { f.dateien_.Neu1Click(f.form_, zusatz); });
   });
-  befehl("ffnen1", QStringLiteral("Öffnen"), [](MainWindow& f) {
+  befehl("ffnen1", QCoreApplication::translate("Tarolin", "Öffnen"), [](MainWindow& f) {
     if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
       f.MitZusatz([&](ModellZusatz& zusatz) { f.dateien_.ffnen1Click(f.form_, zusatz); });
   });
-  befehl("Speichern1", QStringLiteral("Speichern"),
+  befehl("Speichern1", QCoreApplication::translate("Tarolin", "Speichern"),
          [](MainWindow& f) { f.dateien_.Speichern1Click(f.form_, f.lauf_.Zusatz()); });
-  befehl("Speichernunter1", QStringLiteral("Speichern unter"),
+  befehl("Speichernunter1", QCoreApplication::translate("Tarolin", "Speichern unter"),
          [](MainWindow& f) { f.dateien_.Speichernunter1Click(f.form_, f.lauf_.Zusatz()); });
   // Exchange with XFLR5 and AVL; the import asks about a changed model as "Öffnen" does.
   const auto austausch = [&](QMenu* menue, const char* name, const char* text, auto handler) {
-    QAction* action = menue->addAction(QString::fromUtf8(text));
+    QAction* action = menue->addAction(Uebersetzt(text));
     action->setObjectName(QString::fromUtf8(name));
     connect(action, &QAction::triggered, this,
             [this, handler] { Ausfuehren([&] { handler(*this); }); });
   };
-  QMenu* exportieren = datei->addMenu(QStringLiteral("Exportieren"));
+  QMenu* exportieren = datei->addMenu(QCoreApplication::translate("Tarolin", "Exportieren"));
   exportieren->setObjectName(QStringLiteral("Exportieren1"));
-  austausch(exportieren, "Xflr5Exportieren1", "XFLR5-Flugzeug (*.xml)",
+  austausch(exportieren, "Xflr5Exportieren1",
+            QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)"),
             [](MainWindow& f) { f.Exportieren(Austauschformat::Xflr5); });
-  austausch(exportieren, "AvlExportieren1", "AVL-Geometrie (*.avl)",
+  austausch(exportieren, "AvlExportieren1", QT_TRANSLATE_NOOP("Tarolin", "AVL-Geometrie (*.avl)"),
             [](MainWindow& f) { f.Exportieren(Austauschformat::Avl); });
-  QMenu* importieren = datei->addMenu(QStringLiteral("Importieren"));
+  QMenu* importieren = datei->addMenu(QCoreApplication::translate("Tarolin", "Importieren"));
   importieren->setObjectName(QStringLiteral("Importieren1"));
-  austausch(importieren, "Xflr5Importieren1", "XFLR5-Flugzeug (*.xml)", [](MainWindow& f) {
-    if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
-      f.MitZusatz([&](ModellZusatz& zusatz) {
-        if (f.austausch_.Importieren(f.form_, zusatz)) f.dateien_.OhneEigeneDatei();
-      });
-  });
+  austausch(importieren, "Xflr5Importieren1",
+            QT_TRANSLATE_NOOP("Tarolin", "XFLR5-Flugzeug (*.xml)"), [](MainWindow& f) {
+              if (f.dateien_.AenderungenSichern(f.form_, f.lauf_.Zusatz()))
+                f.MitZusatz([&](ModellZusatz& zusatz) {
+                  if (f.austausch_.Importieren(f.form_, zusatz)) f.dateien_.OhneEigeneDatei();
+                });
+            });
   datei->addSeparator()->setObjectName(QStringLiteral("N3"));
-  befehl("ErgebnisDrucken1", QStringLiteral("Drucken"), [](MainWindow& f) {
+  befehl("ErgebnisDrucken1", QCoreApplication::translate("Tarolin", "Drucken"), [](MainWindow& f) {
     ErgebnisDrucken1Click(f.zustand_, f.form_, f.drucker_.Drucker(), f.lauf_.Empfohlen());
   });
-  befehl("DatenblattDrucken1", QStringLiteral("Datenblatt drucken"), [](MainWindow& f) {
-    DatenblattDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(), f.form_.Dialoge());
-  });
-  befehl("SchwerpunktschabloneDrucken1", QStringLiteral("Schwerpunktschablone drucken"),
+  befehl("DatenblattDrucken1", QCoreApplication::translate("Tarolin", "Datenblatt drucken"),
          [](MainWindow& f) {
+           DatenblattDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(), f.form_.Dialoge());
+         });
+  befehl("SchwerpunktschabloneDrucken1",
+         QCoreApplication::translate("Tarolin", "Schwerpunktschablone drucken"), [](MainWindow& f) {
            SchwerpunktschabloneDrucken1Click(f.BlattDaten(), f.drucker_.Drucker(),
                                              f.form_.Dialoge());
          });
-  connect(eintrag("N1", QStringLiteral("Drucker einstellen")), &QAction::triggered, this,
-          &MainWindow::N1Click);
+  connect(eintrag("N1", QCoreApplication::translate("Tarolin", "Drucker einstellen")),
+          &QAction::triggered, this, &MainWindow::N1Click);
   datei->addSeparator()->setObjectName(QStringLiteral("N2"));
-  connect(eintrag("Ende2", QStringLiteral("Ende")), &QAction::triggered, this,
-          &MainWindow::Ende2Click);
+  connect(eintrag("Ende2", QCoreApplication::translate("Tarolin", "Ende")), &QAction::triggered,
+          this, &MainWindow::Ende2Click);
 
-  QMenu* ansicht = leiste->addMenu(QStringLiteral("Ansicht"));
+  QMenu* ansicht = leiste->addMenu(QCoreApplication::translate("Tarolin", "Ansicht"));
   ansicht->setObjectName(QStringLiteral("Ansicht1"));
-  QAction* grundriss = ansicht->addAction(QStringLiteral("Grundriss und Profil"));
+  QAction* grundriss =
+      ansicht->addAction(QCoreApplication::translate("Tarolin", "Grundriss und Profil"));
   grundriss->setObjectName(QStringLiteral("GrundrissUndProfil1"));
   connect(grundriss, &QAction::triggered, this, &MainWindow::GrundrissUndProfil1Click);
-  QAction* auswiegen = ansicht->addAction(QStringLiteral("Schwerpunkt auswiegen"));
+  QAction* auswiegen =
+      ansicht->addAction(QCoreApplication::translate("Tarolin", "Schwerpunkt auswiegen"));
   auswiegen->setObjectName(QStringLiteral("SchwerpunktAuswiegen1"));
   connect(auswiegen, &QAction::triggered, this, &MainWindow::SchwerpunktAuswiegen1Click);
-  QAction* nurfluegel = ansicht->addAction(QString::fromUtf8("Nurflügel auslegen"));
+  QAction* nurfluegel =
+      ansicht->addAction(QCoreApplication::translate("Tarolin", "Nurflügel auslegen"));
   nurfluegel->setObjectName(QStringLiteral("NurfluegelAuslegen1"));
   connect(nurfluegel, &QAction::triggered, this, &MainWindow::NurfluegelAuslegen1Click);
   QAction* erprobung = ansicht->addAction(QStringLiteral("Flugerprobung"));
   erprobung->setObjectName(QStringLiteral("Flugerprobung1"));
   connect(erprobung, &QAction::triggered, this, &MainWindow::Flugerprobung1Click);
 
-  QAction* info = leiste->addAction(QStringLiteral("Info"));
+  QAction* info = leiste->addAction(QCoreApplication::translate("Tarolin", "Info"));
   info->setObjectName(QStringLiteral("Info1"));
   connect(info, &QAction::triggered, this, &MainWindow::Info1Click);
-  QAction* hilfe = leiste->addAction(QStringLiteral("Hilfe"));
+  QAction* hilfe = leiste->addAction(QCoreApplication::translate("Tarolin", "Hilfe"));
   hilfe->setObjectName(QStringLiteral("Hilfe1"));
   connect(hilfe, &QAction::triggered, this, &MainWindow::Hilfe1Click);
 }
@@ -241,7 +249,7 @@ void MainWindow::SteuerelementeAnlegen() {
   Farbe(client, QPalette::Window, QColor(kSilber));
   setCentralWidget(client);
 
-  auto* modellname = new QLabel(QStringLiteral("Modellname:"), client);
+  auto* modellname = new QLabel(QCoreApplication::translate("Tarolin", "Modellname:"), client);
   modellname->setObjectName(QStringLiteral("StaticText1"));
   modellname->setGeometry(Ort(0, 1, 106, 24));
   Gestalten(modellname, Aussehen::Fett16);
@@ -253,7 +261,7 @@ void MainWindow::SteuerelementeAnlegen() {
   Farbe(balken, QPalette::Window, QColor(kGrau));
 
   for (const auto& b : kBeschriftungen) {
-    auto* label = new QLabel(QString::fromUtf8(b.text), client);
+    auto* label = new QLabel(Uebersetzt(b.text), client);
     label->setObjectName(QString::fromUtf8(b.name));
     label->setTextFormat(Qt::PlainText);
     label->move(kRand + b.x, kRand + b.y);
@@ -270,7 +278,7 @@ void MainWindow::SteuerelementeAnlegen() {
   for (const auto& g : kGitterAnlagen) {
     auto* grid = new Gitter(QString::fromUtf8(g.name), g.spalten, g.zeilen, g.festeSpalten, client);
     grid->setGeometry(Ort(g.x, g.y, g.breite, g.hoehe));
-    grid->setAccessibleName(QString::fromUtf8(g.beschreibung));
+    grid->setAccessibleName(Uebersetzt(g.beschreibung));
     int col = 0;
     for (int breite : g.spaltenBreiten) grid->setColumnWidth(col++, breite);
     const std::string name = g.name;
@@ -290,7 +298,7 @@ void MainWindow::SteuerelementeAnlegen() {
     auto* edit = new QLineEdit(client);
     edit->setObjectName(QString::fromLatin1(e.name));
     edit->setGeometry(Ort(e.x, e.y, e.breite, e.hoehe));
-    edit->setAccessibleName(QString::fromUtf8(e.beschreibung));
+    edit->setAccessibleName(Uebersetzt(e.beschreibung));
     edit_[e.name] = edit;
     if (e.nummer <= kModellnummer) {
       edit->setCursor(Qt::PointingHandCursor);
@@ -319,12 +327,12 @@ void MainWindow::SteuerelementeAnlegen() {
   for (const char* n : {kProfilname, kMomentenbeiwert, kNullauftriebswinkel})
     connect(edit_[n], &QLineEdit::textChanged, this, [this] { WurzelprofilVeroeffentlichen(); });
 
-  auto* rechnen = new DrueckKnopf(QStringLiteral("Rechnen"), client);
+  auto* rechnen = new DrueckKnopf(QCoreApplication::translate("Tarolin", "Rechnen"), client);
   rechnen->setObjectName(QString::fromLatin1(kRechnenKnopf));
   rechnen->setGeometry(Ort(306, 460, 98, 20));
   connect(rechnen, &DrueckKnopf::gedrueckt, this, &MainWindow::RechnenKnopfGedrueckt);
 
-  auto* profil = new DrueckKnopf(QStringLiteral("Profildatei"), client);
+  auto* profil = new DrueckKnopf(QCoreApplication::translate("Tarolin", "Profildatei"), client);
   profil->setObjectName(QString::fromLatin1(kProfilKnopf));
   profil->setGeometry(Ort(124, 376, 91, 21));
   profil->setCursor(Qt::PointingHandCursor);
@@ -427,7 +435,7 @@ AboutBox& MainWindow::InfoBox() {
 }
 
 void MainWindow::Hilfe1Click() {
-  Ausfuehren([&] { form_.Meldung("Hilfe: Siehe ReadMe-Dokument"); });
+  Ausfuehren([&] { form_.Meldung(QT_TRANSLATE_NOOP("Tarolin", "Hilfe: Siehe ReadMe-Dokument")); });
 }
 
 void MainWindow::RechnenKnopfGedrueckt() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "language/uebersetzung.h"
 #include "ui/anwendungs_titel.h"
 #include "ui/qt_form.h"
 
@@ -23,7 +24,7 @@ QPrinter& AktuellerDrucker::Drucker() {
 }
 
 QStringList QtFilterListe(const std::string& filter) {
-  const QStringList teile = Q(filter).split(u'|');
+  const QStringList teile = Uebersetzt(filter).split(u'|');
   QStringList liste;
   static const QRegularExpression kMusterInKlammern(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
   for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
@@ -45,7 +46,7 @@ QWidget* Eltern() {
 
 void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
   // Messages separate their lines with carriage returns; the box breaks lines at line feeds.
-  QString zeilen = Q(text);
+  QString zeilen = Uebersetzt(text);
   zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   QMessageBox box(icon, caption, zeilen, QMessageBox::Ok, Eltern());
   box.setTextFormat(Qt::PlainText);
@@ -55,7 +56,8 @@ void Box(QMessageBox::Icon icon, const QString& caption, const std::string& text
 std::optional<DateiWahl> DateiWaehlen(const DateiDialog& d, QFileDialog::AcceptMode modus,
                                       const QString& titel) {
   QFileDialog dialog(Eltern(), titel);
-  // Qt's own dialog, German like the rest, not the desktop's in the system language.
+  // Qt's own dialog, in the program's language like the rest, not the desktop's in the system
+  // language.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(modus);
   if (modus == QFileDialog::AcceptOpen) {
@@ -89,17 +91,20 @@ void QtDialogs::Fehlermeldung(const std::string& text) {
 }
 
 void QtDialogs::Warnung(const std::string& caption, const std::string& text) {
-  Box(QMessageBox::Warning, Q(caption), text);
+  Box(QMessageBox::Warning, Uebersetzt(caption), text);
 }
 
 SpeichernAntwort QtDialogs::Speichernfrage(const std::string& text) {
-  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Q(text), QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Uebersetzt(text), QMessageBox::NoButton,
                   Eltern());
   box.setTextFormat(Qt::PlainText);
   // The captions are the program's own, whether or not Qt's translations are loaded.
-  QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-  QPushButton* verwerfen = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  QPushButton* speichern =
+      box.addButton(QCoreApplication::translate("Tarolin", "Speichern"), QMessageBox::AcceptRole);
+  QPushButton* verwerfen = box.addButton(QCoreApplication::translate("Tarolin", "Verwerfen"),
+                                         QMessageBox::DestructiveRole);
+  QPushButton* abbrechen =
+      box.addButton(QCoreApplication::translate("Tarolin", "Abbrechen"), QMessageBox::RejectRole);
   speichern->setObjectName(QStringLiteral("Speichern"));
   verwerfen->setObjectName(QStringLiteral("Verwerfen"));
   abbrechen->setObjectName(QStringLiteral("Abbrechen"));
@@ -112,11 +117,13 @@ SpeichernAntwort QtDialogs::Speichernfrage(const std::string& text) {
 }
 
 bool QtDialogs::Frage(const std::string& text) {
-  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Q(text), QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Question, kAnwendungsTitel, Uebersetzt(text), QMessageBox::NoButton,
                   Eltern());
   box.setTextFormat(Qt::PlainText);
-  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+  QPushButton* ja =
+      box.addButton(QCoreApplication::translate("Tarolin", "Ja"), QMessageBox::YesRole);
+  QPushButton* nein =
+      box.addButton(QCoreApplication::translate("Tarolin", "Nein"), QMessageBox::NoRole);
   ja->setObjectName(QStringLiteral("Ja"));
   nein->setObjectName(QStringLiteral("Nein"));
   box.setDefaultButton(nein);
@@ -126,19 +133,23 @@ bool QtDialogs::Frage(const std::string& text) {
 }
 
 std::optional<DateiWahl> QtDialogs::Oeffnen(const DateiDialog& dialog) {
-  return DateiWaehlen(dialog, QFileDialog::AcceptOpen, QStringLiteral("Öffnen"));
+  return DateiWaehlen(dialog, QFileDialog::AcceptOpen,
+                      QCoreApplication::translate("Tarolin", "Öffnen"));
 }
 
 std::optional<DateiWahl> QtDialogs::SpeichernUnter(const DateiDialog& dialog) {
-  return DateiWaehlen(dialog, QFileDialog::AcceptSave, QStringLiteral("Speichern unter"));
+  return DateiWaehlen(dialog, QFileDialog::AcceptSave,
+                      QCoreApplication::translate("Tarolin", "Speichern unter"));
 }
 
 std::optional<DateiWahl> QtDialogs::Exportieren(const DateiDialog& dialog) {
-  return DateiWaehlen(dialog, QFileDialog::AcceptSave, QStringLiteral("Exportieren"));
+  return DateiWaehlen(dialog, QFileDialog::AcceptSave,
+                      QCoreApplication::translate("Tarolin", "Exportieren"));
 }
 
 std::optional<DateiWahl> QtDialogs::Importieren(const DateiDialog& dialog) {
-  return DateiWaehlen(dialog, QFileDialog::AcceptOpen, QStringLiteral("Importieren"));
+  return DateiWaehlen(dialog, QFileDialog::AcceptOpen,
+                      QCoreApplication::translate("Tarolin", "Importieren"));
 }
 
 void QtDialogs::DruckerEinstellen() {
@@ -147,7 +158,7 @@ void QtDialogs::DruckerEinstellen() {
   // file) and sets paper and orientation, but calls its accept button "Drucken". Here that
   // button only takes the settings, so it says "OK"; printing is "Drucken" in the menu.
   QPrintDialog dialog(&drucker_.Drucker(), Eltern());
-  dialog.setWindowTitle(QStringLiteral("Drucker einstellen"));
+  dialog.setWindowTitle(QCoreApplication::translate("Tarolin", "Drucker einstellen"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));

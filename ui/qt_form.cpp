@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "language/uebersetzung.h"
 #include "ui/gitter.h"
 
 namespace tarolin {
@@ -45,7 +46,7 @@ void QtForm::SetText(std::string_view control, std::string_view text) {
   if (s.edit) {
     s.edit->setText(Q(text));  // signals textChanged only when the text really changes
   } else if (s.label) {
-    s.label->setText(Q(text));
+    s.label->setText(Uebersetzt(text));
     s.label->adjustSize();  // labels are sized to their text
   } else {
     Unbekannt(control);
@@ -63,7 +64,8 @@ std::string QtForm::Zelle(std::string_view grid, int col, int row) const {
 }
 
 void QtForm::SetZelle(std::string_view grid, int col, int row, std::string_view text) {
-  GitterZu(grid).SetZelle(col, row, Q(text));
+  // Headings are the program's texts, in the user's language; numbers pass unchanged.
+  GitterZu(grid).SetZelle(col, row, Uebersetzt(text));
 }
 
 bool QtForm::ZeileSichtbar(std::string_view grid, int row) const {

@@ -1,6 +1,6 @@
 // Qt's own texts (the buttons of its boxes and dialogs, the context menus of edit fields, the
-// file and printer dialogs) in German, whatever the system language: the program's own texts
-// are German anyway.
+// file and printer dialogs) in German when the program speaks German; in English they are
+// built into Qt.
 #pragma once
 
 class QCoreApplication;

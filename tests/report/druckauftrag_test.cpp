@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "core/rechenlauf.h"
 #include "core/zahlen.h"
 #include "report/druckauftrag.h"
+#include "support/englisch.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 
@@ -156,6 +161,79 @@ TEST_F(DruckenTest, WorkedModelLandsOnOneA4PortraitPageWithTextsInPlace) {
     EXPECT_NEAR(w.y, e.y, 5);
     EXPECT_NEAR(w.hoehe, e.hoehe, 5);
     ab = i + 1;
+  }
+}
+
+// The page printed in English: the texts stand where the German ones stand, none runs into the
+// next on its line or past the right margin, and no German word of the page is left.
+TEST_F(DruckenTest, InEnglishTheTextsKeepTheirPlacesAndFitAndNoGermanIsLeft) {
+  if (OhnePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const struct {
+    const char* name;
+    void (*modell)(MemoryForm&);
+    std::vector<std::pair<std::string, double>> erwartet;  // a word and its line's top, x = 200
+  } faelle[] = {
+      {"with tail",
+       testing::ZweiTrapezModell,
+       {{"Wing", 250},
+        {"Stabilizer", 950},
+        {"Area", 1300},
+        {"CG", 1850},
+        {"CL", 2000},
+        {"CG", 2050}}},
+      {"flying wing", testing::TrapezNurfluegel, {{"Wing", 250}, {"The", 1850}}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    MemoryApp app;
+    fall.modell(app.form);
+    app.form.SetText("Edit7", "Testmodell");
+    app.Ausfuehren(Button1MouseDown);
+    const auto drucken = [&](const char* datei) {
+      drucker.setOutputFileName(Pfad(datei));
+      ErgebnisDrucken1Click(app.zustand, app.form, drucker);
+      return LiesPdf(Pfad(datei), drucker);
+    };
+    const PdfInhalt deutsch = drucken("deutsch.pdf");
+    PdfInhalt englisch;
+    {
+      testing::Englisch uebersetzung;
+      englisch = drucken("englisch.pdf");
+    }
+    EXPECT_EQ(englisch.seiten, 1);
+
+    std::set<std::string> deutscheWoerter;
+    for (const Wort& w : deutsch.woerter) deutscheWoerter.insert(w.text);
+    // Names, units and words the two languages share.
+    const std::set<std::string> gemeinsam = {"Testmodell", "Schenk", "Altenkirch", "so", "[mm]",
+                                             "[°]",        "[%]",    "[dm²]",      "[]"};
+    for (const Wort& w : englisch.woerter) {
+      const bool buchstaben = std::any_of(w.text.begin(), w.text.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c));
+      });
+      if (buchstaben && !gemeinsam.count(w.text)) {
+        EXPECT_FALSE(deutscheWoerter.count(w.text)) << "German left: " << w.text;
+      }
+      EXPECT_LE(w.rechts, 1900 + 5) << w.text << " runs past the margin";
+    }
+    // On each line, every word ends before the next begins.
+    std::vector<Wort> woerter = englisch.woerter;
+    std::sort(woerter.begin(), woerter.end(), [](const Wort& a, const Wort& b) {
+      return std::round(a.y) != std::round(b.y) ? a.y < b.y : a.x < b.x;
+    });
+    for (std::size_t i = 1; i < woerter.size(); ++i)
+      if (std::abs(woerter[i].y - woerter[i - 1].y) < 5) {
+        EXPECT_LE(woerter[i - 1].rechts, woerter[i].x + 1)
+            << woerter[i - 1].text << " runs into " << woerter[i].text;
+      }
+    for (const auto& [text, y] : fall.erwartet) {
+      SCOPED_TRACE(text);
+      const auto w =
+          std::find_if(englisch.woerter.begin(), englisch.woerter.end(),
+                       [&](const Wort& w) { return w.text == text && std::abs(w.y - y) < 5; });
+      ASSERT_NE(w, englisch.woerter.end()) << "missing at its line";
+      EXPECT_NEAR(w->x, 200, 5);
+    }
   }
 }
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Collects the program's German texts into translations/tarolin_en.ts (Qt's lupdate), keeping the
+# English already there; new texts come in unfinished, for Qt Linguist or an editor. Texts no
+# longer in the sources are dropped. The build compiles the file (language/CMakeLists.txt).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+tarolin_ensure_packages qt6-l10n-tools
+# The folders whose texts are translated so far: the main window and what it shows.
+ordner=(core files airfoil modelfile exchange report ui)
+/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -source-language de -target-language en \
+  "${ordner[@]}" -ts translations/tarolin_en.ts

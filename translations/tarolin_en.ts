@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Tarolin</name>
+    <message>
+        <source>Knick%1</source>
+        <translation>Kink%1</translation>
+    </message>
+    <message>
+        <source>Zum Ändern mit Mouse anklicken</source>
+        <translation>Click with the mouse to change</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze max. %1</source>
+        <translation>Number of trapezoids max. %1</translation>
+    </message>
+    <message>
+        <source>( Ente: Wirbelgitter ohne Werte )</source>
+        <translation>( Canard: lattice without figures )</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Spannweite</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Profiltiefe</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Pfeilung</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Wurzel</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Endrippe</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Knick1</source>
+        <translation>Kink1</translation>
+    </message>
+    <message>
+        <source>Knick2</source>
+        <translation>Kink2</translation>
+    </message>
+    <message>
+        <source>Knick3</source>
+        <translation>Kink3</translation>
+    </message>
+    <message>
+        <source>Flügel</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk</source>
+        <translation>Stabilizer</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Mittl. Flächentiefe</source>
+        <translation>Mean aerodyn. chord</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt</source>
+        <translation>Neutral point</translation>
+    </message>
+    <message>
+        <source>Stabi</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Fehler bei den Eingabewerten!</source>
+        <translation>Error in the input values!</translation>
+    </message>
+    <message>
+        <source>Relative Fläche HLW = %1%</source>
+        <translation>Relative stab area = %1%</translation>
+    </message>
+    <message>
+        <source>Schwerpkt bei %1%</source>
+        <translation>CG at %1%</translation>
+    </message>
+    <message>
+        <source>( Nurflügel )</source>
+        <translation>( Flying wing )</translation>
+    </message>
+    <message>
+        <source>( Ente )</source>
+        <translation>( Canard )</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze min. 1</source>
+        <translation>Number of trapezoids min. 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicherplatz</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Keine Profilkontur gefunden: die Datei enthält keine Koordinatenpaare</source>
+        <translation>No airfoil contour found: the file holds no coordinate pairs</translation>
+    </message>
+    <message>
+        <source>Keine Profilkontur gefunden: die Datei enthält weniger als fünf Koordinatenpaare</source>
+        <translation>No airfoil contour found: the file holds fewer than five coordinate pairs</translation>
+    </message>
+    <message>
+        <source>Keine Profilkontur gefunden: alle Punkte liegen bei derselben x-Koordinate</source>
+        <translation>No airfoil contour found: all points lie at the same x coordinate</translation>
+    </message>
+    <message>
+        <source>Keine Profilkontur gefunden: vor oder hinter der Nase (dem vordersten Punkt) liegen weniger als zwei Punkte, Ober- und Unterseite werden beide gebraucht</source>
+        <translation>No airfoil contour found: fewer than two points lie before or behind the nose (the foremost point); both upper and lower surface are needed</translation>
+    </message>
+    <message>
+        <source>Keine Profilkontur gefunden: die Kontur läuft vielfach zwischen Nase und Endleiste hin und her</source>
+        <translation>No airfoil contour found: the contour runs back and forth between nose and trailing edge many times</translation>
+    </message>
+    <message>
+        <source>Die Profildatei ist zu groß: höchstens 100000 Punkte</source>
+        <translation>The airfoil file is too large: at most 100000 points</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Profildatei(*.dat)|*.dat|Profildatei(*.koo)|*.koo|Profildatei(*.pro)|*.pro</source>
+        <translation>Airfoil file(*.dat)|*.dat|Airfoil file(*.koo)|*.koo|Airfoil file(*.pro)|*.pro</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Profildaten !<byte value="xd"/>Bitte Konventionen für<byte value="xd"/>Profildateien beachten.</source>
+        <translation>Faulty airfoil data!<byte value="xd"/>Please keep to the conventions<byte value="xd"/>for airfoil files.</translation>
+    </message>
+    <message>
+        <source>Das Steuerzeichen %1 (%2)</source>
+        <translation>The control character %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ (%2)</source>
+        <translation>The character “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>%1 im Feld „%2“ kann nicht in einer Modelldatei gespeichert werden</source>
+        <translation>%1 in the field “%2” cannot be saved in a model file</translation>
+    </message>
+    <message>
+        <source>Modellname</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze Flügel</source>
+        <translation>Number of trapezoids wing</translation>
+    </message>
+    <message>
+        <source>Flügel Spannweite Endrippe</source>
+        <translation>Wing span tip</translation>
+    </message>
+    <message>
+        <source>Flügel Spannweite Knick1</source>
+        <translation>Wing span kink1</translation>
+    </message>
+    <message>
+        <source>Flügel Spannweite Knick2</source>
+        <translation>Wing span kink2</translation>
+    </message>
+    <message>
+        <source>Flügel Spannweite Knick3</source>
+        <translation>Wing span kink3</translation>
+    </message>
+    <message>
+        <source>Flügel Profiltiefe Wurzel</source>
+        <translation>Wing chord root</translation>
+    </message>
+    <message>
+        <source>Flügel Profiltiefe Endrippe</source>
+        <translation>Wing chord tip</translation>
+    </message>
+    <message>
+        <source>Flügel Profiltiefe Knick1</source>
+        <translation>Wing chord kink1</translation>
+    </message>
+    <message>
+        <source>Flügel Profiltiefe Knick2</source>
+        <translation>Wing chord kink2</translation>
+    </message>
+    <message>
+        <source>Flügel Profiltiefe Knick3</source>
+        <translation>Wing chord kink3</translation>
+    </message>
+    <message>
+        <source>Flügel Pfeilung Wurzel</source>
+        <translation>Wing sweep root</translation>
+    </message>
+    <message>
+        <source>Flügel Pfeilung Endrippe</source>
+        <translation>Wing sweep tip</translation>
+    </message>
+    <message>
+        <source>Flügel Pfeilung Knick1</source>
+        <translation>Wing sweep kink1</translation>
+    </message>
+    <message>
+        <source>Flügel Pfeilung Knick2</source>
+        <translation>Wing sweep kink2</translation>
+    </message>
+    <message>
+        <source>Flügel Pfeilung Knick3</source>
+        <translation>Wing sweep kink3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze Höhenleitwerk</source>
+        <translation>Number of trapezoids stabilizer</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Spannweite Endrippe</source>
+        <translation>Stabilizer span tip</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Spannweite Knick1</source>
+        <translation>Stabilizer span kink1</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Profiltiefe Wurzel</source>
+        <translation>Stabilizer chord root</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Profiltiefe Endrippe</source>
+        <translation>Stabilizer chord tip</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Profiltiefe Knick1</source>
+        <translation>Stabilizer chord kink1</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Pfeilung Wurzel</source>
+        <translation>Stabilizer sweep root</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Pfeilung Endrippe</source>
+        <translation>Stabilizer sweep tip</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk Pfeilung Knick1</source>
+        <translation>Stabilizer sweep kink1</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Profilname</source>
+        <translation>Airfoil name</translation>
+    </message>
+    <message>
+        <source>cm0</source>
+        <translation>cm0</translation>
+    </message>
+    <message>
+        <source>a0</source>
+        <translation>a0</translation>
+    </message>
+    <message>
+        <source>Modelldatei: unerwarteter Fehler bei der Umwandlung</source>
+        <translation>Model file: unexpected error in the conversion</translation>
+    </message>
+    <message>
+        <source>Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*</source>
+        <translation>Model file(*.dam)|*.dam|All files(*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Modelldatei(*.dam)|*.dam</source>
+        <translation>Model file(*.dam)|*.dam</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Das Modell wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The model has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für ein XFLR5-Flugzeug.</source>
+        <translation>The file is too large for an XFLR5 plane.</translation>
+    </message>
+    <message>
+        <source>XFLR5-Flugzeug (*.xml)|*.xml</source>
+        <translation>XFLR5 plane (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>XFLR5-Flugzeug (*.xml)|*.xml|Alle Dateien(*.*)|*.*</source>
+        <translation>XFLR5 plane (*.xml)|*.xml|All files(*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>AVL-Geometrie (*.avl)|*.avl</source>
+        <translation>AVL geometry (*.avl)|*.avl</translation>
+    </message>
+    <message>
+        <source>Für den Export bitte zuerst „Rechnen“: die Dateien nennen den empfohlenen Schwerpunkt, und der stammt aus der Rechnung mit genau diesen Eingaben.</source>
+        <translation>Please “Calculate” before the export: the files give the recommended CG, and that comes from the calculation with exactly these inputs.</translation>
+    </message>
+    <message>
+        <source>Für den Export müssen die Spannweiten von der Wurzel bis zur Endrippe zunehmen und alle Profiltiefen größer als 0 sein.</source>
+        <translation>For the export the spans must grow from the root to the tip and all chords must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Für den Export braucht %1 1 bis %2 Trapeze.</source>
+        <translation>For the export %1 needs 1 to %2 trapezoids.</translation>
+    </message>
+    <message>
+        <source>der Flügel</source>
+        <translation>the wing</translation>
+    </message>
+    <message>
+        <source>das Höhenleitwerk</source>
+        <translation>the stabilizer</translation>
+    </message>
+    <message>
+        <source>Spannweite </source>
+        <translation>Span </translation>
+    </message>
+    <message>
+        <source>Fläche [dm²]</source>
+        <translation>Area [dm²]</translation>
+    </message>
+    <message>
+        <source>Mittl. Flächentiefe [mm]</source>
+        <translation>Mean aerodyn. chord [mm]</translation>
+    </message>
+    <message>
+        <source>Streckung []</source>
+        <translation>Aspect ratio []</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt [mm]</source>
+        <translation>Neutral point [mm]</translation>
+    </message>
+    <message>
+        <source>SP [mm]</source>
+        <translation>CG [mm]</translation>
+    </message>
+    <message>
+        <source>EWD [°]</source>
+        <translation>Decalage [°]</translation>
+    </message>
+    <message>
+        <source>Stabi [%]</source>
+        <translation>Margin [%]</translation>
+    </message>
+    <message>
+        <source>so dass das Stabilitätsmass zwischen %1% (Hangflug) und</source>
+        <translation>so that the static margin lies between %1% (slope soaring) and</translation>
+    </message>
+    <message>
+        <source>werden, so dass das Stabilitätsmass zwischen %1% (Hangflug) und</source>
+        <translation>so that the static margin lies between %1% (slope soaring) and</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze: %1</source>
+        <translation>Number of trapezoids: %1</translation>
+    </message>
+    <message>
+        <source>%1% (Thermikflug) liegt! Feineinstellung erfolgt durch Testflüge.</source>
+        <translation>%1% (thermal flying)! Fine tuning is done by test flights.</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter (Ente)</source>
+        <translation>Lattice (canard)</translation>
+    </message>
+    <message>
+        <source>Ente: kein Neutralpunkt bekannt, kein Schwerpunkt empfohlen.</source>
+        <translation>Canard: no neutral point known, no CG recommended.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter der Ente hat keine Werte.</source>
+        <translation>The canard&apos;s lattice has no figures.</translation>
+    </message>
+    <message>
+        <source>Das Modell sollte auf einen Schwerpunkt eingestellt werden,</source>
+        <translation>The model should be balanced at a CG</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Airfoil</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert</source>
+        <translation>Moment coefficient</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel</source>
+        <translation>Zero-lift angle</translation>
+    </message>
+    <message>
+        <source>Hebelarm F--&gt;HLW</source>
+        <translation>Tail arm W--&gt;S</translation>
+    </message>
+    <message>
+        <source>SP(%1%)</source>
+        <translation>CG(%1%)</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Modells</source>
+        <translation>Neutral point of model</translation>
+    </message>
+    <message>
+        <source>Vordere und hintere Schwerpunktlage</source>
+        <translation>Forward and aft CG position</translation>
+    </message>
+    <message>
+        <source>(Lage an der Wurzelrippe ab Nase gemessen)</source>
+        <translation>(at the root rib, measured from the nose)</translation>
+    </message>
+    <message>
+        <source>nach Schenk</source>
+        <translation>by Schenk</translation>
+    </message>
+    <message>
+        <source>Normalmodell</source>
+        <translation>Tailed model</translation>
+    </message>
+    <message>
+        <source>Nurflügel</source>
+        <translation>Flying wing</translation>
+    </message>
+    <message>
+        <source>nach Altenkirch</source>
+        <translation>by Altenkirch</translation>
+    </message>
+    <message>
+        <source>nach Rußow</source>
+        <translation>by Russow</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt (Druckpunkt), Einstellwinkeldifferenz, Stabilitätsmass</source>
+        <translation>CG (centre of pressure), decalage, static margin</translation>
+    </message>
+    <message>
+        <source>(gerechnet für Auftriebsbeiwerte von 0,1 bis 1,2)</source>
+        <translation>(computed for lift coefficients from 0.1 to 1.2)</translation>
+    </message>
+    <message>
+        <source>ca            0,1     0,2     0,3     0,4     0,5     0,6</source>
+        <translation>CL            0.1     0.2     0.3     0.4     0.5     0.6</translation>
+    </message>
+    <message>
+        <source>ca            0,7     0,8     0,9     1,0     1,1     1,2</source>
+        <translation>CL            0.7     0.8     0.9     1.0     1.1     1.2</translation>
+    </message>
+    <message>
+        <source>Das Modell sollte auf einen SP und die dazu gehörige EWD eingestellt</source>
+        <translation>The model should be set to a CG and the decalage that goes with it</translation>
+    </message>
+    <message>
+        <source>Zur Zeit ist kein Standard-Drucker gewählt</source>
+        <translation>No default printer is chosen at present</translation>
+    </message>
+    <message>
+        <source>Operation auf ausgewähltem Drucker nicht verfügbar</source>
+        <translation>Operation not available on the selected printer</translation>
+    </message>
+    <message>
+        <source>Ausgewählter Drucker ist ungültig</source>
+        <translation>The selected printer is not valid</translation>
+    </message>
+    <message>
+        <source>Das Drucken ist im Gang</source>
+        <translation>Printing is in progress</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tarolin-Entwicklung</source>
+        <translation>The Tarolin developers</translation>
+    </message>
+    <message>
+        <source>Dieses Programm darf frei kopiert und weitergegeben werden.</source>
+        <translation>This program may be copied and passed on freely.</translation>
+    </message>
+    <message>
+        <source>Berechnet, wo der Schwerpunkt eines Flugmodells liegen muss und mit welcher
+Einstellwinkeldifferenz Flügel und Höhenleitwerk einzubauen sind.
+Außerdem gelten Qts eigene Optionen wie -platform, -style und -geometry.</source>
+        <translation>Computes where the centre of gravity of a model aircraft must lie and at which
+decalage wing and stabilizer are to be set.
+Qt&apos;s own options such as -platform, -style and -geometry apply as well.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und beendet das Programm.</source>
+        <translation>Shows this help and ends the program.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer und beendet das Programm.</source>
+        <translation>Shows the version number and ends the program.</translation>
+    </message>
+    <message>
+        <source>MODELL.dam</source>
+        <translation>MODEL.dam</translation>
+    </message>
+    <message>
+        <source>Modelldatei, die beim Start geöffnet wird.</source>
+        <translation>Model file to open at start.</translation>
+    </message>
+    <message>
+        <source>[MODELL.dam]</source>
+        <translation>[MODEL.dam]</translation>
+    </message>
+    <message>
+        <source>tarolin: %1
+Hilfe: tarolin --help
+</source>
+        <translation>tarolin: %1
+Help: tarolin --help
+</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“: bitte de oder en.</source>
+        <translation>Unknown language “%1”: please de or en.</translation>
+    </message>
+    <message>
+        <source>Es kann nur eine Modelldatei geöffnet werden, nicht %1.</source>
+        <translation>Only one model file can be opened, not %1.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>XFLR5-Flugzeug (*.xml)</source>
+        <translation>XFLR5 plane (*.xml)</translation>
+    </message>
+    <message>
+        <source>AVL-Geometrie (*.avl)</source>
+        <translation>AVL geometry (*.avl)</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Datenblatt drucken</source>
+        <translation>Print data sheet</translation>
+    </message>
+    <message>
+        <source>Schwerpunktschablone drucken</source>
+        <translation>Print CG template</translation>
+    </message>
+    <message>
+        <source>Drucker einstellen</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Grundriss und Profil</source>
+        <translation>Planform and airfoil</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt auswiegen</source>
+        <translation>Weigh the CG</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Modellname:</source>
+        <translation>Model name:</translation>
+    </message>
+    <message>
+        <source>Rechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Profildatei</source>
+        <translation>Airfoil file</translation>
+    </message>
+    <message>
+        <source>Hilfe: Siehe ReadMe-Dokument</source>
+        <translation>Help: see the ReadMe document</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>( Alle Massangaben bitte in Millimeter )</source>
+        <translation>( Please give all dimensions in millimetres )</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze :</source>
+        <translation>Trapezoids :</translation>
+    </message>
+    <message>
+        <source>Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk</source>
+        <translation>Distance leading edge wing to leading edge stabilizer</translation>
+    </message>
+    <message>
+        <source>Flügelprofil</source>
+        <translation>Wing airfoil</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert (cm0)</source>
+        <translation>Moment coeff. (cm0)</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel (a0)</source>
+        <translation>Zero-lift angle (a0)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Geometrische Werte</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt und Schwerpunkt des Modells</source>
+        <translation>Neutral point and CG of the model</translation>
+    </message>
+    <message>
+        <source>Lage an der Wurzelrippe ab Nase gemessen in Millimeter</source>
+        <translation>At the root rib, measured from the nose in millimetres</translation>
+    </message>
+    <message>
+        <source>Neutralpkt.</source>
+        <translation>Neutral pt.</translation>
+    </message>
+    <message>
+        <source>nach Russow</source>
+        <translation>by Russow</translation>
+    </message>
+    <message>
+        <source>Dimensionen: SP in [mm], EWD in  [Grad], Stabi in [%]</source>
+        <translation>Units: CG in [mm], decalage in [deg], margin in [%]</translation>
+    </message>
+    <message>
+        <source>Im unterlegten Bereich sollte der bevorzugte Einsatzbereich des Modells liegen</source>
+        <translation>The model&apos;s preferred flight range should lie in the shaded area</translation>
+    </message>
+    <message>
+        <source>Einzelwerte rechnen</source>
+        <translation>Single values</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Einstellwinkeldifferenz</source>
+        <translation>Decalage</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmass</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze des Flügels</source>
+        <translation>Number of trapezoids of the wing</translation>
+    </message>
+    <message>
+        <source>Anzahl der Trapeze des Höhenleitwerks</source>
+        <translation>Number of trapezoids of the stabilizer</translation>
+    </message>
+    <message>
+        <source>Abstand Vorderkante Flügel zu Vorderkante Höhenleitwerk in Millimeter</source>
+        <translation>Distance leading edge wing to leading edge stabilizer in millimetres</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert cm0</source>
+        <translation>Moment coefficient cm0</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel a0 in Grad</source>
+        <translation>Zero-lift angle a0 in degrees</translation>
+    </message>
+    <message>
+        <source>Einzelwert Schwerpunkt in Millimeter</source>
+        <translation>Single value CG in millimetres</translation>
+    </message>
+    <message>
+        <source>Einzelwert Einstellwinkeldifferenz in Grad</source>
+        <translation>Single value decalage in degrees</translation>
+    </message>
+    <message>
+        <source>Einzelwert Stabilitätsmass in Prozent</source>
+        <translation>Single value static margin in per cent</translation>
+    </message>
+    <message>
+        <source>Flügel: Spannweite, Profiltiefe und Pfeilung je Station</source>
+        <translation>Wing: span, chord and sweep per station</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk: Spannweite, Profiltiefe und Pfeilung je Station</source>
+        <translation>Stabilizer: span, chord and sweep per station</translation>
+    </message>
+    <message>
+        <source>Geometrische Werte von Flügel und Höhenleitwerk</source>
+        <translation>Geometry of wing and stabilizer</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt, Einstellwinkeldifferenz und Stabilitätsmass je Auftriebsbeiwert</source>
+        <translation>CG, decalage and static margin per lift coefficient</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de (Deutsch) oder en (Englisch). Ohne die Option Deutsch, wenn das Gebietsschema (LC_ALL, LC_MESSAGES, LANG) deutsch oder C/POSIX ist, sonst Englisch.</source>
+        <translation>Language of the interface: de (German) or en (English). Without the option German when the locale (LC_ALL, LC_MESSAGES, LANG) is German or C/POSIX, English otherwise.</translation>
+    </message>
+    <message>
+        <source>ca</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>EWD</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>Nurflügel auslegen</source>
+        <translation>Design a flying wing</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Profildatei: %2</source>
+        <translation>Line %1 of the airfoil file: %2</translation>
+    </message>
+    <message>
+        <source>die Zahl %1 liegt außerhalb des Zahlenbereichs</source>
+        <translation>the number %1 lies outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>die Punktzahlen %1 und %2 für Ober- und Unterseite passen nicht zu den %3 Punkten, die folgen</source>
+        <translation>the point counts %1 and %2 for upper and lower surface do not match the %3 points that follow</translation>
+    </message>
+    <message>
+        <source>Profil hinten gekürzt: Endleiste bei %1 % der Profiltiefe, für cm0 und a0 bis 100 % verlängert</source>
+        <translation>Airfoil cut short: trailing edge at %1 % of the chord, extended to 100 % for cm0 and a0</translation>
+    </message>
+    <message>
+        <source>Profil auf die Sehne gedreht: %1°</source>
+        <translation>Airfoil turned onto the chord: %1°</translation>
+    </message>
+    <message>
+        <source>Profil auf die Sehne verschoben: %1 % der Profiltiefe</source>
+        <translation>Airfoil moved onto the chord: %1 % of the chord</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2</source>
+        <translation>Point %1: %2</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>der Punkt mit y = %1 % der Profiltiefe liegt weit über oder unter der Profilsehne</source>
+        <translation>the point with y = %1 % of the chord lies far above or below the chord line</translation>
+    </message>
+    <message>
+        <source>Ober- und Unterseite laufen nicht je von der Endleiste zur Nase und zurück</source>
+        <translation>upper and lower surface do not each run from the trailing edge to the nose and back</translation>
+    </message>
+    <message>
+        <source>der Punkt mit x = %1 % der Profiltiefe liegt vor der Nase oder hinter der Endleiste</source>
+        <translation>the point with x = %1 % of the chord lies before the nose or behind the trailing edge</translation>
+    </message>
+    <message>
+        <source>der Punkt mit x = %1 liegt weit außerhalb der Profiltiefe</source>
+        <translation>the point with x = %1 lies far outside the chord</translation>
+    </message>
+</context>
+</TS>
