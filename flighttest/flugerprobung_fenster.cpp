@@ -118,7 +118,9 @@ FlugerprobungFenster::FlugerprobungFenster(LaufStand& lauf, QWidget* parent)
   hinzufuegen_->setToolTip(QString::fromUtf8(
       "Eine neue Zeile; Schwerpunkt und Masse sind die ausgewogenen aus \u201eSchwerpunkt "
       "auswiegen\u201c, wenn es sie gibt."));
+  hinzufuegen_->setObjectName(QStringLiteral("ZeileHinzufuegen"));
   entfernen_ = new QPushButton(QString::fromUtf8("Zeile entfernen"), this);
+  entfernen_->setObjectName(QStringLiteral("ZeileEntfernen"));
   entfernen_->setToolTip(
       QString::fromUtf8("Entfernt die Zeile, in der zuletzt geschrieben wurde, sonst die letzte."));
   connect(hinzufuegen_, &QPushButton::clicked, this, [this] { ZeileHinzufuegen(); });
@@ -144,7 +146,7 @@ FlugerprobungFenster::FlugerprobungFenster(LaufStand& lauf, QWidget* parent)
   form.Raster()->setColumnMinimumWidth(2, 36);
 
   bild_ = new ErprobungsBild(this);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(Inhalt());
   layout->addLayout(form.Raster());
   layout->addWidget(bild_, 1);
 

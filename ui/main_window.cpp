@@ -515,7 +515,7 @@ void MainWindow::NurfluegelAuslegen1Click() {
   Ausfuehren([&] { Nurfluegel().Zeigen(); });
 }
 
-FlugerprobungFenster& MainWindow::Flugerprobung() {
+FlugerprobungFenster& MainWindow::Erprobung() {
   if (!flugerprobung_) {
     flugerprobung_ = new FlugerprobungFenster(lauf_, this);
     flugerprobung_->Freihalten(Eingabeseite());
@@ -524,7 +524,7 @@ FlugerprobungFenster& MainWindow::Flugerprobung() {
 }
 
 void MainWindow::Flugerprobung1Click() {
-  Ausfuehren([&] { Flugerprobung().Zeigen(); });
+  Ausfuehren([&] { Erprobung().Zeigen(); });
 }
 
 void MainWindow::Exportieren(Austauschformat format) {

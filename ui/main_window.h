@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow {
   // The window "Nurflügel auslegen", made on first use.
   NurfluegelFenster& Nurfluegel();
   // The window "Flugerprobung", made on first use.
-  FlugerprobungFenster& Flugerprobung();
+  FlugerprobungFenster& Erprobung();
   // Opens a model file named on the command line as "Öffnen" opens the chosen one: the same
   // messages if it cannot be read (a folder is no valid name, as in the dialog), and
   // "Speichern" then writes there.

@@ -21,6 +21,7 @@
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/erprobungsfluege.h"
+#include "support/fenster_treiber.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
 #include "widgets/ergebnis_feld.h"
@@ -47,50 +48,23 @@ GrundrissStand Lauf() {
   return {g, false};
 }
 
-class FlugerprobungFensterTest : public ::testing::Test {
+class FlugerprobungFensterTest : public ::testing::Test, public testing::FensterTreiber {
  protected:
-  FlugerprobungFensterTest() { fenster = std::make_unique<FlugerprobungFenster>(lauf); }
-
-  template <typename T>
-  T* Finden(const QString& name) {
-    for (T* w : fenster->findChildren<T*>())
-      if (w->accessibleName() == name) return w;
-    ADD_FAILURE() << "no widget named " << name.toStdString();
-    return nullptr;
-  }
-
-  // Replaces the field's text by typing, as a user does: select all, then type over it.
-  void Tippen(const QString& feld, const char* text) {
-    QLineEdit* edit = Finden<QLineEdit>(feld);
-    if (!edit) return;
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (*text == '\0')
-      QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(edit, text);
+  FlugerprobungFensterTest() : FensterTreiber([this] { return fenster.get(); }) {
+    fenster = std::make_unique<FlugerprobungFenster>(lauf);
   }
 
   // Adds a row by its button and types its four cells ("" empties one, nullptr keeps what the
   // window offered).
   void Zeile(const char* schwerpunkt, const char* masse, const char* kmh, const char* trimm) {
-    QTest::mouseClick(Knopf("Zeile hinzufügen"), Qt::LeftButton);
+    Druecken("ZeileHinzufuegen");
     const int zeile = static_cast<int>(lauf.Zusatz().fluege.size());
     const char* texte[] = {schwerpunkt, masse, kmh, trimm};
     const char* spalten[] = {"Schwerpunkt", "Masse", "Geschwindigkeit", "Trimmung"};
     for (int c = 0; c < 4; ++c)
-      if (texte[c]) Tippen(QStringLiteral("Zeile %1 ").arg(zeile) + spalten[c], texte[c]);
-  }
-
-  QPushButton* Knopf(const char* text) {
-    for (QPushButton* k : fenster->findChildren<QPushButton*>())
-      if (k->text() == QString::fromUtf8(text)) return k;
-    ADD_FAILURE() << "no button " << text;
-    return nullptr;
-  }
-
-  QString Wert(const char* name) {
-    const QLabel* w = Finden<QLabel>(QString::fromUtf8(name));
-    return w ? w->text() : QStringLiteral("(fehlt)");
+      if (texte[c])
+        Tippen(Finden<QLineEdit>(QStringLiteral("Zeile %1 ").arg(zeile) + spalten[c]),
+               QString::fromUtf8(texte[c]));
   }
 
   // A cell of the table as a screen reader gets it from the table: found by its accessible name,
@@ -264,8 +238,8 @@ TEST_F(FlugerprobungFensterTest, TypedRowsAreKeptHalfFilledRefusedTextsNamedAndS
   gewogen.messung = Schwerpunktmessung{1800, 105.04f};
   lauf.AuswiegungSetzen(gewogen);
   Zeile(nullptr, nullptr, "40", "");
-  EXPECT_EQ(Finden<QLineEdit>("Zeile 1 Schwerpunkt")->text(), "105");
-  EXPECT_EQ(Finden<QLineEdit>("Zeile 1 Masse")->text(), "1800");
+  EXPECT_EQ(Feld("Zeile 1 Schwerpunkt"), "105");
+  EXPECT_EQ(Feld("Zeile 1 Masse"), "1800");
   ASSERT_EQ(lauf.Zusatz().fluege.size(), 1u);
   EXPECT_EQ(lauf.Zusatz().fluege[0], (ErprobungsFlug{105, 1800, 40, std::nullopt}));
   EXPECT_TRUE(dateien.Geaendert(form, lauf.Zusatz()));  // "save changes?" asks for it
@@ -299,16 +273,16 @@ TEST_F(FlugerprobungFensterTest, TypedRowsAreKeptHalfFilledRefusedTextsNamedAndS
   LaufStand geoeffnet;
   geoeffnet.ZusatzSetzen(gelesen.zusatz);
   fenster = std::make_unique<FlugerprobungFenster>(geoeffnet);
-  EXPECT_EQ(Finden<QLineEdit>("Zeile 2 Schwerpunkt")->text(), "115");
-  EXPECT_EQ(Finden<QLineEdit>("Zeile 2 Geschwindigkeit")->text(), "");
-  EXPECT_EQ(Finden<QLineEdit>("Lufttemperatur")->text(), "-2.5");
-  EXPECT_EQ(Finden<QLineEdit>("Platzhöhe")->text(), "480");
+  EXPECT_EQ(Feld("Zeile 2 Schwerpunkt"), "115");
+  EXPECT_EQ(Feld("Zeile 2 Geschwindigkeit"), "");
+  EXPECT_EQ(Feld("Lufttemperatur"), "-2.5");
+  EXPECT_EQ(Feld("Platzhöhe"), "480");
   EXPECT_EQ(Finden<QComboBox>("Trimmung in")->currentIndex(), 2);
 
   // "Neu" in the main window gives the defaults: the table follows.
   geoeffnet.ZusatzSetzen(ModellZusatz{});
   EXPECT_EQ(fenster->findChildren<QLineEdit*>().size(), 2);  // temperature and altitude
-  EXPECT_EQ(Finden<QLineEdit>("Lufttemperatur")->text(), "15");
+  EXPECT_EQ(Feld("Lufttemperatur"), "15");
 }
 
 TEST_F(FlugerprobungFensterTest, RemovingARowTakesTheOneLastWrittenIn) {
@@ -317,11 +291,11 @@ TEST_F(FlugerprobungFensterTest, RemovingARowTakesTheOneLastWrittenIn) {
   Zeile("105", "1800", "35", "2");
   Zeile("115", "1800", "35", "3");
   Tippen("Zeile 2 Trimmung", "2.5");
-  QTest::mouseClick(Knopf("Zeile entfernen"), Qt::LeftButton);
+  Druecken("ZeileEntfernen");
   ASSERT_EQ(lauf.Zusatz().fluege.size(), 2u);
   EXPECT_EQ(lauf.Zusatz().fluege[1].schwerpunkt, 115);
-  EXPECT_EQ(Finden<QLineEdit>("Zeile 2 Schwerpunkt")->text(), "115");
-  QTest::mouseClick(Knopf("Zeile entfernen"), Qt::LeftButton);  // then the last
+  EXPECT_EQ(Feld("Zeile 2 Schwerpunkt"), "115");
+  Druecken("ZeileEntfernen");  // then the last
   ASSERT_EQ(lauf.Zusatz().fluege.size(), 1u);
   EXPECT_EQ(lauf.Zusatz().fluege[0].schwerpunkt, 95);
 }
@@ -331,7 +305,7 @@ TEST_F(FlugerprobungFensterTest, ResultsAndComputedCellsAreHeardAsCaptionAndValu
   FluegeSetzen(Fluege(TrimmModell{}, {95, 105, 115}, {35, 55}, 0.05));
   for (const char* name : {"Luftdichte", "Gemessener Neutralpunkt", "95-%-Bereich", "Auswertung",
                            "Berechnete Neutralpunkte"}) {
-    const auto* feld = dynamic_cast<ErgebnisFeld*>(Finden<QLabel>(QString::fromUtf8(name)));
+    const auto* feld = dynamic_cast<ErgebnisFeld*>(Finden<QLabel>(name));
     ASSERT_TRUE(feld) << name;
     EXPECT_FALSE(feld->Wert().isEmpty()) << name;
     EXPECT_EQ(feld->accessibleDescription(), feld->Wert()) << name;

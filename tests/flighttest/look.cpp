@@ -1,9 +1,11 @@
 // Renders the window "Flugerprobung" after a run of the worked model with tail, with flights of
 // four CGs from the trim generator (a little noise), into a PNG to look at by eye; with --offen
 // it stays open instead (for a screen reader's view through the accessibility bus):
-//   flighttest_look <file.png> | --offen
+//   flighttest_look <file.png> | --offen [<seconds>]
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <cstdlib>
 
 #include "core/rechenlauf.h"
 #include "flighttest/flugerprobung_fenster.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
   fenster.Zeigen();
   if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
   QTest::qWait(100);
-  if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--offen")) return app.exec();
+  if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--offen")) {
+    if (argc > 2) QTimer::singleShot(1000 * std::atoi(argv[2]), &app, &QApplication::quit);
+    return app.exec();
+  }
   return fenster.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

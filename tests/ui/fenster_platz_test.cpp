@@ -7,7 +7,10 @@
 #include <QScrollArea>
 #include <functional>
 
+#include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
+#include "lauf/lauf_stand.h"
+#include "support/erprobungsfluege.h"
 #include "support/modelle.h"
 #include "view/ansicht_fenster.h"
 #include "weighing/auswiege_fenster.h"
@@ -61,6 +64,7 @@ TEST_F(FensterPlatzTest, ToolWindowsStayOnTheScreenOffTheInputsAndKeepTheirSize)
       {"GrundrissUndProfil1", [this]() -> QWidget& { return fenster.Ansicht(); }},
       {"SchwerpunktAuswiegen1", [this]() -> QWidget& { return fenster.Auswiegen(); }},
       {"NurfluegelAuslegen1", [this]() -> QWidget& { return fenster.Nurfluegel(); }},
+      {"Flugerprobung1", [this]() -> QWidget& { return fenster.Erprobung(); }},
   };
   for (const Fall& f : faelle) {
     w<QAction>(f.menue)->trigger();
@@ -87,6 +91,22 @@ TEST_F(FensterPlatzTest, ToolWindowsStayOnTheScreenOffTheInputsAndKeepTheirSize)
       EXPECT_EQ(werkzeug.frameGeometry(), vorher[i]) << werkzeug.windowTitle().toStdString();
       Pruefen(werkzeug);
     }
+  }
+
+  // Flights with faults the window names row by row: its notes and its sentence grow, the
+  // windows stay as they were.
+  std::vector<ErprobungsFlug> fluege =
+      Fluege(TrimmModell{}, {95, 105, 115}, {30, 40, 50, 60, 75}, 0.05);
+  for (std::size_t i = 0; i < fluege.size(); i += 2) fluege[i].masse.reset();
+  ModellZusatz zusatz = fenster.Lauf().Zusatz();
+  zusatz.fluege = fluege;
+  fenster.Lauf().ZusatzSetzen(zusatz);
+  QApplication::processEvents();
+  EXPECT_FALSE(FensterTreiber(&fenster.Erprobung()).Wert("Hinweise zu den Flügen").isEmpty());
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    const QWidget& werkzeug = faelle[i].fenster();
+    EXPECT_EQ(werkzeug.frameGeometry(), vorher[i]) << werkzeug.windowTitle().toStdString();
+    Pruefen(werkzeug);
   }
 }
 
