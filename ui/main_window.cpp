@@ -229,7 +229,7 @@ void MainWindow::MenueAnlegen() {
       ansicht->addAction(QCoreApplication::translate("Tarolin", "Nurflügel auslegen"));
   nurfluegel->setObjectName(QStringLiteral("NurfluegelAuslegen1"));
   connect(nurfluegel, &QAction::triggered, this, &MainWindow::NurfluegelAuslegen1Click);
-  QAction* erprobung = ansicht->addAction(QStringLiteral("Flugerprobung"));
+  QAction* erprobung = ansicht->addAction(QCoreApplication::translate("Tarolin", "Flugerprobung"));
   erprobung->setObjectName(QStringLiteral("Flugerprobung1"));
   connect(erprobung, &QAction::triggered, this, &MainWindow::Flugerprobung1Click);
 
