@@ -1237,5 +1237,177 @@ Help: tarolin --help
         <source>Flugerprobung</source>
         <translation>Flight test</translation>
     </message>
+    <message>
+        <source>Gewogener Schwerpunkt</source>
+        <translation>Weighed CG</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß dort</source>
+        <translation>Static margin there</translation>
+    </message>
+    <message>
+        <source>Trimmt bei ca</source>
+        <translation>Trims at ca</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Airfoils</translation>
+    </message>
+    <message>
+        <source>cm0 innen</source>
+        <translation>cm0 root</translation>
+    </message>
+    <message>
+        <source>a0 innen</source>
+        <translation>a0 root</translation>
+    </message>
+    <message>
+        <source>Innen gilt das Profil des Hauptfensters (Momentenbeiwert und Nullauftriebswinkel).</source>
+        <translation>At the root the main window's airfoil applies (moment coefficient and zero-lift angle).</translation>
+    </message>
+    <message>
+        <source>cm0 außen</source>
+        <translation>cm0 tip</translation>
+    </message>
+    <message>
+        <source>a0 außen</source>
+        <translation>a0 tip</translation>
+    </message>
+    <message>
+        <source>Profildatei außen …</source>
+        <translation>Tip airfoil file …</translation>
+    </message>
+    <message>
+        <source>Auslegung</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Auftriebsbeiwert</source>
+        <translation>Lift coefficient</translation>
+    </message>
+    <message>
+        <source>Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch positiv (die Wurzel hat 0):</source>
+        <translation>Washout of each station against the root, in degrees, nose up positive (the root has 0):</translation>
+    </message>
+    <message>
+        <source>Schränkung Station %1</source>
+        <translation>Washout station %1</translation>
+    </message>
+    <message>
+        <source>Berechnete Schränkung eintragen</source>
+        <translation>Enter the computed washout</translation>
+    </message>
+    <message>
+        <source>Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die Felder der Stationen ein.</source>
+        <translation>Enters the lattice's washout, linear from the root to the tip rib, into the stations' fields.</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Schränkung (Wirbelgitter)</source>
+        <translation>Washout (lattice)</translation>
+    </message>
+    <message>
+        <source>Schränkung (Panknin)</source>
+        <translation>Washout (Panknin)</translation>
+    </message>
+    <message>
+        <source>Anstellwinkel der Wurzel</source>
+        <translation>Root angle of attack</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt (Wirbelgitter)</source>
+        <translation>Neutral point (lattice)</translation>
+    </message>
+    <message>
+        <source>Trimmtabelle der eingetragenen Schränkung</source>
+        <translation>Trim table of the entered washout</translation>
+    </message>
+    <message>
+        <source>ca %1</source>
+        <translation>ca %1</translation>
+    </message>
+    <message>
+        <source>Trimmtabelle</source>
+        <translation>Trim table</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt in mm</source>
+        <translation>CG in mm</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß in %</source>
+        <translation>Static margin in %</translation>
+    </message>
+    <message>
+        <source>Unterlegt: Stabilitätsmaß von %1 bis %2 %.</source>
+        <translation>Shaded: static margin from %1 to %2 %.</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“ im Hauptfenster, mit einem Nurflügel (Abstand 0).</source>
+        <translation>First “Calculate” in the main window, with a flying wing (distance 0).</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein Höhenleitwerk (Abstand größer als 0).</source>
+        <translation>This window is for flying wings: the calculated model has a stabilizer (distance greater than 0).</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist für Nurflügel: das gerechnete Modell ist eine Ente, mit dem Leitwerk vor dem Flügel (Abstand kleiner als 0).</source>
+        <translation>This window is for flying wings: the calculated model is a canard, with the tail ahead of the wing (distance less than 0).</translation>
+    </message>
+    <message>
+        <source>Aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler.</source>
+        <translation>From the last successful calculation; the latest one failed.</translation>
+    </message>
+    <message>
+        <source>bei Spannweite %1 mm%2</source>
+        <translation>at span %1 mm%2</translation>
+    </message>
+    <message>
+        <source> (Endrippe)</source>
+        <translation> (tip rib)</translation>
+    </message>
+    <message>
+        <source>keiner, ohne trimmende Schränkung</source>
+        <translation>none, without a washout that trims</translation>
+    </message>
+    <message>
+        <source>%1 (der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und Endrippe)</source>
+        <translation>%1 (the wing has several trapezoids: computed for the straight equivalent trapezoid of root and tip rib)</translation>
+    </message>
+    <message>
+        <source>%1 hinter der Nasenleiste der Wurzel</source>
+        <translation>%1 behind the root's leading edge</translation>
+    </message>
+    <message>
+        <source>%1 vor dem %2</source>
+        <translation>%1 ahead of the %2</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ließ sich nicht öffnen; cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file could not be opened; cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ist kein brauchbares Profil; cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file is no usable airfoil; cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ist kein brauchbares Profil (%1); cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file is no usable airfoil (%1); cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>%1 cm0 und a0 außen bleiben.</source>
+        <translation>%1 cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich Auftriebsbeiwert mal Stabilitätsmaß ist.</source>
+        <translation>Model: the wing's vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+    </message>
 </context>
 </TS>

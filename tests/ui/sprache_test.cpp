@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
@@ -321,9 +322,9 @@ TEST_F(EnglischesFenster, TheWeighingWindowIsEnglishAndItsTextsFit) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
   FensterTreiber waage(fenster);
   const auto pruefen = [&](const char* wann) {
-    keinDeutsch(*fenster, wann, 20);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Abgeschnitten(*fenster), QStringList()) << wann;
+    keinDeutsch(*fenster, wann, 20);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "") << wann;
   };
   EXPECT_EQ(fenster->windowTitle(), "Weigh the CG");
   EXPECT_EQ(waage.Wert("Recommended range"), "only after “Calculate” in the main window");
@@ -361,6 +362,32 @@ TEST_F(EnglischesFenster, TheWeighingWindowIsEnglishAndItsTextsFit) {
   t.klicken(t.w("Button1"));
   EXPECT_EQ(waage.Objekt<QPushButton>("Uebernehmen")->text(), "Hand to “Design a flying wing”");
   pruefen("for a flying wing");
+}
+
+TEST_F(EnglischesFenster, TheFlyingWingDesignIsEnglishAndItsTextsFit) {
+  t.fenster.findChild<QAction*>("NurfluegelAuslegen1")->trigger();
+  auto* fenster = t.fenster.findChild<NurfluegelFenster*>("NurfluegelFenster");
+  ASSERT_TRUE(fenster);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  FensterTreiber entwurf(fenster);
+  const auto pruefen = [&](const char* wann) {
+    QCoreApplication::processEvents();
+    keinDeutsch(*fenster, wann, 40);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "") << wann;
+  };
+  EXPECT_EQ(fenster->windowTitle(), "Design a flying wing");
+  pruefen("before a run");
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  pruefen("for a model with tail");
+  // The design's own results come from aero/, whose sentences are not translated yet; a tip
+  // cm0 beyond its limits shows none of them.
+  TrapezNurfluegel(t.fenster.Formular());
+  entwurf.Tippen("cm0 tip", "0.9");
+  t.klicken(t.w("Button1"));
+  EXPECT_EQ(entwurf.Finden<QLabel>("Message")->text(),
+            "The moment coefficient cm0 at the tip must lie between -0.5 and 0.5.");
+  pruefen("a tip cm0 beyond its limits");
 }
 
 // Runs `zeigen`, which must show one message box, and answers it with the button named `knopf`.
