@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/texte.h"
+
 namespace tarolin {
 
 namespace {
@@ -19,10 +21,11 @@ struct KlassischerPunkt {
 
 std::vector<KlassischerPunkt> KlassischePunkte(const Grundriss& g) {
   if (ModellartVon(g) == Modellart::MitLeitwerk)
-    return {{"nach Schenk", g.npSchenk},
-            {"nach Altenkirch", g.npAltenkirch},
-            {"nach Russow", g.npRussow}};
-  if (ModellartVon(g) == Modellart::Nurfluegel) return {{"aus dem Flügel", g.npF}};
+    return {{QT_TRANSLATE_NOOP("Tarolin", "nach Schenk"), g.npSchenk},
+            {QT_TRANSLATE_NOOP("Tarolin", "nach Altenkirch"), g.npAltenkirch},
+            {QT_TRANSLATE_NOOP("Tarolin", "nach Russow"), g.npRussow}};
+  if (ModellartVon(g) == Modellart::Nurfluegel)
+    return {{QT_TRANSLATE_NOOP("Tarolin", "aus dem Flügel"), g.npF}};
   return {};  // a canard: the main window shows the lattice's own
 }
 
@@ -61,16 +64,17 @@ std::string NpName(NeutralpunktQuelle q, const std::string& glied) {
     case NeutralpunktQuelle::Schenk:
     case NeutralpunktQuelle::Altenkirch:
     case NeutralpunktQuelle::Russow:
-      return "NP " + glied;
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "NP %1"), {glied});
     case NeutralpunktQuelle::Wirbelgitter:
-      return "NP des Wirbelgitters";
+      return QT_TRANSLATE_NOOP("Tarolin", "NP des Wirbelgitters");
     case NeutralpunktQuelle::WirbelgitterBeiEta:
       // "Wirbelgitter, η 0.85" -> "NP des Wirbelgitters mit η 0.85"
-      return "NP des Wirbelgitters mit" + glied.substr(glied.find(',') + 1);
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "NP des Wirbelgitters mit %1"),
+                       {glied.substr(glied.find(", ") + 2)});
     case NeutralpunktQuelle::Fluegel:
       break;
   }
-  return "NP des Flügels";
+  return QT_TRANSLATE_NOOP("Tarolin", "NP des Flügels");
 }
 
 }  // namespace
@@ -98,9 +102,9 @@ Empfehlung EmpfehlungVon(const Grundriss& g) {
   }
   if (e.art == Modellart::Nurfluegel) b.fluegel = g.npF;
   if (klassischDaneben)
-    e.daneben = {{"nach Schenk", g.npSchenk},
-                 {"nach Altenkirch", g.npAltenkirch},
-                 {"nach Russow", g.npRussow}};
+    e.daneben = {{QT_TRANSLATE_NOOP("Tarolin", "nach Schenk"), g.npSchenk},
+                 {QT_TRANSLATE_NOOP("Tarolin", "nach Altenkirch"), g.npAltenkirch},
+                 {QT_TRANSLATE_NOOP("Tarolin", "nach Russow"), g.npRussow}};
   e.band = NeutralpunktBandBerechnen(b);
 
   if (e.art == Modellart::Ente && !gitter) {

@@ -15,10 +15,7 @@ std::string GrenzText(double wert) {
 }
 
 std::string ZusatzBezeichnung(const ZusatzGrenze& grenze, std::string_view teil) {
-  std::string text(grenze.bezeichnung);
-  if (const auto stelle = text.find("%1"); stelle != std::string::npos)
-    text.replace(stelle, 2, teil);
-  return text;
+  return Einsetzen(grenze.bezeichnung, {teil});
 }
 
 std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_view teil) {
@@ -28,14 +25,16 @@ std::string ZusatzPruefen(const ZusatzGrenze& grenze, double wert, std::string_v
   const std::string einheit(grenze.einheit);
   const std::string kleinste = GrenzText(grenze.kleinste) + einheit;
   const std::string groesste = GrenzText(grenze.groesste) + einheit;
-  return ZusatzBezeichnung(grenze, teil) +
-         (grenze.kleinsteAusgeschlossen
-              ? " muss größer als " + kleinste + " und höchstens " + groesste + " sein."
-              : " muss zwischen " + kleinste + " und " + groesste + " liegen.");
+  return Einsetzen(
+      grenze.kleinsteAusgeschlossen
+          ? QT_TRANSLATE_NOOP("Tarolin", "%1 muss größer als %2 und höchstens %3 sein.")
+          : QT_TRANSLATE_NOOP("Tarolin", "%1 muss zwischen %2 und %3 liegen."),
+      {ZusatzBezeichnung(grenze, teil), kleinste, groesste});
 }
 
 std::string ZusatzKeineZahl(const ZusatzGrenze& grenze, std::string_view teil) {
-  return ZusatzBezeichnung(grenze, teil) + " ist keine Zahl.";
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 ist keine Zahl."),
+                   {ZusatzBezeichnung(grenze, teil)});
 }
 
 }  // namespace tarolin

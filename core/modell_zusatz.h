@@ -16,6 +16,7 @@
 #include "core/flugerprobung.h"
 
 #include "core/neutralpunkt_band.h"
+#include "core/texte.h"
 
 namespace tarolin {
 
@@ -54,6 +55,9 @@ struct ModellZusatz {
   bool operator==(const ModellZusatz&) const = default;
 };
 
+// The part meant by a tip airfoil's figures, for "%1" of their limits' names.
+inline constexpr char kAussen[] = QT_TRANSLATE_NOOP("Tarolin", "außen");
+
 // The range of one number input, and how a sentence about it names it.
 struct ZusatzGrenze {
   // The sentence's subject; "%1" stands for the part meant (a trapezoid's or station's number,
@@ -68,34 +72,45 @@ struct ZusatzGrenze {
 // The limits of the extras: the one place that states them. Beyond them an input is a typing
 // error rather than a model.
 // A tail 10 m above or below the wing plane is further than any model's.
-inline constexpr ZusatzGrenze kLeitwerksHoeheGrenze{"Die Leitwerkshöhe", " mm", -10000, 10000};
-inline constexpr ZusatzGrenze kVWinkelGrenze{"Der V-Winkel des Leitwerks", "°", 0, 90};
-inline constexpr ZusatzGrenze kVFormGrenze{"Die V-Form von Trapez %1", "°", -90, 90};
+inline constexpr ZusatzGrenze kLeitwerksHoeheGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Die Leitwerkshöhe"), " mm", -10000, 10000};
+inline constexpr ZusatzGrenze kVWinkelGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Der V-Winkel des Leitwerks"), "°", 0, 90};
+inline constexpr ZusatzGrenze kVFormGrenze{QT_TRANSLATE_NOOP("Tarolin", "Die V-Form von Trapez %1"),
+                                           "°", -90, 90};
 // The tail efficiency's lower bound, from the band's own limits.
-inline constexpr ZusatzGrenze kEtaUntergrenzeGrenze{"Die Untergrenze des Leitwerkswirkungsgrads η",
-                                                    "", kEtaUntergrenze.kleinste,
-                                                    kEtaUntergrenze.groesste};
+inline constexpr ZusatzGrenze kEtaUntergrenzeGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Die Untergrenze des Leitwerkswirkungsgrads η"), "",
+    kEtaUntergrenze.kleinste, kEtaUntergrenze.groesste};
 // The airfoils' figures, for the tip's here and for the root's (the main window's) alike.
-inline constexpr ZusatzGrenze kMomentenbeiwertGrenze{"Der Momentenbeiwert cm0 %1", "", -0.5, 0.5};
-inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{"Der Nullauftriebswinkel a0 %1", "°", -20,
-                                                         20};
-inline constexpr ZusatzGrenze kAuftriebsbeiwertGrenze{"Der Auftriebsbeiwert", "", 0, 2, true};
-inline constexpr ZusatzGrenze kStabilitaetsmassGrenze{"Das Stabilitätsmaß", " %", 0, 50};
+inline constexpr ZusatzGrenze kMomentenbeiwertGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Der Momentenbeiwert cm0 %1"), "", -0.5, 0.5};
+inline constexpr ZusatzGrenze kNullauftriebswinkelGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Der Nullauftriebswinkel a0 %1"), "°", -20, 20};
+inline constexpr ZusatzGrenze kAuftriebsbeiwertGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Der Auftriebsbeiwert"), "", 0, 2, true};
+inline constexpr ZusatzGrenze kStabilitaetsmassGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Das Stabilitätsmaß"), " %", 0, 50};
 // Twist beyond this is outside every linear model of a wing (and outside what a builder builds).
-inline constexpr ZusatzGrenze kSchraenkungGrenze{"Die Schränkung von Station %1", "°", -30, 30};
+inline constexpr ZusatzGrenze kSchraenkungGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Die Schränkung von Station %1"), "°", -30, 30};
 
 // The flight test's inputs; "%1" is the row ("in Zeile 3"). A CG within 2 m of the root's leading
 // edge, a model of at most 100 kg (beyond it no longer a model), at most 500 km/h, and a trim of
 // at most 1000 in any of the three units (degrees, mm or servo %) are beyond typing errors.
-inline constexpr ZusatzGrenze kErprobungSchwerpunktGrenze{"Der Schwerpunkt %1", " mm", -2000, 2000};
-inline constexpr ZusatzGrenze kErprobungMasseGrenze{"Die Masse %1", " g", 0, 100000, true};
-inline constexpr ZusatzGrenze kErprobungGeschwindigkeitGrenze{"Die Geschwindigkeit %1", " km/h", 0,
-                                                              500, true};
-inline constexpr ZusatzGrenze kErprobungTrimmGrenze{"Die Trimmung %1", "", -1000, 1000};
-inline constexpr ZusatzGrenze kLufttemperaturGrenze{"Die Lufttemperatur", " °C",
-                                                    kKleinsteTemperatur, kGroessteTemperatur};
-inline constexpr ZusatzGrenze kPlatzhoeheGrenze{"Die Platzhöhe", " m", kKleinstePlatzhoehe,
-                                                kGroesstePlatzhoehe};
+inline constexpr ZusatzGrenze kErprobungSchwerpunktGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Der Schwerpunkt %1"), " mm", -2000, 2000};
+inline constexpr ZusatzGrenze kErprobungMasseGrenze{QT_TRANSLATE_NOOP("Tarolin", "Die Masse %1"),
+                                                    " g", 0, 100000, true};
+inline constexpr ZusatzGrenze kErprobungGeschwindigkeitGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Die Geschwindigkeit %1"), " km/h", 0, 500, true};
+inline constexpr ZusatzGrenze kErprobungTrimmGrenze{QT_TRANSLATE_NOOP("Tarolin", "Die Trimmung %1"),
+                                                    "", -1000, 1000};
+inline constexpr ZusatzGrenze kLufttemperaturGrenze{
+    QT_TRANSLATE_NOOP("Tarolin", "Die Lufttemperatur"), " °C", kKleinsteTemperatur,
+    kGroessteTemperatur};
+inline constexpr ZusatzGrenze kPlatzhoeheGrenze{QT_TRANSLATE_NOOP("Tarolin", "Die Platzhöhe"), " m",
+                                                kKleinstePlatzhoehe, kGroesstePlatzhoehe};
 
 // The subject of `grenze`'s sentences, with `teil` for its "%1".
 std::string ZusatzBezeichnung(const ZusatzGrenze& grenze, std::string_view teil = {});

@@ -16,8 +16,10 @@
 #include "core/fehlerbericht.h"
 #include "core/modell_zusatz.h"
 #include "core/stabilitaetsmass.h"
+#include "core/texte.h"
 #include "core/waegung.h"
 #include "core/zahlen.h"
+#include "language/uebersetzung.h"
 #include "lauf/lauf_stand.h"
 #include "lauf/nurfluegel_stand.h"
 #include "widgets/aussehen.h"
@@ -63,7 +65,7 @@ bool Gleich(const ZahlenFeld* f, float wert) {
 
 NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget* parent)
     : WerkzeugFenster(parent), lauf_(lauf), dialoge_(dialoge) {
-  setWindowTitle(QString::fromUtf8("Nurflügel auslegen"));
+  setWindowTitle(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Nurflügel auslegen")));
   setObjectName(QStringLiteral("NurfluegelFenster"));
   setFont(Fensterschrift(10));
   setAutoFillBackground(true);
@@ -74,12 +76,15 @@ NurfluegelFenster::NurfluegelFenster(LaufStand& lauf, Dialogs& dialoge, QWidget*
   AuslegungAnlegen(form);
   ErgebnisseAnlegen(form);
   TrimmtabelleAnlegen(form);
-  form.Ueberschrift(QString::fromUtf8("Gewogener Schwerpunkt"));
-  gewogenerSchwerpunkt_ = form.Ergebnis(QString::fromUtf8("Gewogener Schwerpunkt"), 0, 5);
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Gewogener Schwerpunkt")));
+  gewogenerSchwerpunkt_ =
+      form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Gewogener Schwerpunkt")), 0, 5);
   form.NaechsteZeile();
-  gewogenesMass_ = form.Ergebnis(QString::fromUtf8("Stabilitätsmaß dort"), 0, 5);
+  gewogenesMass_ =
+      form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß dort")), 0, 5);
   form.NaechsteZeile();
-  gewogenTrimm_ = form.Ergebnis(QString::fromUtf8("Trimmt bei ca"), 0, 5);
+  gewogenTrimm_ =
+      form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Trimmt bei ca")), 0, 5);
   form.NaechsteZeile();
 
   auto* modell = form.Satz(QString::fromUtf8(kNurfluegelModell));
@@ -104,17 +109,20 @@ void NurfluegelFenster::ProfileAnlegen(FormBauer& form) {
   hinweis_ = form.Satz({});
   Farbe(hinweis_, QPalette::WindowText, QColor(kRot));
 
-  form.Ueberschrift(QString::fromUtf8("Profile"));
-  cm0Innen_ = form.Ergebnis(QString::fromUtf8("cm0 innen"), 0);
-  a0Innen_ = form.Ergebnis(QString::fromUtf8("a0 innen"), 1);
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Profile")));
+  cm0Innen_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "cm0 innen")), 0);
+  a0Innen_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "a0 innen")), 1);
   form.NaechsteZeile();
-  form.Satz(
-      QString::fromUtf8("Innen gilt das Profil des Hauptfensters (Momentenbeiwert und "
-                        "Nullauftriebswinkel)."));
-  cm0Aussen_ = form.Feld(QString::fromUtf8("cm0 außen"), 0, {}, neu);
-  a0Aussen_ = form.Feld(QString::fromUtf8("a0 außen"), 1, QString::fromUtf8("°"), neu);
+  form.Satz(QString::fromUtf8(
+      QT_TRANSLATE_NOOP("Tarolin",
+                        "Innen gilt das Profil des Hauptfensters (Momentenbeiwert und "
+                        "Nullauftriebswinkel).")));
+  cm0Aussen_ = form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "cm0 außen")), 0, {}, neu);
+  a0Aussen_ = form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "a0 außen")), 1,
+                        QString::fromUtf8("°"), neu);
   form.NaechsteZeile();
-  profilAussen_ = new QPushButton(QString::fromUtf8("Profildatei außen …"), this);
+  profilAussen_ =
+      new QPushButton(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Profildatei außen …")), this);
   profilAussen_->setObjectName(QStringLiteral("ProfilAussen"));
   form.Raster()->addWidget(profilAussen_, form.Zeile(), 0, 1, 2);
   profilName_ = new QLabel(this);
@@ -135,63 +143,73 @@ void NurfluegelFenster::ProfileAnlegen(FormBauer& form) {
 
 void NurfluegelFenster::AuslegungAnlegen(FormBauer& form) {
   const auto neu = [this] { EingabenUebernehmen(); };
-  form.Ueberschrift(QString::fromUtf8("Auslegung"));
-  auftriebsbeiwert_ = form.Feld(QString::fromUtf8("Auftriebsbeiwert"), 0, {}, neu);
-  stabilitaetsmass_ = form.Feld(QString::fromUtf8("Stabilitätsmaß"), 1, QStringLiteral("%"), neu);
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Auslegung")));
+  auftriebsbeiwert_ =
+      form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsbeiwert")), 0, {}, neu);
+  stabilitaetsmass_ = form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß")),
+                                1, QStringLiteral("%"), neu);
   form.NaechsteZeile();
-  form.Satz(
-      QString::fromUtf8("Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch "
-                        "positiv (die Wurzel hat 0):"));
+  form.Satz(QString::fromUtf8(
+      QT_TRANSLATE_NOOP("Tarolin",
+                        "Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch "
+                        "positiv (die Wurzel hat 0):")));
   // One station a row: its twist, and where it lies (the run's span at the station).
   for (int i = 0; i < kFluegelTrapezeMax; ++i) {
-    schraenkung_[i] = form.Feld(QString::fromUtf8("Schränkung Station %1").arg(i + 1), 0,
-                                QString::fromUtf8("°"), neu);
+    schraenkung_[i] = form.Feld(
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Schränkung Station %1")).arg(i + 1), 0,
+        QString::fromUtf8("°"), neu);
     stationen_[i] = new QLabel(this);
     form.Raster()->addWidget(stationen_[i], form.Zeile(), 3, 1, kSpalten - 3);
     form.NaechsteZeile();
   }
-  uebernehmen_ = new QPushButton(QString::fromUtf8("Berechnete Schränkung eintragen"), this);
+  uebernehmen_ = new QPushButton(
+      Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Berechnete Schränkung eintragen")), this);
   uebernehmen_->setObjectName(QStringLiteral("SchraenkungEintragen"));
-  uebernehmen_->setToolTip(QString::fromUtf8(
+  uebernehmen_->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP(
+      "Tarolin",
       "Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die "
-      "Felder der Stationen ein."));
+      "Felder der Stationen ein.")));
   form.Raster()->addWidget(uebernehmen_, form.Zeile(), 0, 1, 3);
   form.NaechsteZeile();
   connect(uebernehmen_, &QPushButton::clicked, this, [this] { LineareSchraenkungEintragen(); });
-  meldung_ = form.Meldung(QString::fromUtf8("Meldung"), false);
+  meldung_ = form.Meldung(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Meldung")), false);
 }
 
 void NurfluegelFenster::ErgebnisseAnlegen(FormBauer& form) {
-  form.Ueberschrift(QString::fromUtf8("Ergebnisse"));
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Ergebnisse")));
   const auto zeile = [&](const char* name) {
     ErgebnisFeld* f = form.Ergebnis(QString::fromUtf8(name), 0, 5);
     form.NaechsteZeile();
     return f;
   };
-  gitter_ = zeile("Schränkung (Wirbelgitter)");
-  panknin_ = zeile("Schränkung (Panknin)");
-  anstellwinkel_ = zeile("Anstellwinkel der Wurzel");
-  schwerpunkt_ = zeile("Schwerpunkt");
-  neutralpunkt_ = zeile("Neutralpunkt (Wirbelgitter)");
+  gitter_ = zeile(QT_TRANSLATE_NOOP("Tarolin", "Schränkung (Wirbelgitter)"));
+  panknin_ = zeile(QT_TRANSLATE_NOOP("Tarolin", "Schränkung (Panknin)"));
+  anstellwinkel_ = zeile(QT_TRANSLATE_NOOP("Tarolin", "Anstellwinkel der Wurzel"));
+  schwerpunkt_ = zeile(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt"));
+  neutralpunkt_ = zeile(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt (Wirbelgitter)"));
 }
 
 void NurfluegelFenster::TrimmtabelleAnlegen(FormBauer& form) {
-  form.Ueberschrift(QString::fromUtf8("Trimmtabelle der eingetragenen Schränkung"));
+  form.Ueberschrift(
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Trimmtabelle der eingetragenen Schränkung")));
   QStringList kopf, sprechend{QStringLiteral("ca")};
   for (int c = 1; c < kTabellenSpalten; ++c) {
     kopf << Text(FormatFixed(c / 10.0L, 0, 1));
-    sprechend << QString::fromUtf8("ca %1").arg(kopf.back());
+    sprechend << QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "ca %1")).arg(kopf.back());
   }
   tabelle_ = form.Tabelle(
-      QString::fromUtf8("Trimmtabelle"),
-      {QStringLiteral("ca"), QStringLiteral("SP [mm]"), QStringLiteral("Stabi [%]")}, kopf,
-      {QStringLiteral("ca"), QString::fromUtf8("Schwerpunkt in mm"),
-       QString::fromUtf8("Stabilitätsmaß in %")},
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Trimmtabelle")),
+      {QStringLiteral("ca"), QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "SP [mm]")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Stabi [%]"))},
+      kopf,
+      {QStringLiteral("ca"), QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt in mm")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß in %"))},
       sprechend, QStringLiteral("-1000.0"));
   tabelle_->setObjectName(QStringLiteral("Trimmtabelle"));
-  form.Satz(QString::fromUtf8("Unterlegt: Stabilitätsmaß von %1 bis %2 %.")
-                .arg(kMasseNurfluegel.hinten)
-                .arg(kMasseNurfluegel.vorn));
+  form.Satz(
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Unterlegt: Stabilitätsmaß von %1 bis %2 %."))
+          .arg(kMasseNurfluegel.hinten)
+          .arg(kMasseNurfluegel.vorn));
 }
 
 void NurfluegelFenster::FelderAusZusatz(bool alle) {
@@ -208,8 +226,10 @@ void NurfluegelFenster::FelderAusZusatz(bool alle) {
   setzen(auftriebsbeiwert_, z.auftriebsbeiwert);
   setzen(stabilitaetsmass_, z.stabilitaetsmass);
   for (int i = 0; i < kFluegelTrapezeMax; ++i) setzen(schraenkung_[i], z.schraenkung[i + 1]);
-  profilName_->setText(z.profilAussen.empty() ? QString()
-                                              : QString::fromUtf8("aus ") + Text(z.profilAussen));
+  profilName_->setText(
+      z.profilAussen.empty()
+          ? QString()
+          : Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "aus %1")).arg(Text(z.profilAussen)));
 }
 
 void NurfluegelFenster::EingabenUebernehmen() {
@@ -298,21 +318,26 @@ void NurfluegelFenster::ModellHinweisZeigen() {
   const std::optional<Grundriss>& g = stand.letzter;
   QString hinweis;
   if (!g)
-    hinweis = QString::fromUtf8(
-        "Erst \u201eRechnen\u201c im Hauptfenster, mit einem Nurflügel "
-        "(Abstand 0).");
+    hinweis =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin",
+                                            "Erst „Rechnen“ im Hauptfenster, mit einem Nurflügel "
+                                            "(Abstand 0)."));
   else if (lauf_.Art() == Modellart::MitLeitwerk)
     hinweis = QString::fromUtf8(
-        "Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein "
-        "Höhenleitwerk (Abstand größer als 0).");
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein "
+                          "Höhenleitwerk (Abstand größer als 0)."));
   else if (lauf_.Art() == Modellart::Ente)
-    hinweis = QString::fromUtf8(
+    hinweis = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Dieses Fenster ist für Nurflügel: das gerechnete Modell ist eine Ente, mit dem "
-        "Leitwerk vor dem Flügel (Abstand kleiner als 0).");
+        "Leitwerk vor dem Flügel (Abstand kleiner als 0)."));
   else if (stand.spaeterFehler)
     hinweis = QString::fromUtf8(
-        "Aus der letzten gelungenen Rechnung; die letzte brachte einen "
-        "Fehler.");
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Aus der letzten gelungenen Rechnung; die letzte brachte einen "
+                          "Fehler."));
+  hinweis = Uebersetzt(hinweis.toStdString());
   hinweis_->setText(hinweis);
   hinweis_->setAccessibleDescription(hinweis);
   hinweis_->setVisible(!hinweis.isEmpty());
@@ -321,11 +346,14 @@ void NurfluegelFenster::ModellHinweisZeigen() {
   for (int i = 0; i < kFluegelTrapezeMax; ++i) {
     const bool da = i < anzahl;
     schraenkung_[i]->setEnabled(da);
-    stationen_[i]->setText(
-        da && g ? QString::fromUtf8("bei Spannweite %1 mm%2")
+    stationen_[i]->setText(Uebersetzt(
+        da && g ? QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "bei Spannweite %1 mm%2"))
                       .arg(Text(FormatFixed(g->fluegel.spannweite[i + 1], 0, 0)))
-                      .arg(i + 1 == anzahl ? QString::fromUtf8(" (Endrippe)") : QString())
-                : QString());
+                      .arg(i + 1 == anzahl
+                               ? QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", " (Endrippe)"))
+                               : QString())
+                      .toStdString()
+                : std::string()));
   }
 }
 
@@ -338,20 +366,24 @@ void NurfluegelFenster::AuslegungZeigen(const NurfluegelStand& n) {
     uebernehmen_->setEnabled(true);
   } else {
     gitter_->SetzeWert(Text(r.schraenkungHinweis));
-    anstellwinkel_->SetzeWert(QString::fromUtf8("keiner, ohne trimmende Schränkung"));
+    anstellwinkel_->SetzeWert(
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "keiner, ohne trimmende Schränkung")));
   }
   if (n.panknin.Ok()) {
     QString text = Zahl(n.panknin.geometrischeSchraenkung, 2, "°");
     if (n.panknin.mehrereTrapeze)
-      text += QString::fromUtf8(
-          " (der Flügel hat mehrere Trapeze: gerechnet für das gerade "
-          "Ersatztrapez aus Wurzel- und Endrippe)");
+      text = QString::fromUtf8(
+                 QT_TRANSLATE_NOOP("Tarolin",
+                                   "%1 (der Flügel hat mehrere Trapeze: gerechnet für das gerade "
+                                   "Ersatztrapez aus Wurzel- und Endrippe)"))
+                 .arg(text);
     panknin_->SetzeWert(text);
   } else {
     panknin_->SetzeWert(Text(n.panknin.fehler));
   }
-  schwerpunkt_->SetzeWert(Zahl(r.schwerpunkt, 1, " mm") +
-                          QString::fromUtf8(" hinter der Nasenleiste der Wurzel"));
+  schwerpunkt_->SetzeWert(
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "%1 hinter der Nasenleiste der Wurzel"))
+          .arg(Zahl(r.schwerpunkt, 1, " mm")));
   neutralpunkt_->SetzeWert(Zahl(r.neutralpunkt, 1, " mm"));
 }
 
@@ -379,8 +411,9 @@ void NurfluegelFenster::GewogenZeigen(const NurfluegelErgebnis& r, const Grundri
   // The margin against the recommended neutral point, as the weighing window gives it.
   try {
     const Real mass = Stabilitaetsmass(*gewogen, g);
-    gewogenesMass_->SetzeWert(Zahl(static_cast<double>(mass), 1, " %") +
-                              QString::fromUtf8(" vor dem ") + Text(lauf_.Empfohlen()->npName));
+    gewogenesMass_->SetzeWert(
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "%1 vor dem %2"))
+            .arg(Zahl(static_cast<double>(mass), 1, " %"), Text(lauf_.Empfohlen()->npName)));
   } catch (const Fehler& e) {
     gewogenesMass_->SetzeWert(Text(e.what()));
   }
@@ -402,31 +435,38 @@ void NurfluegelFenster::ProfilAussenLaden() {
   } catch (const std::exception& e) {
     // The file could not be opened: reported as "Profildatei" reports it, and said here.
     dialoge_.Fehlermeldung(Fehlerberichtstext(e.what()));
-    Melden(
-        QString::fromUtf8("Die Profildatei außen ließ sich nicht öffnen; cm0 und a0 außen "
-                          "bleiben."));
+    Melden(QString::fromUtf8(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Die Profildatei außen ließ sich nicht öffnen; cm0 und a0 außen "
+                          "bleiben.")));
     return;
   }
   if (!daten) return;  // cancelled
   if (!cm0 || !a0) {
-    Melden(QString::fromUtf8("Die Profildatei außen ist kein brauchbares Profil") +
-           (daten->konturFehler.empty()
-                ? QString()
-                : QString::fromUtf8(" (") + Text(daten->konturFehler) + QChar(')')) +
-           QString::fromUtf8("; cm0 und a0 außen bleiben."));
+    Melden(
+        daten->konturFehler.empty()
+            ? QString::fromUtf8(QT_TRANSLATE_NOOP(
+                  "Tarolin",
+                  "Die Profildatei außen ist kein brauchbares Profil; cm0 und a0 außen bleiben."))
+            : QString::fromUtf8(
+                  QT_TRANSLATE_NOOP("Tarolin",
+                                    "Die Profildatei außen ist kein brauchbares Profil (%1); "
+                                    "cm0 und a0 außen bleiben."))
+                  .arg(Text(daten->konturFehler)));
     return;
   }
   // The figures as the main window would show them for this file, and kept only within the
   // extras' limits, as typed ones are.
   const std::optional<double> cm0Wert = ProfilWertGezeigt(ProfilWert::Cm0, *cm0);
   const std::optional<double> a0Wert = ProfilWertGezeigt(ProfilWert::A0, *a0);
-  std::string fehler = !cm0Wert ? ZusatzKeineZahl(kMomentenbeiwertGrenze, "außen")
-                                : ZusatzPruefen(kMomentenbeiwertGrenze, *cm0Wert, "außen");
+  std::string fehler = !cm0Wert ? ZusatzKeineZahl(kMomentenbeiwertGrenze, kAussen)
+                                : ZusatzPruefen(kMomentenbeiwertGrenze, *cm0Wert, kAussen);
   if (fehler.empty())
-    fehler = !a0Wert ? ZusatzKeineZahl(kNullauftriebswinkelGrenze, "außen")
-                     : ZusatzPruefen(kNullauftriebswinkelGrenze, *a0Wert, "außen");
+    fehler = !a0Wert ? ZusatzKeineZahl(kNullauftriebswinkelGrenze, kAussen)
+                     : ZusatzPruefen(kNullauftriebswinkelGrenze, *a0Wert, kAussen);
   if (!fehler.empty()) {
-    Melden(Text(fehler) + QString::fromUtf8(" cm0 und a0 außen bleiben."));
+    Melden(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "%1 cm0 und a0 außen bleiben."))
+               .arg(Text(fehler)));
     return;
   }
   {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/steuerelemente.h"
+#include "core/texte.h"
 #include "widgets/werkzeug_fenster.h"
 
 class QLabel;
@@ -33,13 +34,14 @@ struct NurfluegelErgebnis;
 struct NurfluegelStand;
 
 // The window's one sentence on its model.
-inline constexpr const char* kNurfluegelModell =
+inline constexpr const char* kNurfluegelModell = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; "
     "jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen "
     "Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 "
     "laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez "
     "linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich "
-    "Auftriebsbeiwert mal Stabilitätsmaß ist.";
+    "Auftriebsbeiwert mal Stabilitätsmaß ist.");
 
 class NurfluegelFenster : public WerkzeugFenster {
   Q_OBJECT

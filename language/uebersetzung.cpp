@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/texte.h"
@@ -15,9 +16,9 @@ namespace {
 
 struct Vorlage {
   QString text;
-  QRegularExpression muster;   // the template with each placeholder as a group
-  std::vector<int> nummern;    // the placeholder of each group, counted from 1
-  bool mitBuchstaben = false;  // whether its own text has a letter
+  QRegularExpression muster;  // the template with each placeholder as a group
+  std::vector<int> nummern;   // the placeholder of each group, counted from 1
+  bool mehrzeilig = false;    // whether its own text has a line break
 };
 
 // The templates as patterns, the most specific (longest fixed text) first, so that a template
@@ -27,9 +28,7 @@ const std::vector<Vorlage>& Muster() {
     std::vector<Vorlage> liste;
     static const QRegularExpression kPlatzhalter(QStringLiteral("%([1-9])"));
     for (const QString& text : Vorlagen()) {
-      Vorlage v{text, {}, {}, std::any_of(text.begin(), text.end(), [](QChar c) {
-                  return c.isLetter();
-                })};
+      Vorlage v{text, {}, {}, text.contains(u'\r') || text.contains(u'\n')};
       QString ausdruck = QStringLiteral("\\A");
       qsizetype bis = 0;
       for (auto treffer = kPlatzhalter.globalMatch(text); treffer.hasNext();) {
@@ -52,21 +51,18 @@ const std::vector<Vorlage>& Muster() {
   return muster;
 }
 
-QString Uebersetzt(const QString& deutsch) {
-  if (deutsch.isEmpty()) return deutsch;
-  const QByteArray quelle = deutsch.toUtf8();
-  const QString direkt = QCoreApplication::translate(kTextKontext, quelle.constData());
-  if (direkt != deutsch) return direkt;
-  if (std::none_of(deutsch.begin(), deutsch.end(), [](QChar c) { return c.isLetter(); }))
-    return deutsch;
+QString Uebersetzt(const QString& deutsch);
+
+// `deutsch` filled into the first template (of those with line breaks, or of those without) that
+// it matches, in the loaded language; none when no template matches.
+std::optional<QString> NachVorlage(const QString& deutsch, bool mehrzeilig) {
   for (const Vorlage& v : Muster()) {
-    const QByteArray vorlage = v.text.toUtf8();
-    const QString uebersetzt = QCoreApplication::translate(kTextKontext, vorlage.constData());
-    // A template the language leaves as it is needs no matching, unless it is only a frame
-    // ("%1.") around a text that may be translated itself.
-    if (uebersetzt == v.text && v.mitBuchstaben) continue;
+    if (v.mehrzeilig != mehrzeilig) continue;
     const QRegularExpressionMatch m = v.muster.match(deutsch);
     if (!m.hasMatch()) continue;
+    // A template the language leaves as it is ("NP %1") still has its values translated.
+    const QByteArray vorlage = v.text.toUtf8();
+    const QString uebersetzt = QCoreApplication::translate(kTextKontext, vorlage.constData());
     QString text;
     static const QRegularExpression kPlatzhalter(QStringLiteral("%([1-9])"));
     qsizetype bis = 0;
@@ -82,7 +78,44 @@ QString Uebersetzt(const QString& deutsch) {
     }
     return text + uebersetzt.mid(bis);
   }
-  return deutsch;
+  return std::nullopt;
+}
+
+QString Uebersetzt(const QString& deutsch) {
+  if (deutsch.isEmpty()) return deutsch;
+  const QByteArray quelle = deutsch.toUtf8();
+  const QString direkt = QCoreApplication::translate(kTextKontext, quelle.constData());
+  if (direkt != deutsch) return direkt;
+  if (std::none_of(deutsch.begin(), deutsch.end(), [](QChar c) { return c.isLetter(); }))
+    return deutsch;
+  // A text of several lines is a template with line breaks, or else translated line by line: a
+  // placeholder of a one-line template never swallows a line break.
+  if (auto text = NachVorlage(deutsch, true)) return *text;
+  static const QRegularExpression kZeilenende(QStringLiteral("[\\r\\n]"));
+  if (deutsch.contains(kZeilenende)) {
+    QString text;
+    qsizetype bis = 0;
+    for (auto ende = kZeilenende.globalMatch(deutsch); ende.hasNext();) {
+      const QRegularExpressionMatch m = ende.next();
+      text += Uebersetzt(deutsch.mid(bis, m.capturedStart() - bis)) + m.captured(0);
+      bis = m.capturedEnd();
+    }
+    return text + Uebersetzt(deutsch.mid(bis));
+  }
+  // Several sentences one after another (the problems of a list's rows): each translated on its
+  // own, when every one of them is a text of the program. Tried before the templates, whose
+  // placeholders would otherwise swallow a sentence boundary.
+  static const QRegularExpression kSatzgrenze(QStringLiteral("(?<=[.!?]) (?=\\S)"));
+  if (const QStringList saetze = deutsch.split(kSatzgrenze); saetze.size() > 1) {
+    QStringList uebersetzt;
+    for (const QString& satz : saetze) {
+      uebersetzt << Uebersetzt(satz);
+      if (uebersetzt.back() == satz) break;
+    }
+    if (uebersetzt.size() == saetze.size() && uebersetzt.back() != saetze.back())
+      return uebersetzt.join(u' ');
+  }
+  return NachVorlage(deutsch, false).value_or(deutsch);
 }
 
 }  // namespace

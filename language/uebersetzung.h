@@ -14,7 +14,8 @@ namespace tarolin {
 // A German text of the program in the loaded language. The core hands finished texts to the
 // seams (core/texte.h): a text that is no source text itself is matched against the templates
 // with placeholders ("Anzahl der Trapeze max. %1"); the translated template is then filled with
-// the values found, each of them translated in turn when it is a text of the program. Anything
+// the values found, each of them translated in turn when it is a text of the program. Several
+// sentences in a row that are each a text of the program are translated one by one. Anything
 // else (numbers, names, file paths) comes back as it is.
 QString Uebersetzt(std::string_view deutsch);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
@@ -46,8 +47,9 @@ std::string Schluessel(std::string_view name) {
   return "\"" + std::string(name) + "\"";
 }
 
-std::string Genannt(std::string_view name) {
-  return "„" + std::string(name) + "“";
+// A field that kept its default, named, with the reason.
+std::string Verworfen(std::string_view name, std::string_view grund) {
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "„%1“: %2"), {name, grund});
 }
 
 // How a field's value is named and limited: the limits of a number (core/modell_zusatz.h), or
@@ -97,7 +99,8 @@ struct Wandler<std::string> {
   static std::string Pruefen(const std::string&, const Art&, std::string_view) { return {}; }
   static std::string LesenEins(const QJsonValue& v, std::string& ziel, const Art& a,
                                std::string_view) {
-    if (!v.isString()) return std::string(a.bezeichnung) + " ist kein Text.";
+    if (!v.isString())
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 ist kein Text."), {a.bezeichnung});
     ziel = v.toString().toStdString();
     return {};
   }
@@ -124,7 +127,8 @@ struct Wandler<TrimmEinheit> {
         ziel = einheit;
         return {};
       }
-    return std::string(a.bezeichnung) + " ist keine von „grad“, „mm“ und „servo“.";
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 ist keine von „grad“, „mm“ und „servo“."),
+                     {a.bezeichnung});
   }
 };
 
@@ -143,7 +147,7 @@ constexpr std::array<ErprobungsZelle, 4> kErprobungsZellen{
      {"trimm", &ErprobungsFlug::trimm, &kErprobungTrimmGrenze}}};
 
 std::string InZeile(std::size_t i) {
-  return "in Zeile " + std::to_string(i + 1);
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "in Zeile %1"), {std::to_string(i + 1)});
 }
 
 template <>
@@ -172,7 +176,8 @@ struct Wandler<std::vector<ErprobungsFlug>> {
   }
   static std::string LesenEins(const QJsonValue& v, std::vector<ErprobungsFlug>& ziel, const Art& a,
                                std::string_view) {
-    if (!v.isArray()) return std::string(a.bezeichnung) + " sind keine Liste.";
+    if (!v.isArray())
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 sind keine Liste."), {a.bezeichnung});
     std::string saetze;
     const auto nennen = [&saetze](const std::string& satz) {
       saetze += (saetze.empty() ? "" : " ") + satz;
@@ -182,7 +187,8 @@ struct Wandler<std::vector<ErprobungsFlug>> {
     for (std::size_t i = 0; i < ziel.size(); ++i) {
       const QJsonValue zeile = zeilen[static_cast<qsizetype>(i)];
       if (!zeile.isObject()) {
-        nennen("Zeile " + std::to_string(i + 1) + " ist kein Objekt.");
+        nennen(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 ist kein Objekt."),
+                         {std::to_string(i + 1)}));
         continue;
       }
       const QJsonObject zellen = zeile.toObject();
@@ -221,7 +227,7 @@ Feld Eintrag(std::string_view name, T ModellZusatz::*glied, Art art) {
       [name, glied, art](const QJsonValue& v, ModellZusatz& z,
                          std::vector<std::string>& verworfen) {
         if (auto p = Wandler<T>::LesenEins(v, z.*glied, art, art.teil); !p.empty())
-          verworfen.push_back(Genannt(name) + ": " + p);
+          verworfen.push_back(Verworfen(name, p));
       }};
 }
 
@@ -231,33 +237,34 @@ Feld Eintrag(std::string_view name, std::array<E, N> ModellZusatz::*glied, Art a
   const auto teil = [art](std::size_t i) {
     return std::to_string(static_cast<int>(i) + art.erste);
   };
-  return {name,
-          [glied](const ModellZusatz& z) {
-            std::string text = "[";
-            for (std::size_t i = 0; i < N; ++i)
-              text += (i ? ", " : "") + Wandler<E>::Json((z.*glied)[i]);
-            return text + "]";
-          },
-          [glied, art, teil](const ModellZusatz& z) {
-            for (std::size_t i = 0; i < N; ++i)
-              if (auto p = Wandler<E>::Pruefen((z.*glied)[i], art, teil(i)); !p.empty()) return p;
-            return std::string();
-          },
-          [name, glied, art, teil](const QJsonValue& v, ModellZusatz& z,
-                                   std::vector<std::string>& verworfen) {
-            if (!v.isArray() || static_cast<std::size_t>(v.toArray().size()) != N) {
-              verworfen.push_back(Genannt(name) + ": keine Liste von " + std::to_string(N) +
-                                  " Werten.");
-              return;
-            }
-            const QJsonArray liste = v.toArray();
-            for (std::size_t i = 0; i < N; ++i)
-              if (auto p = Wandler<E>::LesenEins(liste[static_cast<qsizetype>(i)], (z.*glied)[i],
-                                                 art, teil(i));
-                  !p.empty())
-                verworfen.push_back(Genannt(std::string(name) + "[" + std::to_string(i) + "]") +
-                                    ": " + p);
-          }};
+  return {
+      name,
+      [glied](const ModellZusatz& z) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < N; ++i)
+          text += (i ? ", " : "") + Wandler<E>::Json((z.*glied)[i]);
+        return text + "]";
+      },
+      [glied, art, teil](const ModellZusatz& z) {
+        for (std::size_t i = 0; i < N; ++i)
+          if (auto p = Wandler<E>::Pruefen((z.*glied)[i], art, teil(i)); !p.empty()) return p;
+        return std::string();
+      },
+      [name, glied, art, teil](const QJsonValue& v, ModellZusatz& z,
+                               std::vector<std::string>& verworfen) {
+        if (!v.isArray() || static_cast<std::size_t>(v.toArray().size()) != N) {
+          verworfen.push_back(
+              Verworfen(name, Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "keine Liste von %1 Werten."),
+                                        {std::to_string(N)})));
+          return;
+        }
+        const QJsonArray liste = v.toArray();
+        for (std::size_t i = 0; i < N; ++i)
+          if (auto p = Wandler<E>::LesenEins(liste[static_cast<qsizetype>(i)], (z.*glied)[i], art,
+                                             teil(i));
+              !p.empty())
+            verworfen.push_back(Verworfen(std::string(name) + "[" + std::to_string(i) + "]", p));
+      }};
 }
 
 // Every member of ModellZusatz, in the order of the file, with its limits. A new input is one
@@ -269,16 +276,18 @@ const std::vector<Feld>& Felder() {
       Eintrag("vForm", &ModellZusatz::vForm, {&kVFormGrenze, {}, 1}),  // per trapezoid
       Eintrag("etaUntergrenze", &ModellZusatz::etaUntergrenze, {&kEtaUntergrenzeGrenze}),
       // The flying-wing design.
-      Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen, {&kMomentenbeiwertGrenze, {}, 0, "außen"}),
-      Eintrag("a0Aussen", &ModellZusatz::a0Aussen, {&kNullauftriebswinkelGrenze, {}, 0, "außen"}),
+      Eintrag("cm0Aussen", &ModellZusatz::cm0Aussen, {&kMomentenbeiwertGrenze, {}, 0, kAussen}),
+      Eintrag("a0Aussen", &ModellZusatz::a0Aussen, {&kNullauftriebswinkelGrenze, {}, 0, kAussen}),
       Eintrag("profilAussen", &ModellZusatz::profilAussen,
-              {nullptr, "Der Name der Profildatei außen"}),
+              {nullptr, QT_TRANSLATE_NOOP("Tarolin", "Der Name der Profildatei außen")}),
       Eintrag("auftriebsbeiwert", &ModellZusatz::auftriebsbeiwert, {&kAuftriebsbeiwertGrenze}),
       Eintrag("stabilitaetsmass", &ModellZusatz::stabilitaetsmass, {&kStabilitaetsmassGrenze}),
       Eintrag("schraenkung", &ModellZusatz::schraenkung, {&kSchraenkungGrenze}),  // per station
       // The flight test.
-      Eintrag("fluege", &ModellZusatz::fluege, {nullptr, "Die Flüge der Flugerprobung"}),
-      Eintrag("trimmEinheit", &ModellZusatz::trimmEinheit, {nullptr, "Die Einheit der Trimmung"}),
+      Eintrag("fluege", &ModellZusatz::fluege,
+              {nullptr, QT_TRANSLATE_NOOP("Tarolin", "Die Flüge der Flugerprobung")}),
+      Eintrag("trimmEinheit", &ModellZusatz::trimmEinheit,
+              {nullptr, QT_TRANSLATE_NOOP("Tarolin", "Die Einheit der Trimmung")}),
       Eintrag("temperatur", &ModellZusatz::temperatur, {&kLufttemperaturGrenze}),
       Eintrag("platzhoehe", &ModellZusatz::platzhoehe, {&kPlatzhoeheGrenze}),
   };
@@ -319,16 +328,19 @@ ZusatzGelesen ZusatzLesen(std::string_view bytes) {
   const QJsonDocument doc = QJsonDocument::fromJson(
       QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &fehler);
   if (fehler.error != QJsonParseError::NoError)
-    return problem("sie ist keine gültige JSON-Datei (Fehler an Stelle " +
-                   std::to_string(fehler.offset) + ")");
-  if (!doc.isObject()) return problem("sie enthält kein JSON-Objekt");
+    return problem(Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "sie ist keine gültige JSON-Datei (Fehler an Stelle %1)"),
+        {std::to_string(fehler.offset)}));
+  if (!doc.isObject()) return problem(QT_TRANSLATE_NOOP("Tarolin", "sie enthält kein JSON-Objekt"));
   const QJsonObject objekt = doc.object();
   const QJsonValue format = objekt.value(QLatin1String(kFormatSchluessel));
-  if (format.isUndefined()) return problem("die Formatnummer fehlt");
-  if (!format.isDouble()) return problem("die Formatnummer ist keine Zahl");
+  if (format.isUndefined()) return problem(QT_TRANSLATE_NOOP("Tarolin", "die Formatnummer fehlt"));
+  if (!format.isDouble())
+    return problem(QT_TRANSLATE_NOOP("Tarolin", "die Formatnummer ist keine Zahl"));
   if (format.toDouble() != kZusatzFormat)
-    return problem("das Format " + Zahltext(format.toDouble()) +
-                   " ist unbekannt (gelesen wird Format " + std::to_string(kZusatzFormat) + ")");
+    return problem(Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "das Format %1 ist unbekannt (gelesen wird Format %2)"),
+        {Zahltext(format.toDouble()), std::to_string(kZusatzFormat)}));
   ZusatzGelesen gelesen;
   for (const Feld& f : Felder()) {
     const QJsonValue wert =
@@ -344,7 +356,8 @@ ZusatzGelesen ZusatzDateiLesen(const std::string& modellPfad) {
   if (!Vorhanden(pfad)) return {};  // a model without extras, or saved before they existed
   try {
     OffeneDatei datei(pfad);
-    return ZusatzLesen(datei.AllesLesen(kZusatzGroesste, "sie ist größer als 1 MB"));
+    return ZusatzLesen(
+        datei.AllesLesen(kZusatzGroesste, QT_TRANSLATE_NOOP("Tarolin", "sie ist größer als 1 MB")));
   } catch (const Fehler& f) {
     return {ModellZusatz{}, f.what(), {}};
   }
@@ -358,18 +371,25 @@ std::string ZusatzAltPfad(const std::string& zusatzPfad) {
 }
 
 std::string ZusatzMeldung(const std::string& zusatzPfad, const ZusatzGelesen& gelesen) {
-  const std::string aufbewahrt = "\rBeim nächsten Speichern bleibt die bisherige Datei als " +
-                                 Genannt(OhneOrdner(ZusatzAltPfad(zusatzPfad))) + " erhalten.";
+  const std::string datei = OhneOrdner(zusatzPfad);
+  const std::string alt = OhneOrdner(ZusatzAltPfad(zusatzPfad));
   if (!gelesen.problem.empty())
-    return "Die Zusatzdatei " + Genannt(OhneOrdner(zusatzPfad)) +
-           " kann nicht verwendet werden: " + gelesen.problem +
-           ".\rFür die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist geladen." +
-           aufbewahrt;
-  std::string text = "Die Zusatzdatei " + Genannt(OhneOrdner(zusatzPfad)) +
-                     " ist nicht vollständig lesbar. Diese Angaben haben ihren Vorgabewert "
-                     "erhalten:";
-  for (const std::string& feld : gelesen.verworfen) text += "\r" + feld;
-  return text + "\rAlle anderen Angaben und das Modell selbst sind geladen." + aufbewahrt;
+    return Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Die Zusatzdatei „%1“ kann nicht verwendet werden: %2.\rFür die "
+                          "Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist "
+                          "geladen.\rBeim nächsten Speichern bleibt die bisherige Datei als „%3“ "
+                          "erhalten."),
+        {datei, gelesen.problem, alt});
+  std::string felder;
+  for (const std::string& feld : gelesen.verworfen) felder += (felder.empty() ? "" : "\r") + feld;
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                     "Die Zusatzdatei „%1“ ist nicht vollständig lesbar. Diese "
+                                     "Angaben haben ihren Vorgabewert erhalten:\r%2\rAlle "
+                                     "anderen Angaben und das Modell selbst sind geladen.\rBeim "
+                                     "nächsten Speichern bleibt die bisherige Datei als „%3“ "
+                                     "erhalten."),
+                   {datei, felder, alt});
 }
 
 void ZusatzAufbewahren(const std::string& modellPfad) {

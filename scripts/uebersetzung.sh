@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 tarolin_ensure_packages qt6-l10n-tools
-# The folders whose texts are translated so far: the main window and what it shows.
-ordner=(core files airfoil modelfile exchange report ui)
+# The folders whose texts are translated so far: the main window and what it shows, the form
+# builder, the weighing window and the flying-wing design.
+ordner=(core files airfoil modelfile exchange report ui widgets weighing flyingwing)
 /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -source-language de -target-language en \
   "${ordner[@]}" -ts translations/tarolin_en.ts

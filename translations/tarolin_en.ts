@@ -887,5 +887,531 @@ Help: tarolin --help
         <source>der Punkt mit x = %1 liegt weit außerhalb der Profiltiefe</source>
         <translation>the point with x = %1 lies far outside the chord</translation>
     </message>
+    <message>
+        <source>%1 muss größer als %2 und höchstens %3 sein.</source>
+        <translation>%1 must be greater than %2 and at most %3.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen.</source>
+        <translation>%1 must lie between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>at the tip</translation>
+    </message>
+    <message>
+        <source>Die Leitwerkshöhe</source>
+        <translation>The tail height</translation>
+    </message>
+    <message>
+        <source>Der V-Winkel des Leitwerks</source>
+        <translation>The V-tail angle</translation>
+    </message>
+    <message>
+        <source>Die V-Form von Trapez %1</source>
+        <translation>The dihedral of trapezoid %1</translation>
+    </message>
+    <message>
+        <source>Die Untergrenze des Leitwerkswirkungsgrads η</source>
+        <translation>The lower bound of the tail efficiency η</translation>
+    </message>
+    <message>
+        <source>Der Momentenbeiwert cm0 %1</source>
+        <translation>The moment coefficient cm0 %1</translation>
+    </message>
+    <message>
+        <source>Der Nullauftriebswinkel a0 %1</source>
+        <translation>The zero-lift angle a0 %1</translation>
+    </message>
+    <message>
+        <source>Der Auftriebsbeiwert</source>
+        <translation>The lift coefficient</translation>
+    </message>
+    <message>
+        <source>Das Stabilitätsmaß</source>
+        <translation>The static margin</translation>
+    </message>
+    <message>
+        <source>Die Schränkung von Station %1</source>
+        <translation>The washout at station %1</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt %1</source>
+        <translation>The CG %1</translation>
+    </message>
+    <message>
+        <source>Die Masse %1</source>
+        <translation>The mass %1</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit %1</source>
+        <translation>The speed %1</translation>
+    </message>
+    <message>
+        <source>Die Trimmung %1</source>
+        <translation>The trim %1</translation>
+    </message>
+    <message>
+        <source>Die Lufttemperatur</source>
+        <translation>The air temperature</translation>
+    </message>
+    <message>
+        <source>Die Platzhöhe</source>
+        <translation>The field elevation</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Text.</source>
+        <translation>%1 is not a text.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine von „grad“, „mm“ und „servo“.</source>
+        <translation>%1 is none of “grad”, “mm” and “servo”.</translation>
+    </message>
+    <message>
+        <source>in Zeile %1</source>
+        <translation>in row %1</translation>
+    </message>
+    <message>
+        <source>%1 sind keine Liste.</source>
+        <translation>%1 are not a list.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist kein Objekt.</source>
+        <translation>Row %1 is not an object.</translation>
+    </message>
+    <message>
+        <source>keine Liste von %1 Werten.</source>
+        <translation>not a list of %1 values.</translation>
+    </message>
+    <message>
+        <source>Der Name der Profildatei außen</source>
+        <translation>The name of the tip airfoil file</translation>
+    </message>
+    <message>
+        <source>Die Flüge der Flugerprobung</source>
+        <translation>The flights of the flight test</translation>
+    </message>
+    <message>
+        <source>Die Einheit der Trimmung</source>
+        <translation>The unit of the trim</translation>
+    </message>
+    <message>
+        <source>sie ist keine gültige JSON-Datei (Fehler an Stelle %1)</source>
+        <translation>it is no valid JSON file (error at position %1)</translation>
+    </message>
+    <message>
+        <source>sie enthält kein JSON-Objekt</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>die Formatnummer fehlt</source>
+        <translation>the format number is missing</translation>
+    </message>
+    <message>
+        <source>die Formatnummer ist keine Zahl</source>
+        <translation>the format number is not a number</translation>
+    </message>
+    <message>
+        <source>das Format %1 ist unbekannt (gelesen wird Format %2)</source>
+        <translation>format %1 is unknown (format %2 is read)</translation>
+    </message>
+    <message>
+        <source>sie ist größer als 1 MB</source>
+        <translation>it is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei „%1“ kann nicht verwendet werden: %2.<byte value="xd"/>Für die Zusatzangaben gelten die Vorgabewerte; das Modell selbst ist geladen.<byte value="xd"/>Beim nächsten Speichern bleibt die bisherige Datei als „%3“ erhalten.</source>
+        <translation>The extras file “%1” cannot be used: %2.<byte value="xd"/>The extra inputs have their default values; the model itself is loaded.<byte value="xd"/>On the next save the previous file is kept as “%3”.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei „%1“ ist nicht vollständig lesbar. Diese Angaben haben ihren Vorgabewert erhalten:<byte value="xd"/>%2<byte value="xd"/>Alle anderen Angaben und das Modell selbst sind geladen.<byte value="xd"/>Beim nächsten Speichern bleibt die bisherige Datei als „%3“ erhalten.</source>
+        <translation>The extras file “%1” cannot be read completely. These inputs have their default values:<byte value="xd"/>%2<byte value="xd"/>All other inputs and the model itself are loaded.<byte value="xd"/>On the next save the previous file is kept as “%3”.</translation>
+    </message>
+    <message>
+        <source>%1: die Zahl ist zu groß.</source>
+        <translation>%1: the number is too large.</translation>
+    </message>
+    <message>
+        <source>Auflage vorn</source>
+        <translation>Front support</translation>
+    </message>
+    <message>
+        <source>Auflage hinten</source>
+        <translation>Rear support</translation>
+    </message>
+    <message>
+        <source>Waage vorn</source>
+        <translation>Front scale</translation>
+    </message>
+    <message>
+        <source>Waage hinten</source>
+        <translation>Rear scale</translation>
+    </message>
+    <message>
+        <source>Waage vorn zeigt weniger als 0 g an: bitte die Anzeige prüfen.</source>
+        <translation>Front scale shows less than 0 g: please check its reading.</translation>
+    </message>
+    <message>
+        <source>Waage hinten zeigt weniger als 0 g an: bitte die Anzeige prüfen.</source>
+        <translation>Rear scale shows less than 0 g: please check its reading.</translation>
+    </message>
+    <message>
+        <source>Auflage vorn und Auflage hinten liegen an derselben Stelle: so lässt sich der Schwerpunkt nicht bestimmen.</source>
+        <translation>Front support and rear support are at the same place: the CG cannot be found so.</translation>
+    </message>
+    <message>
+        <source>Gesamtmasse</source>
+        <translation>Total mass</translation>
+    </message>
+    <message>
+        <source>Die Gesamtmasse muss größer als 0 g sein.</source>
+        <translation>The total mass must be greater than 0 g.</translation>
+    </message>
+    <message>
+        <source>Die mittlere Flügeltiefe des letzten Laufs ist 0: kein Stabilitätsmaß.</source>
+        <translation>The mean chord of the last run is 0: no static margin.</translation>
+    </message>
+    <message>
+        <source>Für diese Ente kennt das Programm keinen Neutralpunkt: kein Stabilitätsmaß.</source>
+        <translation>For this canard the program knows no neutral point: no static margin.</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß: die Zahl ist zu groß.</source>
+        <translation>Static margin: the number is too large.</translation>
+    </message>
+    <message>
+        <source>Zielschwerpunkt</source>
+        <translation>Target CG</translation>
+    </message>
+    <message>
+        <source>Ballastort</source>
+        <translation>Ballast at</translation>
+    </message>
+    <message>
+        <source>Zielschwerpunkt und Ballastort sind gleich: der Ballast muss weiter vom Schwerpunkt entfernt liegen als das Ziel.</source>
+        <translation>Target CG and ballast position are the same: the ballast must lie further from the CG than the target.</translation>
+    </message>
+    <message>
+        <source>Der Ballastort muss hinter dem Zielschwerpunkt liegen: Ballast an dieser Stelle bringt den Schwerpunkt nicht dorthin.</source>
+        <translation>The ballast must lie behind the target CG: ballast at this place does not move the CG there.</translation>
+    </message>
+    <message>
+        <source>Der Ballastort muss vor dem Zielschwerpunkt liegen (die Nase ist negativ): Ballast an dieser Stelle bringt den Schwerpunkt nicht dorthin.</source>
+        <translation>The ballast must lie ahead of the target CG (the nose is negative): ballast at this place does not move the CG there.</translation>
+    </message>
+    <message>
+        <source>Ballastmasse</source>
+        <translation>Ballast mass</translation>
+    </message>
+    <message>
+        <source>Neue Gesamtmasse</source>
+        <translation>New total mass</translation>
+    </message>
+    <message>
+        <source>%1 mm vor dem Bereich (kopflastig)</source>
+        <translation>%1 mm ahead of the range (nose-heavy)</translation>
+    </message>
+    <message>
+        <source>%1 mm hinter dem Bereich (schwanzlastig)</source>
+        <translation>%1 mm behind the range (tail-heavy)</translation>
+    </message>
+    <message>
+        <source>im Bereich</source>
+        <translation>within the range</translation>
+    </message>
+    <message>
+        <source>erst nach „Rechnen“ im Hauptfenster</source>
+        <translation>only after “Calculate” in the main window</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 mm, %3 bei %4 mm</source>
+        <translation>%1 to %2 mm, %3 at %4 mm</translation>
+    </message>
+    <message>
+        <source>%1
+(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)</source>
+        <translation>%1
+(from the last successful calculation; the latest one failed)</translation>
+    </message>
+    <message>
+        <source>Wiegen</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Das Modell liegt auf zwei Auflagen, jede auf einer Waage. Lagen in mm hinter der Vorderkante der Flügelwurzel, davor negativ.</source>
+        <translation>The model rests on two supports, each on a scale. Positions in mm behind the leading edge of the wing root, negative ahead of it.</translation>
+    </message>
+    <message>
+        <source>Empfohlener Bereich</source>
+        <translation>Recommended range</translation>
+    </message>
+    <message>
+        <source>Lage zum Bereich</source>
+        <translation>Against the range</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß</source>
+        <translation>Static margin</translation>
+    </message>
+    <message>
+        <source>Meldung Wiegen</source>
+        <translation>Weighing message</translation>
+    </message>
+    <message>
+        <source>Ballast</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Meldung Ballast</source>
+        <translation>Ballast message</translation>
+    </message>
+    <message>
+        <source>In den Rechner übernehmen</source>
+        <translation>Use in the calculator</translation>
+    </message>
+    <message>
+        <source>Bitte beide Auflagen und beide Waagen eintragen.</source>
+        <translation>Please enter both supports and both scales.</translation>
+    </message>
+    <message>
+        <source>kein empfohlener Bereich</source>
+        <translation>no recommended range</translation>
+    </message>
+    <message>
+        <source>Dazu erst den Schwerpunkt auswiegen.</source>
+        <translation>First weigh the CG.</translation>
+    </message>
+    <message>
+        <source>Zielschwerpunkt eintragen, oder erst „Rechnen“ im Hauptfenster: dann steht hier die Mitte des empfohlenen Bereichs.</source>
+        <translation>Enter a target CG, or first “Calculate” in the main window: then the middle of the recommended range stands here.</translation>
+    </message>
+    <message>
+        <source>Bitte Zielschwerpunkt und Ballastort eintragen.</source>
+        <translation>Please enter the target CG and the ballast position.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig.</source>
+        <translation>The CG is already at the target: no ballast needed.</translation>
+    </message>
+    <message>
+        <source>Für eine Ente rechnet das Hauptfenster keine Trimmtabelle: der Rechner unter „Einzelwerte rechnen“ braucht ein Leitwerk hinter dem Flügel.</source>
+        <translation>For a canard the main window computes no trim table: the calculator under “Single values” needs a tail behind the wing.</translation>
+    </message>
+    <message>
+        <source>An „Nurflügel auslegen“ übergeben</source>
+        <translation>Hand to “Design a flying wing”</translation>
+    </message>
+    <message>
+        <source>Zeigt in „Nurflügel auslegen“ das Stabilitätsmaß beim gemessenen Schwerpunkt und den Auftriebsbeiwert, bei dem der Flügel mit ihm trimmt.</source>
+        <translation>Shows in “Design a flying wing” the static margin at the weighed CG and the lift coefficient at which the wing trims with it.</translation>
+    </message>
+    <message>
+        <source>Setzt den gemessenen Schwerpunkt in das Feld Schwerpunkt unter „Einzelwerte rechnen“.</source>
+        <translation>Puts the weighed CG into the field CG under “Single values”.</translation>
+    </message>
+    <message>
+        <source>aus dem Flügel</source>
+        <translation>of the wing</translation>
+    </message>
+    <message>
+        <source>NP %1</source>
+        <translation>NP %1</translation>
+    </message>
+    <message>
+        <source>NP des Wirbelgitters</source>
+        <translation>NP of the lattice</translation>
+    </message>
+    <message>
+        <source>NP des Wirbelgitters mit %1</source>
+        <translation>NP of the lattice with %1</translation>
+    </message>
+    <message>
+        <source>NP des Flügels</source>
+        <translation>NP of the wing</translation>
+    </message>
+    <message>
+        <source>Flugerprobung</source>
+        <translation>Flight test</translation>
+    </message>
+    <message>
+        <source>Gewogener Schwerpunkt</source>
+        <translation>Weighed CG</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß dort</source>
+        <translation>Static margin there</translation>
+    </message>
+    <message>
+        <source>Trimmt bei ca</source>
+        <translation>Trims at ca</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Airfoils</translation>
+    </message>
+    <message>
+        <source>cm0 innen</source>
+        <translation>cm0 root</translation>
+    </message>
+    <message>
+        <source>a0 innen</source>
+        <translation>a0 root</translation>
+    </message>
+    <message>
+        <source>Innen gilt das Profil des Hauptfensters (Momentenbeiwert und Nullauftriebswinkel).</source>
+        <translation>At the root the main window's airfoil applies (moment coefficient and zero-lift angle).</translation>
+    </message>
+    <message>
+        <source>cm0 außen</source>
+        <translation>cm0 tip</translation>
+    </message>
+    <message>
+        <source>a0 außen</source>
+        <translation>a0 tip</translation>
+    </message>
+    <message>
+        <source>Profildatei außen …</source>
+        <translation>Tip airfoil file …</translation>
+    </message>
+    <message>
+        <source>Auslegung</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Auftriebsbeiwert</source>
+        <translation>Lift coefficient</translation>
+    </message>
+    <message>
+        <source>Schränkung jeder Station gegen die Wurzel, in Grad, Nase hoch positiv (die Wurzel hat 0):</source>
+        <translation>Washout of each station against the root, in degrees, nose up positive (the root has 0):</translation>
+    </message>
+    <message>
+        <source>Schränkung Station %1</source>
+        <translation>Washout station %1</translation>
+    </message>
+    <message>
+        <source>Berechnete Schränkung eintragen</source>
+        <translation>Enter the computed washout</translation>
+    </message>
+    <message>
+        <source>Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die Felder der Stationen ein.</source>
+        <translation>Enters the lattice's washout, linear from the root to the tip rib, into the stations' fields.</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Schränkung (Wirbelgitter)</source>
+        <translation>Washout (lattice)</translation>
+    </message>
+    <message>
+        <source>Schränkung (Panknin)</source>
+        <translation>Washout (Panknin)</translation>
+    </message>
+    <message>
+        <source>Anstellwinkel der Wurzel</source>
+        <translation>Root angle of attack</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt (Wirbelgitter)</source>
+        <translation>Neutral point (lattice)</translation>
+    </message>
+    <message>
+        <source>Trimmtabelle der eingetragenen Schränkung</source>
+        <translation>Trim table of the entered washout</translation>
+    </message>
+    <message>
+        <source>ca %1</source>
+        <translation>ca %1</translation>
+    </message>
+    <message>
+        <source>Trimmtabelle</source>
+        <translation>Trim table</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt in mm</source>
+        <translation>CG in mm</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß in %</source>
+        <translation>Static margin in %</translation>
+    </message>
+    <message>
+        <source>Unterlegt: Stabilitätsmaß von %1 bis %2 %.</source>
+        <translation>Shaded: static margin from %1 to %2 %.</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Erst „Rechnen“ im Hauptfenster, mit einem Nurflügel (Abstand 0).</source>
+        <translation>First “Calculate” in the main window, with a flying wing (distance 0).</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist für Nurflügel: das gerechnete Modell hat ein Höhenleitwerk (Abstand größer als 0).</source>
+        <translation>This window is for flying wings: the calculated model has a stabilizer (distance greater than 0).</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster ist für Nurflügel: das gerechnete Modell ist eine Ente, mit dem Leitwerk vor dem Flügel (Abstand kleiner als 0).</source>
+        <translation>This window is for flying wings: the calculated model is a canard, with the tail ahead of the wing (distance less than 0).</translation>
+    </message>
+    <message>
+        <source>Aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler.</source>
+        <translation>From the last successful calculation; the latest one failed.</translation>
+    </message>
+    <message>
+        <source>bei Spannweite %1 mm%2</source>
+        <translation>at span %1 mm%2</translation>
+    </message>
+    <message>
+        <source> (Endrippe)</source>
+        <translation> (tip rib)</translation>
+    </message>
+    <message>
+        <source>keiner, ohne trimmende Schränkung</source>
+        <translation>none, without a washout that trims</translation>
+    </message>
+    <message>
+        <source>%1 (der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und Endrippe)</source>
+        <translation>%1 (the wing has several trapezoids: computed for the straight equivalent trapezoid of root and tip rib)</translation>
+    </message>
+    <message>
+        <source>%1 hinter der Nasenleiste der Wurzel</source>
+        <translation>%1 behind the root's leading edge</translation>
+    </message>
+    <message>
+        <source>%1 vor dem %2</source>
+        <translation>%1 ahead of the %2</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ließ sich nicht öffnen; cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file could not be opened; cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ist kein brauchbares Profil; cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file is no usable airfoil; cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Die Profildatei außen ist kein brauchbares Profil (%1); cm0 und a0 außen bleiben.</source>
+        <translation>The tip airfoil file is no usable airfoil (%1); cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>%1 cm0 und a0 außen bleiben.</source>
+        <translation>%1 cm0 and a0 at the tip stay.</translation>
+    </message>
+    <message>
+        <source>Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich Auftriebsbeiwert mal Stabilitätsmaß ist.</source>
+        <translation>Model: the wing's vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "core/grundriss.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
+#include "language/uebersetzung.h"
 #include "lauf/lauf_stand.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
@@ -25,7 +27,8 @@ namespace {
 constexpr char kSchluesselVorn[] = "Auswiegen/AuflageVorn";
 constexpr char kSchluesselHinten[] = "Auswiegen/AuflageHinten";
 
-constexpr char kRechnenZuerst[] = "erst nach \u201eRechnen\u201c im Hauptfenster";
+constexpr char kRechnenZuerst[] =
+    QT_TRANSLATE_NOOP("Tarolin", "erst nach „Rechnen“ im Hauptfenster");
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
@@ -46,14 +49,18 @@ QString BereichText(const LaufStand& lauf) {
   const Empfehlung& e = *lauf.Empfohlen();
   QString text;
   if (const auto& b = e.bereich)
-    text = Text(FormatFixed(std::min(b->vorn, b->hinten), 0, 1)) + QString::fromUtf8(" bis ") +
-           MitEinheit(std::max(b->vorn, b->hinten), "mm") + QString::fromUtf8(", ") +
-           Text(e.npName) + QString::fromUtf8(" bei ") + MitEinheit(b->neutralpunkt, "mm");
+    text = Text(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 bis %2 mm, %3 bei %4 mm"),
+                          {FormatFixed(std::min(b->vorn, b->hinten), 0, 1),
+                           FormatFixed(std::max(b->vorn, b->hinten), 0, 1), e.npName,
+                           FormatFixed(b->neutralpunkt, 0, 1)}));
   else
     text = Text(e.grund);
   if (stand.spaeterFehler)
-    text += QString::fromUtf8(
-        "\n(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)");
+    text = Text(
+        Einsetzen(QT_TRANSLATE_NOOP(
+                      "Tarolin",
+                      "%1\n(aus der letzten gelungenen Rechnung; die letzte brachte einen Fehler)"),
+                  {text.toStdString()}));
   return text;
 }
 
@@ -66,7 +73,7 @@ AuswiegeFenster::AuswiegeFenster(LaufStand& lauf, const QString& einstellungsDat
           einstellungsDatei.isEmpty()
               ? std::make_unique<QSettings>(QStringLiteral("Tarolin"), QStringLiteral("Tarolin"))
               : std::make_unique<QSettings>(einstellungsDatei, QSettings::IniFormat)) {
-  setWindowTitle(QString::fromUtf8("Schwerpunkt auswiegen"));
+  setWindowTitle(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt auswiegen")));
   setObjectName(QStringLiteral("AuswiegeFenster"));
   setFont(Fensterschrift(10));
   setAutoFillBackground(true);
@@ -81,40 +88,44 @@ AuswiegeFenster::AuswiegeFenster(LaufStand& lauf, const QString& einstellungsDat
     return form.Ergebnis(QString::fromUtf8(name), seite, breite);
   };
 
-  form.Ueberschrift(QString::fromUtf8("Wiegen"));
-  form.Satz(QString::fromUtf8(
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Wiegen")));
+  form.Satz(QString::fromUtf8(QT_TRANSLATE_NOOP(
+      "Tarolin",
       "Das Modell liegt auf zwei Auflagen, jede auf einer Waage. Lagen in mm hinter der "
-      "Vorderkante der Flügelwurzel, davor negativ."));
-  auflageVorn_ = feld("Auflage vorn", 0, "mm");
-  waageVorn_ = feld("Waage vorn", 1, "g");
+      "Vorderkante der Flügelwurzel, davor negativ.")));
+  auflageVorn_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Auflage vorn"), 0, "mm");
+  waageVorn_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Waage vorn"), 1, "g");
   form.NaechsteZeile();
-  auflageHinten_ = feld("Auflage hinten", 0, "mm");
-  waageHinten_ = feld("Waage hinten", 1, "g");
+  auflageHinten_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Auflage hinten"), 0, "mm");
+  waageHinten_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Waage hinten"), 1, "g");
   form.NaechsteZeile();
-  gesamtmasse_ = ergebnis("Gesamtmasse", 0);
-  schwerpunkt_ = ergebnis("Schwerpunkt", 1);
+  gesamtmasse_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Gesamtmasse"), 0);
+  schwerpunkt_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt"), 1);
   form.NaechsteZeile();
-  bereich_ = ergebnis("Empfohlener Bereich", 0, 5);
+  bereich_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Empfohlener Bereich"), 0, 5);
   form.NaechsteZeile();
-  lage_ = ergebnis("Lage zum Bereich", 0, 5);
+  lage_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Lage zum Bereich"), 0, 5);
   form.NaechsteZeile();
-  stabilitaet_ = ergebnis("Stabilitätsmaß", 0, 5);
+  stabilitaet_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß"), 0, 5);
   form.NaechsteZeile();
-  meldungWiegen_ = form.Meldung(QString::fromUtf8("Meldung Wiegen"), true);
+  meldungWiegen_ =
+      form.Meldung(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Meldung Wiegen")), true);
 
-  form.Ueberschrift(QString::fromUtf8("Ballast"));
-  ziel_ = feld("Zielschwerpunkt", 0, "mm");
-  ballastOrt_ = feld("Ballastort", 1, "mm");
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Ballast")));
+  ziel_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Zielschwerpunkt"), 0, "mm");
+  ballastOrt_ = feld(QT_TRANSLATE_NOOP("Tarolin", "Ballastort"), 1, "mm");
   form.NaechsteZeile();
-  ballastMasse_ = ergebnis("Ballastmasse", 0);
-  neueMasse_ = ergebnis("Neue Gesamtmasse", 1);
+  ballastMasse_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Ballastmasse"), 0);
+  neueMasse_ = ergebnis(QT_TRANSLATE_NOOP("Tarolin", "Neue Gesamtmasse"), 1);
   form.NaechsteZeile();
-  meldungBallast_ = form.Meldung(QString::fromUtf8("Meldung Ballast"), true);
+  meldungBallast_ =
+      form.Meldung(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Meldung Ballast")), true);
   // The units stay beside their fields; spare width goes to the right edge.
   form.Raster()->setColumnMinimumWidth(2, 36);
   QGridLayout* raster = form.Raster();
 
-  uebernehmen_ = new QPushButton(QString::fromUtf8("In den Rechner übernehmen"), this);
+  uebernehmen_ =
+      new QPushButton(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "In den Rechner übernehmen")), this);
   uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));  // text and tip follow the run
   connect(uebernehmen_, &QPushButton::clicked, this, [this] {
     if (!ergebnis_.messung) return;
@@ -176,7 +187,9 @@ void AuswiegeFenster::Neuberechnen() {
   const bool eingetragen = !auflageVorn_->text().isEmpty() && !auflageHinten_->text().isEmpty() &&
                            !waageVorn_->text().isEmpty() && !waageHinten_->text().isEmpty();
   if (!eingetragen) {
-    Melden(meldungWiegen_, QString::fromUtf8("Bitte beide Auflagen und beide Waagen eintragen."),
+    Melden(meldungWiegen_,
+           QString::fromUtf8(
+               QT_TRANSLATE_NOOP("Tarolin", "Bitte beide Auflagen und beide Waagen eintragen.")),
            false);
   } else {
     try {
@@ -190,9 +203,10 @@ void AuswiegeFenster::Neuberechnen() {
       Melden(meldungWiegen_, {}, false);
       if (lauf) {
         const auto& empfohlen = lauf_.Empfohlen();
-        lage_->SetzeWert(empfohlen && empfohlen->bereich
-                             ? Text(LageText(LageGegen(m.schwerpunkt, *empfohlen->bereich)))
-                             : QString::fromUtf8("kein empfohlener Bereich"));
+        lage_->SetzeWert(
+            empfohlen && empfohlen->bereich
+                ? Text(LageText(LageGegen(m.schwerpunkt, *empfohlen->bereich)))
+                : QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "kein empfohlener Bereich")));
         try {
           stabilitaet_->SetzeWert(MitEinheit(Stabilitaetsmass(m.schwerpunkt, *lauf), "%"));
         } catch (const Fehler& e) {
@@ -208,14 +222,20 @@ void AuswiegeFenster::Neuberechnen() {
   }
 
   if (!neu.messung) {
-    Melden(meldungBallast_, QString::fromUtf8("Dazu erst den Schwerpunkt auswiegen."), false);
+    Melden(meldungBallast_,
+           QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Dazu erst den Schwerpunkt auswiegen.")),
+           false);
   } else if (ziel_->text().isEmpty() && !lauf) {
     Melden(meldungBallast_,
-           QString::fromUtf8("Zielschwerpunkt eintragen, oder erst \u201eRechnen\u201c im "
-                             "Hauptfenster: dann steht hier die Mitte des empfohlenen Bereichs."),
+           QString::fromUtf8(QT_TRANSLATE_NOOP(
+               "Tarolin",
+               "Zielschwerpunkt eintragen, oder erst „Rechnen“ im "
+               "Hauptfenster: dann steht hier die Mitte des empfohlenen Bereichs.")),
            false);
   } else if (ziel_->text().isEmpty() || ballastOrt_->text().isEmpty()) {
-    Melden(meldungBallast_, QString::fromUtf8("Bitte Zielschwerpunkt und Ballastort eintragen."),
+    Melden(meldungBallast_,
+           QString::fromUtf8(
+               QT_TRANSLATE_NOOP("Tarolin", "Bitte Zielschwerpunkt und Ballastort eintragen.")),
            false);
   } else {
     try {
@@ -227,7 +247,8 @@ void AuswiegeFenster::Neuberechnen() {
       neueMasse_->SetzeWert(MitEinheit(b.neueMasse, "g"));
       Melden(meldungBallast_,
              b.masse == 0
-                 ? QString::fromUtf8("Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig.")
+                 ? QString::fromUtf8(QT_TRANSLATE_NOOP(
+                       "Tarolin", "Der Schwerpunkt liegt schon am Ziel: kein Ballast nötig."))
                  : QString(),
              false);
     } catch (const Fehler& e) {
@@ -239,21 +260,25 @@ void AuswiegeFenster::Neuberechnen() {
   const Modellart art = lauf_.Art().value_or(Modellart::MitLeitwerk);
   uebernehmen_->setEnabled(neu.messung.has_value() && art != Modellart::Ente);
   if (art == Modellart::Ente) {
-    uebernehmen_->setText(QString::fromUtf8("In den Rechner übernehmen"));
-    uebernehmen_->setToolTip(
-        QString::fromUtf8("Für eine Ente rechnet das Hauptfenster keine Trimmtabelle: der Rechner "
+    uebernehmen_->setText(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "In den Rechner übernehmen")));
+    uebernehmen_->setToolTip(Uebersetzt(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Für eine Ente rechnet das Hauptfenster keine Trimmtabelle: der Rechner "
                           "unter „Einzelwerte rechnen“ braucht ein Leitwerk hinter dem "
-                          "Flügel."));
+                          "Flügel.")));
   } else if (art == Modellart::Nurfluegel) {
-    uebernehmen_->setText(QString::fromUtf8("An \u201eNurflügel auslegen\u201c übergeben"));
-    uebernehmen_->setToolTip(QString::fromUtf8(
-        "Zeigt in \u201eNurflügel auslegen\u201c das Stabilitätsmaß beim gemessenen Schwerpunkt "
-        "und den Auftriebsbeiwert, bei dem der Flügel mit ihm trimmt."));
+    uebernehmen_->setText(
+        Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "An „Nurflügel auslegen“ übergeben")));
+    uebernehmen_->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP(
+        "Tarolin",
+        "Zeigt in „Nurflügel auslegen“ das Stabilitätsmaß beim gemessenen Schwerpunkt "
+        "und den Auftriebsbeiwert, bei dem der Flügel mit ihm trimmt.")));
   } else {
-    uebernehmen_->setText(QString::fromUtf8("In den Rechner übernehmen"));
-    uebernehmen_->setToolTip(
-        QString::fromUtf8("Setzt den gemessenen Schwerpunkt in das Feld Schwerpunkt unter "
-                          "\u201eEinzelwerte rechnen\u201c."));
+    uebernehmen_->setText(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "In den Rechner übernehmen")));
+    uebernehmen_->setToolTip(Uebersetzt(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Setzt den gemessenen Schwerpunkt in das Feld Schwerpunkt unter "
+                          "„Einzelwerte rechnen“.")));
   }
   if (neu != ergebnis_) {
     ergebnis_ = neu;

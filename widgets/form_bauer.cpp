@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "language/uebersetzung.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
 #include "widgets/zahlen_feld.h"
@@ -15,6 +16,17 @@ namespace tarolin {
 namespace {
 
 constexpr int kFeldBreite = 80;  // px of a number field
+
+// The forms' texts are German; they are shown in the user's language.
+QString Sprache(const QString& deutsch) {
+  return Uebersetzt(deutsch.toStdString());
+}
+
+QStringList Sprache(const QStringList& deutsch) {
+  QStringList texte;
+  for (const QString& text : deutsch) texte << Sprache(text);
+  return texte;
+}
 
 }  // namespace
 
@@ -30,7 +42,7 @@ void FormBauer::Zeilenweit(QWidget* w) {
 }
 
 QLabel* FormBauer::Ueberschrift(const QString& text) {
-  auto* label = new QLabel(text, fenster_);
+  auto* label = new QLabel(Sprache(text), fenster_);
   QFont schrift = Fensterschrift(13);
   schrift.setUnderline(true);
   label->setFont(schrift);
@@ -40,15 +52,16 @@ QLabel* FormBauer::Ueberschrift(const QString& text) {
 }
 
 QLabel* FormBauer::Satz(const QString& text) {
-  auto* label = new QLabel(text, fenster_);
+  auto* label = new QLabel(Sprache(text), fenster_);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   Zeilenweit(label);
   return label;
 }
 
-ZahlenFeld* FormBauer::Feld(const QString& name, int seite, const QString& einheit,
+ZahlenFeld* FormBauer::Feld(const QString& deutsch, int seite, const QString& einheit,
                             const std::function<void()>& geaendert) {
+  const QString name = Sprache(deutsch);
   auto* titel = new QLabel(name + QChar(':'), fenster_);
   auto* edit = new ZahlenFeld(name, fenster_);
   edit->setFixedWidth(kFeldBreite);
@@ -70,7 +83,7 @@ ErgebnisFeld* FormBauer::Ergebnis(const QString& name, int seite, int breite) {
 
 QLabel* FormBauer::Meldung(const QString& name, bool platzHalten) {
   auto* label = new QLabel(fenster_);
-  label->setAccessibleName(name);
+  label->setAccessibleName(Sprache(name));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,22 +96,27 @@ QLabel* FormBauer::Meldung(const QString& name, bool platzHalten) {
   return label;
 }
 
-void FormBauer::Melden(QLabel* meldung, const QString& text, bool fehler) {
+void FormBauer::Melden(QLabel* meldung, const QString& deutsch, bool fehler) {
+  const QString text = Sprache(deutsch);
   meldung->setText(text);
   meldung->setAccessibleDescription(text);
   Farbe(meldung, QPalette::WindowText, fehler ? QColor(kRot) : QColor(Qt::black));
   if (!meldung->property("platzHalten").toBool()) meldung->setVisible(!text.isEmpty());
 }
 
-QTableWidget* FormBauer::Tabelle(const QString& name, const QStringList& zeilenNamen,
-                                 const QStringList& spaltenKopf,
-                                 const QStringList& sprechendeZeilen,
-                                 const QStringList& sprechendeSpalten,
+QTableWidget* FormBauer::Tabelle(const QString& name, const QStringList& deutscheZeilenNamen,
+                                 const QStringList& deutscherSpaltenKopf,
+                                 const QStringList& deutscheSprechendeZeilen,
+                                 const QStringList& deutscheSprechendeSpalten,
                                  const QString& breitesterWert) {
+  const QStringList zeilenNamen = Sprache(deutscheZeilenNamen);
+  const QStringList spaltenKopf = Sprache(deutscherSpaltenKopf);
+  const QStringList sprechendeZeilen = Sprache(deutscheSprechendeZeilen);
+  const QStringList sprechendeSpalten = Sprache(deutscheSprechendeSpalten);
   const int zeilen = static_cast<int>(zeilenNamen.size());
   const int spalten = static_cast<int>(spaltenKopf.size()) + 1;
   auto* tabelle = new QTableWidget(zeilen, spalten, fenster_);
-  tabelle->setAccessibleName(name);
+  tabelle->setAccessibleName(Sprache(name));
   tabelle->horizontalHeader()->hide();
   tabelle->verticalHeader()->hide();
   tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);

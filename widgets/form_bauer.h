@@ -18,6 +18,8 @@ namespace tarolin {
 class ErgebnisFeld;
 class ZahlenFeld;
 
+// Every text handed to it is German, marked for translation where it is written
+// (core/texte.h), and shown in the user's language (language/uebersetzung.h).
 class FormBauer {
  public:
   // Builds into a new grid layout of `fenster`, `spalten` columns wide (the last one stretches).

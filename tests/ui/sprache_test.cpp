@@ -10,13 +10,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QTimer>
 
+#include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
 #include "modelfile/modell_dateien.h"
+#include "modelfile/modell_zusatz_datei.h"
 #include "support/englisch.h"
+#include "support/fenster_treiber.h"
 #include "support/modelle.h"
+#include "support/temp_ordner.h"
 #include "ui/application.h"
+#include "weighing/auswiege_fenster.h"
 #include "window_fixture.h"
 
 namespace tarolin::testing {
@@ -143,13 +149,17 @@ class DeutschErkennen {
 
 // Every text of the window a user sees or hears: labels, buttons, menus, grid cells, accessible
 // names, the title.
-QStringList SichtbareTexte(MainWindow& fenster) {
+QStringList SichtbareTexte(QWidget& fenster) {
   QStringList texte{fenster.windowTitle()};
   for (auto* w : fenster.findChildren<QWidget*>()) {
     texte << w->accessibleName() << w->toolTip();
     if (auto* label = qobject_cast<QLabel*>(w)) texte << label->text();
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
     if (auto* menue = qobject_cast<QMenu*>(w)) texte << menue->title();
+    if (auto* tabelle = qobject_cast<QTableWidget*>(w))
+      for (int row = 0; row < tabelle->rowCount(); ++row)
+        for (int col = 0; col < tabelle->columnCount(); ++col)
+          if (auto* zelle = tabelle->item(row, col)) texte << zelle->text();
     if (auto* gitter = qobject_cast<Gitter*>(w))
       for (int row = 0; row < gitter->rowCount(); ++row)
         for (int col = 0; col < gitter->columnCount(); ++col) texte << gitter->Zelle(col, row);
@@ -188,6 +198,60 @@ class EnglischErkennen {
   QList<QRegularExpression> muster_;
 };
 
+// The notice about a damaged extras file, every refused value in it and every file problem: English
+// through and through, the lines of dropped fields each translated.
+TEST(EnglischeMeldungen, TheExtrasFilesNoticesAreEnglish) {
+  Englisch uebersetzung;
+  DeutschErkennen deutsch;
+  EnglischErkennen englisch;
+  const struct {
+    const char* json;
+    const char* englisch;  // the whole notice, or empty: only checked to be English
+  } faelle[] = {
+      {R"({"format": 1, "vForm": [0, 95, 0, 0], "fluege": [{"masse": 0}]})",
+       "The extras file “segler.tarolin.json” cannot be read completely. These inputs have their "
+       "default values:\r“vForm[1]”: The dihedral of trapezoid 2 must lie between -90° and "
+       "90°.\r“fluege”: The mass in row 1 must be greater than 0 g and at most 100000 g.\rAll "
+       "other inputs and the model itself are loaded.\rOn the next save the previous file is "
+       "kept as “segler.tarolin.json.alt”."},
+      {"{", ""},
+      {"[1]",
+       "The extras file “segler.tarolin.json” cannot be used: it holds no JSON object.\rThe extra "
+       "inputs have their default values; the model itself is loaded.\rOn the next save the "
+       "previous file is kept as “segler.tarolin.json.alt”."},
+      {"{}", ""},
+      {R"({"format": "1"})", ""},
+      {R"({"format": 7})", ""},
+      {R"({"format": 1, "leitwerksHoehe": "hoch", "vWinkelLeitwerk": 91, "etaUntergrenze": 9,
+          "cm0Aussen": 1, "a0Aussen": "x", "profilAussen": 3, "auftriebsbeiwert": 0,
+          "stabilitaetsmass": 60, "schraenkung": [1, 2], "trimmEinheit": "grd",
+          "temperatur": 99, "platzhoehe": -9999, "fluege": 3})",
+       ""},
+      {R"({"format": 1, "fluege": [3, {"schwerpunkt": "x"}, {"geschwindigkeit": 0},
+          {"trimm": 2000}]})",
+       ""},
+  };
+  TempOrdner ordner;
+  const std::string pfad = ordner.Pfad("segler.tarolin.json");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.json);
+    const ZusatzGelesen gelesen = ZusatzLesen(f.json);
+    ASSERT_FALSE(gelesen.Vollstaendig());
+    const QString text = Uebersetzt(ZusatzMeldung(pfad, gelesen));
+    if (*f.englisch) {
+      EXPECT_EQ(text, QString::fromUtf8(f.englisch));
+    }
+    EXPECT_TRUE(englisch(text)) << text.toStdString();
+    // A German sentence left inside an English frame: its words give it away.
+    static const QRegularExpression kDeutsch(
+        QStringLiteral("[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das)\\b"));
+    for (const QString& zeile : text.split(u'\r')) {
+      EXPECT_FALSE(deutsch(zeile)) << zeile.toStdString();
+      EXPECT_FALSE(zeile.contains(kDeutsch)) << zeile.toStdString();
+    }
+  }
+}
+
 class EnglischesFenster : public ::testing::Test {
  protected:
   Englisch uebersetzung;  // before the window: its texts are set when it is made
@@ -195,16 +259,23 @@ class EnglischesFenster : public ::testing::Test {
   EnglischErkennen englisch;
   TestFenster t;
 
-  void keinDeutsch(const char* wann) {
+  void keinDeutsch(const char* wann) { keinDeutsch(t.fenster, wann, 100); }
+  // `mindestens`: the window's texts are really all there.
+  void keinDeutsch(QWidget& fenster, const char* wann, qsizetype mindestens) {
     SCOPED_TRACE(wann);
-    const QStringList texte = SichtbareTexte(t.fenster);
-    EXPECT_GT(texte.size(), 100);
+    const QStringList texte = SichtbareTexte(fenster);
+    EXPECT_GT(texte.size(), mindestens);
     for (const QString& text : texte) {
-      EXPECT_FALSE(deutsch(text)) << text.toStdString();
+      // A field's caption is its name with a colon.
+      const QString ohneDoppelpunkt = text.endsWith(u':') ? text.chopped(1) : text;
+      EXPECT_FALSE(deutsch(text) || deutsch(ohneDoppelpunkt)) << text.toStdString();
       // Every text with words in it is one of the program's English texts, or a name or unit.
+      static const QRegularExpression kZahlMitEinheit(
+          QStringLiteral("\\A-?[0-9.]+ (mm|dm²|km/h)\\z"));
       if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
-          !QStringList{"Tarolin", "dm²"}.contains(text)) {
-        EXPECT_TRUE(englisch(text)) << "not translated: " << text.toStdString();
+          !QStringList{"Tarolin", "dm²"}.contains(text) && !text.contains(kZahlMitEinheit)) {
+        EXPECT_TRUE(englisch(text) || englisch(ohneDoppelpunkt))
+            << "not translated: " << text.toStdString();
       }
     }
   }
@@ -227,6 +298,96 @@ TEST_F(EnglischesFenster, EveryTextAtStartAfterARunAndForAFlyingWingIsEnglish) {
   t.klicken(t.w("Button1"));
   keinDeutsch("after a run of a flying wing");
   EXPECT_EQ(t.w<QLabel>("Label36")->text(), "( Flying wing )");
+}
+
+// The texts of `fenster` that do not fit where they are shown: a one-line label or a button
+// narrower than its text, a wrapped label lower than its lines.
+QStringList Abgeschnitten(QWidget& fenster) {
+  QStringList texte;
+  for (auto* label : fenster.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    const bool passt = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                         : label->width() >= label->sizeHint().width();
+    if (!passt) texte << label->text();
+  }
+  for (auto* knopf : fenster.findChildren<QAbstractButton*>())
+    if (knopf->isVisible() && knopf->width() < knopf->sizeHint().width()) texte << knopf->text();
+  return texte;
+}
+
+TEST_F(EnglischesFenster, TheWeighingWindowIsEnglishAndItsTextsFit) {
+  t.fenster.findChild<QAction*>("SchwerpunktAuswiegen1")->trigger();
+  auto* fenster = t.fenster.findChild<AuswiegeFenster*>("AuswiegeFenster");
+  ASSERT_TRUE(fenster);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  FensterTreiber waage(fenster);
+  const auto pruefen = [&](const char* wann) {
+    QCoreApplication::processEvents();
+    keinDeutsch(*fenster, wann, 20);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "") << wann;
+  };
+  EXPECT_EQ(fenster->windowTitle(), "Weigh the CG");
+  EXPECT_EQ(waage.Wert("Recommended range"), "only after “Calculate” in the main window");
+  pruefen("at start");
+
+  // Each fault of the weighing and of the ballast in turn, then a good weighing.
+  waage.Tippen("Front support", "-50");
+  waage.Tippen("Rear support", "-50");
+  waage.Tippen("Front scale", "600");
+  waage.Tippen("Rear scale", "200");
+  pruefen("both supports at one place");
+  waage.Tippen("Rear support", "250");
+  waage.Tippen("Front scale", "-1");
+  EXPECT_EQ(waage.Finden<QLabel>("Weighing message")->text(),
+            "Front scale shows less than 0 g: please check its reading.");
+  pruefen("a scale below 0");
+  waage.Tippen("Front scale", "600");
+  waage.Tippen("Ballast at", "10");
+  pruefen("no target yet");
+
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  EXPECT_TRUE(waage.Wert("Against the range").endsWith("mm ahead of the range (nose-heavy)") ||
+              waage.Wert("Against the range").endsWith("mm behind the range (tail-heavy)") ||
+              waage.Wert("Against the range") == "within the range")
+      << waage.Wert("Against the range").toStdString();
+  pruefen("after a run");
+  waage.Tippen("Target CG", "10");
+  pruefen("ballast at the target");
+  waage.Tippen("Target CG", "-1000");
+  pruefen("ballast on the wrong side");
+
+  TrapezNurfluegel(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  EXPECT_EQ(waage.Objekt<QPushButton>("Uebernehmen")->text(), "Hand to “Design a flying wing”");
+  pruefen("for a flying wing");
+}
+
+TEST_F(EnglischesFenster, TheFlyingWingDesignIsEnglishAndItsTextsFit) {
+  t.fenster.findChild<QAction*>("NurfluegelAuslegen1")->trigger();
+  auto* fenster = t.fenster.findChild<NurfluegelFenster*>("NurfluegelFenster");
+  ASSERT_TRUE(fenster);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  FensterTreiber entwurf(fenster);
+  const auto pruefen = [&](const char* wann) {
+    QCoreApplication::processEvents();
+    keinDeutsch(*fenster, wann, 40);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "") << wann;
+  };
+  EXPECT_EQ(fenster->windowTitle(), "Design a flying wing");
+  pruefen("before a run");
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  pruefen("for a model with tail");
+  // The design's own results come from aero/, whose sentences are not translated yet; a tip
+  // cm0 beyond its limits shows none of them.
+  TrapezNurfluegel(t.fenster.Formular());
+  entwurf.Tippen("cm0 tip", "0.9");
+  t.klicken(t.w("Button1"));
+  EXPECT_EQ(entwurf.Finden<QLabel>("Message")->text(),
+            "The moment coefficient cm0 at the tip must lie between -0.5 and 0.5.");
+  pruefen("a tip cm0 beyond its limits");
 }
 
 // Runs `zeigen`, which must show one message box, and answers it with the button named `knopf`.
