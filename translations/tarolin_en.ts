@@ -836,10 +836,6 @@ Help: tarolin --help
         <translation>Design a flying wing</translation>
     </message>
     <message>
-        <source>Flugerprobung</source>
-        <translation>Flight test</translation>
-    </message>
-    <message>
         <source>Zeile %1 der Profildatei: %2</source>
         <translation>Line %1 of the airfoil file: %2</translation>
     </message>
