@@ -1215,7 +1215,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>aus dem Flügel</source>
-        <translation>of the wing</translation>
+        <translation>by the wing alone</translation>
     </message>
     <message>
         <source>NP %1</source>
@@ -1263,7 +1263,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>Innen gilt das Profil des Hauptfensters (Momentenbeiwert und Nullauftriebswinkel).</source>
-        <translation>At the root the main window's airfoil applies (moment coefficient and zero-lift angle).</translation>
+        <translation>At the root the main window&apos;s airfoil applies (moment coefficient and zero-lift angle).</translation>
     </message>
     <message>
         <source>cm0 außen</source>
@@ -1299,7 +1299,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die Felder der Stationen ein.</source>
-        <translation>Enters the lattice's washout, linear from the root to the tip rib, into the stations' fields.</translation>
+        <translation>Enters the lattice&apos;s washout, linear from the root to the tip rib, into the stations&apos; fields.</translation>
     </message>
     <message>
         <source>Meldung</source>
@@ -1383,7 +1383,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>%1 hinter der Nasenleiste der Wurzel</source>
-        <translation>%1 behind the root's leading edge</translation>
+        <translation>%1 behind the root&apos;s leading edge</translation>
     </message>
     <message>
         <source>%1 vor dem %2</source>
@@ -1407,7 +1407,139 @@ Help: tarolin --help
     </message>
     <message>
         <source>Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich Auftriebsbeiwert mal Stabilitätsmaß ist.</source>
-        <translation>Model: the wing's vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+        <translation>Model: the wing&apos;s vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt für %2 % %3 (%4) liegt hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CG for %2 % %3 (%4) lies behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Die Schwerpunkte für %2 % %3 (%4) und %5 (%6) liegen hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CGs for %2 % %3 (%4) and %5 (%6) lie behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Die Schwerpunkte für %2 % %3 (%4), %5 (%6) und %7 (%8) liegen hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CGs for %2 % %3 (%4), %5 (%6) and %7 (%8) lie behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Für eine Ente kennt nur das Wirbelgitter den Neutralpunkt, und es hat keine Werte: kein empfohlener Schwerpunkt.</source>
+        <translation>For a canard only the vortex lattice knows the neutral point, and it has no figures: no recommended CG.</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt %1 (%2)</source>
+        <translation>Neutral point %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vorderes Ende des Neutralpunktbands, %1 (%2); es reicht bis %3 (%4)</source>
+        <translation>Front end of the neutral-point band, %1 (%2); it reaches back to %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1; das Wirbelgitter hat keine Werte.</source>
+        <translation>%1; the vortex lattice has no figures.</translation>
+    </message>
+    <message>
+        <source>%1. Schenk, Altenkirch und Russow kennen V-Winkel und V-Form nicht und stehen nicht im Band (nach Russow %2).</source>
+        <translation>%1. Schenk, Altenkirch and Russow know neither V angle nor dihedral and stand outside the band (by Russow %2).</translation>
+    </message>
+    <message>
+        <source>%1; das Wirbelgitter hat keine Werte, und V-Winkel und V-Form kennen die drei Verfahren nicht.</source>
+        <translation>%1; the vortex lattice has no figures, and the three methods know neither V angle nor dihedral.</translation>
+    </message>
+    <message>
+        <source>%1. Schenk, Altenkirch und Russow kennen keine Ente.</source>
+        <translation>%1. Schenk, Altenkirch and Russow know no canard.</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>at the root</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter, η %1</source>
+        <translation>Vortex lattice, η %1</translation>
+    </message>
+    <message>
+        <source>Ohne mittlere Flügeltiefe gibt es keinen Schwerpunktbereich.</source>
+        <translation>Without the wing&apos;s mean aerodynamic chord there is no CG range.</translation>
+    </message>
+    <message>
+        <source>des Flügels</source>
+        <translation>of the wing</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter</source>
+        <translation>Vortex lattice</translation>
+    </message>
+    <message>
+        <source>Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen.</source>
+        <translation>No neutral point has been calculated: please calculate first.</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt bei %1 mm, Schwerpunkt bis %2 mm</source>
+        <translation>Neutral point at %1 mm, CG up to %2 mm</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt zwischen %1 und %2 mm, Schwerpunkt bis %3 mm</source>
+        <translation>Neutral point between %1 and %2 mm, CG up to %3 mm</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter gibt diesem Flügel keinen Auftrieb.</source>
+        <translation>The vortex lattice gives this wing no lift.</translation>
+    </message>
+    <message>
+        <source>Schränkung trimmt diesen Flügel nicht: er ist nicht gepfeilt, also verschiebt Schränkung seinen Auftrieb nicht in Flugrichtung. Ein ungepfeilter Nurflügel trimmt nur über das Profil (positives cm0).</source>
+        <translation>Washout does not trim this wing: it is not swept, so washout does not move its lift fore and aft. An unswept flying wing trims through its airfoil only (positive cm0).</translation>
+    </message>
+    <message>
+        <source>Schränkung allein trimmt diesen Flügel nicht: nötig wären mehr als %1. Mehr Pfeilung, ein kleineres Stabilitätsmaß oder ein Profil mit größerem cm0 helfen.</source>
+        <translation>Washout alone does not trim this wing: it would take more than %1. More sweep, a smaller static margin or an airfoil with a larger cm0 will help.</translation>
+    </message>
+    <message>
+        <source>Für diesen Schwerpunkt gibt es keine Trimmung.</source>
+        <translation>There is no trim for this CG.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schwerpunkt ist der Flügel instabil: er liegt nicht vor dem Neutralpunkt.</source>
+        <translation>With this CG the wing is unstable: the CG does not lie ahead of the neutral point.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Schränkung trimmt der Flügel bei keinem positiven Auftriebsbeiwert: er braucht mehr Schränkung (Spitze mit der Nase nach unten) oder ein Profil mit größerem cm0.</source>
+        <translation>With this washout the wing trims at no positive lift coefficient: it needs more washout (tip nose down) or an airfoil with a larger cm0.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schwerpunkt trimmt der Flügel erst über einem Auftriebsbeiwert von %1: der Schwerpunkt liegt zu nah am Neutralpunkt.</source>
+        <translation>With this CG the wing trims only above a lift coefficient of %1: the CG is too close to the neutral point.</translation>
+    </message>
+    <message>
+        <source>Der Flügel braucht mindestens Wurzel und Endrippe.</source>
+        <translation>The wing needs at least a root and a tip rib.</translation>
+    </message>
+    <message>
+        <source>Eine Station des Flügels ist keine Zahl.</source>
+        <translation>A station of the wing is not a number.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Spannweite.</source>
+        <translation>The wing has no span.</translation>
+    </message>
+    <message>
+        <source>Die Wurzel des Flügels hat keine Profiltiefe.</source>
+        <translation>The wing&apos;s root has no chord.</translation>
+    </message>
+    <message>
+        <source>Für jede Station des Flügels braucht es eine Schränkung.</source>
+        <translation>Every station of the wing needs its washout.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Fläche.</source>
+        <translation>The wing has no area.</translation>
+    </message>
+    <message>
+        <source>Für einen ungepfeilten Flügel gibt Panknins Formel keinen Wert: sie teilt durch die Pfeilung, und ohne Pfeilung trimmt Schränkung nicht.</source>
+        <translation>Panknin&apos;s formula gives no value for an unswept wing: it divides by the sweep, and without sweep washout does not trim.</translation>
+    </message>
+    <message>
+        <source>Panknins Formel ergibt für diesen Flügel mehr als %1 Schränkung: zu wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und dieses Stabilitätsmaß.</source>
+        <translation>Panknin&apos;s formula gives more than %1 of washout for this wing: too little sweep or aspect ratio for this lift coefficient and this static margin.</translation>
     </message>
 </context>
 </TS>

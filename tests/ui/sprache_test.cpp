@@ -12,7 +12,14 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
 
+#include "aero/nurfluegel.h"
+#include "aero/panknin.h"
+#include "core/empfehlung.h"
 #include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
 #include "modelfile/modell_dateien.h"
@@ -114,21 +121,24 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
   }
 }
 
-// Whether a text shown is one of the program's German texts, or a German template filled in:
-// only texts whose English differs count (units and names are the same in both).
-class DeutschErkennen {
+// Whether a text shown is one of the program's texts in `sprache`, or one of its templates filled
+// in. German: only texts whose English differs count (units and names are the same in both), and
+// only templates with words of their own. English: every text, so that a text of the window that
+// was never marked for translation fails this, German or not.
+class TextErkennen {
  public:
-  DeutschErkennen() {
-    for (const QString& text : Quelltexte())
-      if (QCoreApplication::translate(kTextKontext, text.toUtf8().constData()) != text)
-        texte_.insert(text);
+  explicit TextErkennen(Sprache sprache) {
     static const QRegularExpression kPlatzhalter(QStringLiteral("%[1-9]"));
-    for (const QString& vorlage : Vorlagen()) {
-      if (!texte_.contains(vorlage)) continue;
-      const QStringList teile = vorlage.split(kPlatzhalter);
-      if (std::none_of(vorlage.begin(), vorlage.end(), [](QChar c) { return c.isLetter(); }) ||
-          QString(teile.join(QString())).count(QRegularExpression(QStringLiteral("\\p{L}"))) < 3)
-        continue;  // e.g. "%1.": no text of its own
+    static const QRegularExpression kBuchstabe(QStringLiteral("\\p{L}"));
+    const bool deutsch = sprache == Sprache::Deutsch;
+    for (const QString& text : Quelltexte()) {
+      const QString englisch = QCoreApplication::translate(kTextKontext, text.toUtf8().constData());
+      if (deutsch && englisch == text) continue;
+      const QString& gezeigt = deutsch ? text : englisch;
+      texte_.insert(gezeigt);
+      if (!text.contains(kPlatzhalter)) continue;
+      const QStringList teile = gezeigt.split(kPlatzhalter);
+      if (deutsch && teile.join(QString()).count(kBuchstabe) < 3) continue;  // "%1.": no text
       QStringList stuecke;
       for (const QString& t : teile) stuecke << QRegularExpression::escape(t);
       muster_ << QRegularExpression(
@@ -169,41 +179,19 @@ QStringList SichtbareTexte(QWidget& fenster) {
   return texte;
 }
 
-// Whether a text is one of the program's English texts, or an English template filled in. Texts
-// of the window that were never marked for translation fail this, German or not.
-class EnglischErkennen {
- public:
-  EnglischErkennen() {
-    static const QRegularExpression kPlatzhalter(QStringLiteral("%[1-9]"));
-    for (const QString& text : Quelltexte()) {
-      const QString englisch = QCoreApplication::translate(kTextKontext, text.toUtf8().constData());
-      texte_.insert(englisch);
-      if (!text.contains(kPlatzhalter)) continue;
-      QStringList stuecke;
-      for (const QString& t : englisch.split(kPlatzhalter))
-        stuecke << QRegularExpression::escape(t);
-      muster_ << QRegularExpression(
-          QStringLiteral("\\A") + stuecke.join(QStringLiteral(".*?")) + QStringLiteral("\\z"),
-          QRegularExpression::DotMatchesEverythingOption);
-    }
-  }
-  bool operator()(const QString& text) const {
-    if (texte_.contains(text)) return true;
-    return std::any_of(muster_.begin(), muster_.end(),
-                       [&](const QRegularExpression& m) { return m.match(text).hasMatch(); });
-  }
-
- private:
-  QSet<QString> texte_;
-  QList<QRegularExpression> muster_;
-};
+// A German sentence left inside an English frame: its words give it away.
+const QRegularExpression& DeutscheWoerter() {
+  static const QRegularExpression kDeutsch(QStringLiteral(
+      "[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das|und|nach|des|dem|hat|liegt|liegen)\\b"));
+  return kDeutsch;
+}
 
 // The notice about a damaged extras file, every refused value in it and every file problem: English
 // through and through, the lines of dropped fields each translated.
 TEST(EnglischeMeldungen, TheExtrasFilesNoticesAreEnglish) {
   Englisch uebersetzung;
-  DeutschErkennen deutsch;
-  EnglischErkennen englisch;
+  TextErkennen deutsch{Sprache::Deutsch};
+  TextErkennen englisch{Sprache::Englisch};
   const struct {
     const char* json;
     const char* englisch;  // the whole notice, or empty: only checked to be English
@@ -242,21 +230,218 @@ TEST(EnglischeMeldungen, TheExtrasFilesNoticesAreEnglish) {
       EXPECT_EQ(text, QString::fromUtf8(f.englisch));
     }
     EXPECT_TRUE(englisch(text)) << text.toStdString();
-    // A German sentence left inside an English frame: its words give it away.
-    static const QRegularExpression kDeutsch(
-        QStringLiteral("[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das)\\b"));
     for (const QString& zeile : text.split(u'\r')) {
       EXPECT_FALSE(deutsch(zeile)) << zeile.toStdString();
-      EXPECT_FALSE(zeile.contains(kDeutsch)) << zeile.toStdString();
+      EXPECT_FALSE(zeile.contains(DeutscheWoerter())) << zeile.toStdString();
     }
   }
+}
+
+// Checks a sentence composed below the windows as a window shows it in English: the English
+// `erwartet` where given, and always one of the program's English texts or templates, with no
+// German text of the program and no German word left in it. Made while English is loaded.
+class EnglischerSatz {
+ public:
+  void operator()(const std::string& deutsch, const char* erwartet) const {
+    SCOPED_TRACE(deutsch);
+    const QString text = Uebersetzt(deutsch);
+    if (erwartet) {
+      EXPECT_EQ(text.toStdString(), erwartet);
+    }
+    EXPECT_TRUE(englisch_(text)) << text.toStdString();
+    EXPECT_FALSE(deutsch_(text)) << text.toStdString();
+    EXPECT_FALSE(text.contains(DeutscheWoerter())) << text.toStdString();
+  }
+
+ private:
+  TextErkennen deutsch_{Sprache::Deutsch};
+  TextErkennen englisch_{Sprache::Englisch};
+};
+
+// The recommendation's sentences, each put together from templates and the band members' names:
+// the reason for its neutral point, the warning on a CG behind the lattice's neutral point and
+// the band's line, for each kind of model with and without the lattice's figures.
+TEST(EnglischeMeldungen, TheRecommendationsSentencesAreEnglishAsAWhole) {
+  Englisch uebersetzung;
+  const EnglischerSatz englisch;
+  // The worked model's neutral points (Schenk 140.1, Altenkirch 136.0, Russow 132.6; mean chord
+  // 219.22), and the lattice's figures.
+  const auto modell = [](float abstand, std::optional<double> gitter, bool winkel = false,
+                         std::optional<double> beiEta = std::nullopt) {
+    Grundriss g;
+    g.abstand = abstand;
+    g.mitLeitwerk = abstand > 0;
+    g.mittlTiefeF = 219.22f;
+    g.npF = 72.25f;
+    g.npSchenk = 140.1f;
+    g.npAltenkirch = 136.0f;
+    g.npRussow = 132.6f;
+    g.npWirbelgitter = gitter;
+    g.npWirbelgitterBeiEta = beiEta;
+    g.mitWinkeln = winkel;
+    return g;
+  };
+  // A flying wing: its own neutral point 309.0 mm, mean chord 305.6 mm.
+  const auto nurfluegel = [](std::optional<double> gitter) {
+    Grundriss g;
+    g.mittlTiefeF = 305.6f;
+    g.npF = 309.03f;
+    g.npWirbelgitter = gitter;
+    return g;
+  };
+  Grundriss ohneTiefe = nurfluegel(295.1);
+  ohneTiefe.mittlTiefeF = 0;
+  Grundriss ohnePunkte = modell(900, std::nullopt);
+  ohnePunkte.npSchenk = ohnePunkte.npAltenkirch = ohnePunkte.npRussow = NAN;
+  const char* const dreiDahinter =
+      "The CGs for 8 % by Schenk (122.6 mm), by Altenkirch (118.5 mm) and by Russow (115.1 mm) "
+      "lie behind the vortex lattice's neutral point (114.3 mm): balanced there, the model would "
+      "be unstable.";
+  const struct {
+    const char* name;
+    Grundriss g;
+    const char* grund;
+    const char* warnung;  // empty: none
+    const char* band;
+  } faelle[] = {
+      {"tailed flat, the lattice ahead of every CG at 8 %", modell(900, 114.3),
+       "Front end of the neutral-point band, 114.3 mm (Vortex lattice); it reaches back to 140.1 "
+       "mm (by Schenk).",
+       dreiDahinter, "Neutral point between 114.3 and 140.1 mm, CG up to 96.8 mm"},
+      {"tailed flat, two CGs behind the lattice", modell(900, 115.1),
+       "Front end of the neutral-point band, 115.1 mm (Vortex lattice); it reaches back to 140.1 "
+       "mm (by Schenk).",
+       "The CGs for 8 % by Schenk (122.6 mm) and by Altenkirch (118.5 mm) lie behind the vortex "
+       "lattice's neutral point (115.1 mm): balanced there, the model would be unstable.",
+       "Neutral point between 115.1 and 140.1 mm, CG up to 97.6 mm"},
+      {"tailed flat, the lattice at the tail's efficiency in front",
+       modell(900, 134.8, false, 125.8),
+       "Front end of the neutral-point band, 125.8 mm (Vortex lattice, η 0.85); it reaches back "
+       "to 140.1 mm (by Schenk).",
+       "", "Neutral point between 125.8 and 140.1 mm, CG up to 108.3 mm"},
+      {"V angle: the methods beside the band", modell(900, 114.3, true, 108.1),
+       "Front end of the neutral-point band, 108.1 mm (Vortex lattice, η 0.85); it reaches back "
+       "to 114.3 mm (Vortex lattice). Schenk, Altenkirch and Russow know neither V angle nor "
+       "dihedral and stand outside the band (by Russow 132.6 mm).",
+       dreiDahinter, "Neutral point between 108.1 and 114.3 mm, CG up to 90.6 mm"},
+      {"V angle, no lattice", modell(900, std::nullopt, true),
+       "Front end of the neutral-point band, 132.6 mm (by Russow); it reaches back to 140.1 mm "
+       "(by Schenk); the vortex lattice has no figures, and the three methods know neither V "
+       "angle nor dihedral.",
+       "", "Neutral point between 132.6 and 140.1 mm, CG up to 115.1 mm"},
+      {"flying wing, the lattice ahead of its CG", nurfluegel(295.1),
+       "Front end of the neutral-point band, 295.1 mm (Vortex lattice); it reaches back to 309.0 "
+       "mm (of the wing).",
+       "The CG for 4 % by the wing alone (296.8 mm) lies behind the vortex lattice's neutral "
+       "point (295.1 mm): balanced there, the model would be unstable.",
+       "Neutral point between 295.1 and 309.0 mm, CG up to 282.9 mm"},
+      {"flying wing, no lattice", nurfluegel(std::nullopt),
+       "Neutral point 309.0 mm (of the wing); the vortex lattice has no figures.", "",
+       "Neutral point at 309.0 mm, CG up to 296.8 mm"},
+      {"canard", modell(-700, 1.9),
+       "Neutral point 1.9 mm (Vortex lattice). Schenk, Altenkirch and Russow know no canard.", "",
+       "Neutral point at 1.9 mm, CG up to -15.6 mm"},
+      {"canard, no lattice", modell(-700, std::nullopt),
+       "For a canard only the vortex lattice knows the neutral point, and it has no figures: no "
+       "recommended CG.",
+       "",
+       "For a canard only the vortex lattice knows the neutral point, and it has no figures: no "
+       "recommended CG."},
+      {"no mean chord", ohneTiefe,
+       "Without the wing's mean aerodynamic chord there is no CG range.", "",
+       "Without the wing's mean aerodynamic chord there is no CG range."},
+      {"no neutral point", ohnePunkte,
+       "No neutral point has been calculated: please calculate first.", "",
+       "No neutral point has been calculated: please calculate first."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Empfehlung e = EmpfehlungVon(f.g);
+    englisch(e.grund, f.grund);
+    EXPECT_EQ(e.warnung.empty(), !*f.warnung) << e.warnung;
+    if (*f.warnung) englisch(e.warnung, f.warnung);
+    englisch(BandSatz(e.band), f.band);
+  }
+}
+
+// The flying-wing design's sentences: its input checks, the lattice's twist, Panknin's formula and
+// the trim at a weighed CG.
+TEST(EnglischeMeldungen, TheFlyingWingDesignsSentencesAreEnglish) {
+  Englisch uebersetzung;
+  const EnglischerSatz englisch;
+  // A trapezoid wing of span b, its quarter-chord line swept back by `pfeilung` degrees.
+  const auto trapez = [](double b, double wurzel, double spitze, double pfeilung) {
+    const double versatz =
+        b / 2 * std::tan(pfeilung * std::numbers::pi / 180) + wurzel / 4 - spitze / 4;
+    return WirbelFlaeche{{{0, wurzel, 0}, {b, spitze, versatz}}};
+  };
+  const auto eingabe = [](WirbelFlaeche fluegel, Profilwerte profil, double mass) {
+    NurfluegelEingabe e;
+    e.fluegel = std::move(fluegel);
+    e.innen = e.aussen = profil;
+    e.auftriebsbeiwert = 0.4;
+    e.stabilitaetsmass = mass;
+    return e;
+  };
+  constexpr Profilwerte kGewoelbt{-0.06, -2.5}, kSymmetrisch{0, 0};
+  NurfluegelEingabe gepfeilt = eingabe(trapez(2400, 260, 150, 20), kGewoelbt, 6);
+  gepfeilt.schraenkung = {0, -12};
+  const NurfluegelErgebnis r = Nurfluegel(gepfeilt);
+  ASSERT_TRUE(r.Ok() && r.momentNeutralpunkt > 0) << r.fehler;
+  const auto fehler = [&](void (*aendern)(NurfluegelEingabe&)) {
+    NurfluegelEingabe e = gepfeilt;
+    aendern(e);
+    return Nurfluegel(e).fehler;
+  };
+  NurfluegelEingabe aufgekippt = gepfeilt;
+  aufgekippt.schraenkung = {0, 3};
+  NurfluegelEingabe wenigPfeilung = eingabe({{{0, 300, 0}, {2000, 200, 45}}}, kGewoelbt, 15);
+  const struct {
+    std::string deutsch;
+    const char* englisch;
+  } faelle[] = {
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen.pop_back(); }),
+       "The wing needs at least a root and a tip rib."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[1].versatz = NAN; }),
+       "A station of the wing is not a number."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[1].spannweite = 0; }),
+       "The wing has no span."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[0].tiefe = 0; }),
+       "The wing's root has no chord."},
+      {fehler([](NurfluegelEingabe& e) { e.schraenkung = {0}; }),
+       "Every station of the wing needs its washout."},
+      {fehler([](NurfluegelEingabe& e) { e.innen.cm0 = 0.9; }),
+       "The moment coefficient cm0 at the root must lie between -0.5 and 0.5."},
+      {Nurfluegel(eingabe(trapez(2400, 260, 150, 0), kSymmetrisch, 6)).schraenkungHinweis,
+       "Washout does not trim this wing: it is not swept, so washout does not move its lift fore "
+       "and aft. An unswept flying wing trims through its airfoil only (positive cm0)."},
+      {Nurfluegel(eingabe(trapez(2400, 260, 150, 2), kSymmetrisch, 10)).schraenkungHinweis,
+       "Washout alone does not trim this wing: it would take more than 30°. More sweep, a smaller "
+       "static margin or an airfoil with a larger cm0 will help."},
+      {Panknin(eingabe(trapez(2000, 300, 200, 0), kGewoelbt, 6)).fehler,
+       "Panknin's formula gives no value for an unswept wing: it divides by the sweep, and "
+       "without sweep washout does not trim."},
+      {Panknin(wenigPfeilung).fehler,
+       "Panknin's formula gives more than 30° of washout for this wing: too little sweep or "
+       "aspect ratio for this lift coefficient and this static margin."},
+      {TrimmBei(r, r.neutralpunkt + 5).hinweis,
+       "With this CG the wing is unstable: the CG does not lie ahead of the neutral point."},
+      {TrimmBei(r, r.neutralpunkt - r.momentNeutralpunkt / 4 * r.mittlTiefe).hinweis,
+       "With this CG the wing trims only above a lift coefficient of 2: the CG is too close to "
+       "the neutral point."},
+      {TrimmBei(r, INFINITY).hinweis, "There is no trim for this CG."},
+      {TrimmBei(Nurfluegel(aufgekippt), r.schwerpunkt).hinweis,
+       "With this washout the wing trims at no positive lift coefficient: it needs more washout "
+       "(tip nose down) or an airfoil with a larger cm0."},
+  };
+  for (const auto& f : faelle) englisch(f.deutsch, f.englisch);
 }
 
 class EnglischesFenster : public ::testing::Test {
  protected:
   Englisch uebersetzung;  // before the window: its texts are set when it is made
-  DeutschErkennen deutsch;
-  EnglischErkennen englisch;
+  TextErkennen deutsch{Sprache::Deutsch};
+  TextErkennen englisch{Sprache::Englisch};
   TestFenster t;
 
   void keinDeutsch(const char* wann) { keinDeutsch(t.fenster, wann, 100); }
@@ -380,14 +565,42 @@ TEST_F(EnglischesFenster, TheFlyingWingDesignIsEnglishAndItsTextsFit) {
   ZweiTrapezModell(t.fenster.Formular());
   t.klicken(t.w("Button1"));
   pruefen("for a model with tail");
-  // The design's own results come from aero/, whose sentences are not translated yet; a tip
-  // cm0 beyond its limits shows none of them.
   TrapezNurfluegel(t.fenster.Formular());
   entwurf.Tippen("cm0 tip", "0.9");
   t.klicken(t.w("Button1"));
   EXPECT_EQ(entwurf.Finden<QLabel>("Message")->text(),
             "The moment coefficient cm0 at the tip must lie between -0.5 and 0.5.");
   pruefen("a tip cm0 beyond its limits");
+
+  // A swept wing: the design's figures, then a weighed CG ahead of the neutral point and one
+  // behind it.
+  entwurf.Tippen("cm0 tip", "0");
+  PfeilNurfluegel(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  EXPECT_TRUE(entwurf.Wert("CG").endsWith(" mm behind the root's leading edge"))
+      << entwurf.Wert("CG").toStdString();
+  pruefen("a swept flying wing");
+  const double np = entwurf.Wert("Neutral point (lattice)").split(u' ')[0].toDouble();
+  ASSERT_GT(np, 0);
+  fenster->GewogenerSchwerpunkt(np - 20);
+  EXPECT_TRUE(entwurf.Wert("Static margin there").contains(" % ahead of the NP of "))
+      << entwurf.Wert("Static margin there").toStdString();
+  pruefen("a weighed CG that trims");
+  fenster->GewogenerSchwerpunkt(np + 20);
+  EXPECT_EQ(entwurf.Wert("Trims at ca"),
+            "With this CG the wing is unstable: the CG does not lie ahead of the neutral point.");
+  pruefen("a weighed CG behind the neutral point");
+
+  // An unswept wing: sentences instead of the lattice's and Panknin's twist.
+  TrapezNurfluegel(t.fenster.Formular());
+  t.fenster.Formular().SetZelle(kFluegelGitter, 3, 2, "12.5");  // a straight quarter-chord line
+  t.klicken(t.w("Button1"));
+  EXPECT_TRUE(entwurf.Wert("Washout (lattice)").startsWith("Washout does not trim this wing"))
+      << entwurf.Wert("Washout (lattice)").toStdString();
+  EXPECT_TRUE(entwurf.Wert("Washout (Panknin)").startsWith("Panknin's formula gives no value"))
+      << entwurf.Wert("Washout (Panknin)").toStdString();
+  pruefen("an unswept flying wing");
 }
 
 // Runs `zeigen`, which must show one message box, and answers it with the button named `knopf`.
