@@ -2,6 +2,7 @@
 // window in English, with no German text of the program left.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,11 +21,14 @@
 #include "aero/nurfluegel.h"
 #include "aero/panknin.h"
 #include "core/empfehlung.h"
+#include "flighttest/erprobungs_bild.h"
+#include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/englisch.h"
+#include "support/erprobungsfluege.h"
 #include "support/fenster_treiber.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
@@ -157,8 +161,8 @@ class TextErkennen {
   QList<QRegularExpression> muster_;
 };
 
-// Every text of the window a user sees or hears: labels, buttons, menus, grid cells, accessible
-// names, the title.
+// Every text of the window a user sees or hears: labels, buttons, menus, lists, grid cells,
+// accessible names, the title.
 QStringList SichtbareTexte(QWidget& fenster) {
   QStringList texte{fenster.windowTitle()};
   for (auto* w : fenster.findChildren<QWidget*>()) {
@@ -166,6 +170,8 @@ QStringList SichtbareTexte(QWidget& fenster) {
     if (auto* label = qobject_cast<QLabel*>(w)) texte << label->text();
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
     if (auto* menue = qobject_cast<QMenu*>(w)) texte << menue->title();
+    if (auto* liste = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < liste->count(); ++i) texte << liste->itemText(i);
     if (auto* tabelle = qobject_cast<QTableWidget*>(w))
       for (int row = 0; row < tabelle->rowCount(); ++row)
         for (int col = 0; col < tabelle->columnCount(); ++col)
@@ -456,7 +462,7 @@ class EnglischesFenster : public ::testing::Test {
       EXPECT_FALSE(deutsch(text) || deutsch(ohneDoppelpunkt)) << text.toStdString();
       // Every text with words in it is one of the program's English texts, or a name or unit.
       static const QRegularExpression kZahlMitEinheit(
-          QStringLiteral("\\A-?[0-9.]+ (mm|dm²|km/h)\\z"));
+          QStringLiteral("\\A-?[0-9.]+ (mm|dm²|km/h|kg/m³)\\z"));
       if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
           !QStringList{"Tarolin", "dm²"}.contains(text) && !text.contains(kZahlMitEinheit)) {
         EXPECT_TRUE(englisch(text) || englisch(ohneDoppelpunkt))
@@ -601,6 +607,83 @@ TEST_F(EnglischesFenster, TheFlyingWingDesignIsEnglishAndItsTextsFit) {
   EXPECT_TRUE(entwurf.Wert("Washout (Panknin)").startsWith("Panknin's formula gives no value"))
       << entwurf.Wert("Washout (Panknin)").toStdString();
   pruefen("an unswept flying wing");
+}
+
+TEST_F(EnglischesFenster, TheFlightTestIsEnglishWithItsFlightsAndItsTextsFit) {
+  t.fenster.findChild<QAction*>("Flugerprobung1")->trigger();
+  auto* fenster = t.fenster.findChild<FlugerprobungFenster*>("FlugerprobungFenster");
+  ASSERT_TRUE(fenster);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  FensterTreiber erprobung(fenster);
+  const auto pruefen = [&](const char* wann) {
+    SCOPED_TRACE(wann);
+    QCoreApplication::processEvents();
+    keinDeutsch(*fenster, wann, 30);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "");
+    // What a screen reader hears of the plot, and every note on the flights.
+    auto* bild = fenster->findChild<ErprobungsBild*>();
+    ASSERT_TRUE(bild);
+    const QString beschreibung = bild->accessibleDescription();
+    EXPECT_TRUE(beschreibung.startsWith("Left: the trim over the lift coefficient, "))
+        << beschreibung.toStdString();
+    EXPECT_FALSE(beschreibung.contains(DeutscheWoerter())) << beschreibung.toStdString();
+    for (const QString& zeile : erprobung.Wert("Notes on the flights").split(u'\n')) {
+      EXPECT_FALSE(deutsch(zeile)) << zeile.toStdString();
+      if (!zeile.isEmpty()) {
+        EXPECT_TRUE(englisch(zeile)) << zeile.toStdString();
+      }
+    }
+  };
+  const auto fliegen = [&](std::vector<ErprobungsFlug> fluege) {
+    ModellZusatz z = t.fenster.Lauf().Zusatz();
+    z.fluege = std::move(fluege);
+    t.fenster.Lauf().ZusatzSetzen(z);
+  };
+  EXPECT_EQ(fenster->windowTitle(), "Flight test");
+  pruefen("before a run");
+  EXPECT_EQ(erprobung.Wert("Calculated neutral points"),
+            "only after “Calculate” in the main window");
+
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  pruefen("no flights yet");
+  EXPECT_EQ(erprobung.Wert("Evaluation"),
+            "No complete flight has been entered yet (CG, mass, speed and trim).");
+
+  const TrimmModell modell;
+  fliegen(Fluege(modell, {95, 105, 115}, {35, 55}, 0.05));
+  EXPECT_TRUE(erprobung.Wert("Evaluation").startsWith("Measured neutral point "))
+      << erprobung.Wert("Evaluation").toStdString();
+  EXPECT_TRUE(erprobung.Wert("Calculated neutral points").startsWith("Neutral point between "))
+      << erprobung.Wert("Calculated neutral points").toStdString();
+  pruefen("three CGs flown");
+
+  // A refused cell, typed by its English name.
+  erprobung.Tippen("Row 1 Mass", "0");
+  EXPECT_TRUE(erprobung.Wert("Notes on the flights")
+                  .startsWith("The mass in row 1 must be greater than 0 g and at most 100000 g. "
+                              "The row does not count."))
+      << erprobung.Wert("Notes on the flights").toStdString();
+  pruefen("a refused mass");
+
+  // Two CGs, a copied row and a CG flown once.
+  std::vector<ErprobungsFlug> fluege = Fluege(modell, {95, 115}, {35, 55});
+  fluege.push_back(fluege.front());
+  fluege.push_back({105.0, 1800.0, 45.0, std::nullopt});
+  fluege.push_back({105.0, 1800.0, 45.0, 1.0});
+  fliegen(fluege);
+  EXPECT_EQ(erprobung.Wert("95 % range"), "none (two CGs)");
+  EXPECT_EQ(erprobung.Wert("Notes on the flights"),
+            "Row 5 does not count: it repeats row 1.\n"
+            "Row 6 does not count: the trim is missing.\n"
+            "At the CG 105.0 mm there is only one flight: a slope needs at least two flights at "
+            "different speeds.");
+  pruefen("two CGs, a copy and a single flight");
+
+  erprobung.Tippen("Air temperature", "");
+  EXPECT_EQ(erprobung.Wert("Evaluation"), "Please enter the air temperature.");
+  pruefen("no air temperature");
 }
 
 // Runs `zeigen`, which must show one message box, and answers it with the button named `knopf`.
