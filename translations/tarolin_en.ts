@@ -1829,5 +1829,21 @@ Help: tarolin --help
         <source>offen</source>
         <translation>open</translation>
     </message>
+    <message>
+        <source>Tarolin braucht eine grafische Oberfläche, findet aber keine%1.
+Bitte in einer Desktop-Sitzung starten, oder mit -platform offscreen ohne Anzeige.
+</source>
+        <translation>Tarolin needs a graphical interface but finds none%1.
+Please start it in a desktop session, or with -platform offscreen without a display.
+</translation>
+    </message>
+    <message>
+        <source>: Die Anzeige ist nicht erreichbar</source>
+        <translation>: the display cannot be reached</translation>
+    </message>
+    <message>
+        <source>: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
+        <translation>: neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
 </context>
 </TS>

@@ -87,13 +87,15 @@ TEST(Sprache, TheOptionOverridesTheLocale) {
   }
 }
 
-// The built program answers in the language of its locale or its option, without a display.
+// The built program answers in the language of its locale or its option, without a display; also
+// that the window needs one (none named, or one named that cannot be reached).
 TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
   const struct {
     const char* gebietsschema;
     QStringList argumente;
     int rueckgabe;
     const char* ausgabe;
+    const char* anzeige = nullptr;  // DISPLAY, when one is named
   } faelle[] = {
       {"de_DE.UTF-8", {"--help"}, 0, "Zeigt diese Hilfe und beendet das Programm."},
       {"C", {"--help"}, 0, "Sprache der Oberfläche: de (Deutsch) oder en (Englisch)."},
@@ -106,6 +108,25 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
        {"--sprache", "en", "a.dam", "b.dam"},
        1,
        "Only one model file can be opened, not 2."},
+      {"de_DE.UTF-8",
+       {},
+       1,
+       "Tarolin braucht eine grafische Oberfläche, findet aber keine: Weder DISPLAY noch "
+       "WAYLAND_DISPLAY ist gesetzt. Bitte in einer Desktop-Sitzung starten, oder mit -platform "
+       "offscreen ohne Anzeige."},
+      {"en_GB.UTF-8",
+       {"a.dam"},
+       1,
+       "Tarolin needs a graphical interface but finds none: neither DISPLAY nor WAYLAND_DISPLAY "
+       "is set. Please start it in a desktop session, or with -platform offscreen without a "
+       "display."},
+      {"de_DE.UTF-8", {"--sprache", "en"}, 1, "finds none: neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"C", {}, 1, "findet aber keine: Die Anzeige ist nicht erreichbar.", ":1999"},
+      {"fr_FR.UTF-8",
+       {},
+       1,
+       "Tarolin needs a graphical interface but finds none: the display cannot be reached.",
+       ":1999"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.gebietsschema + (" " + f.argumente.join(u' ')).toStdString());
@@ -113,6 +134,7 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG"})
       umgebung.remove(name);
     umgebung.insert("LC_MESSAGES", f.gebietsschema);
+    if (f.anzeige) umgebung.insert("DISPLAY", f.anzeige);
     QProcess programm;
     programm.setProcessEnvironment(umgebung);
     programm.start(QStringLiteral(TAROLIN_PROGRAMM), f.argumente);
