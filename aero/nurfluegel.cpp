@@ -5,6 +5,7 @@
 
 #include "aero/panknin.h"
 #include "aero/wirbelgitter_loeser.h"
+#include "core/texte.h"
 
 namespace tarolin {
 namespace {
@@ -47,7 +48,7 @@ Anteile AnteileVon(const NurfluegelEingabe& e, int faktor) {
 
   const WirbelgitterLast anstieg = loeser.Loesen(kGrad, {}, 0);
   if (!(anstieg.auftriebsbeiwert > 0) || !std::isfinite(anstieg.momentenbeiwert)) {
-    a.fehler = "Das Wirbelgitter gibt diesem Flügel keinen Auftrieb.";
+    a.fehler = QT_TRANSLATE_NOOP("Tarolin", "Das Wirbelgitter gibt diesem Flügel keinen Auftrieb.");
     return a;
   }
   a.anstieg = anstieg.auftriebsbeiwert;
@@ -102,14 +103,18 @@ NurfluegelErgebnis Nurfluegel(const NurfluegelEingabe& e) {
     r.schraenkung = t;
     r.anstellwinkel = (e.auftriebsbeiwert - a.profil.auftrieb - t * a.linear.auftrieb) / a.anstieg;
   } else if (std::abs(ErsatzFluegelVon(e.fluegel).pfeilung) < kKleinstePankninPfeilung) {
-    r.schraenkungHinweis =
+    r.schraenkungHinweis = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Schränkung trimmt diesen Flügel nicht: er ist nicht gepfeilt, also verschiebt "
         "Schränkung seinen Auftrieb nicht in Flugrichtung. Ein ungepfeilter Nurflügel trimmt nur "
-        "über das Profil (positives cm0).";
+        "über das Profil (positives cm0).");
   } else {
-    r.schraenkungHinweis =
-        "Schränkung allein trimmt diesen Flügel nicht: nötig wären mehr als 30°. Mehr Pfeilung, "
-        "ein kleineres Stabilitätsmaß oder ein Profil mit größerem cm0 helfen.";
+    r.schraenkungHinweis = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Schränkung allein trimmt diesen Flügel nicht: nötig wären mehr als %1. "
+                          "Mehr Pfeilung, ein kleineres Stabilitätsmaß oder ein Profil mit "
+                          "größerem cm0 helfen."),
+        {GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit)});
   }
 
   r.momentNeutralpunkt = a.profil.moment + a.schraenkung.moment;
@@ -124,25 +129,29 @@ NurfluegelErgebnis Nurfluegel(const NurfluegelEingabe& e) {
 TrimmBeiSchwerpunkt TrimmBei(const NurfluegelErgebnis& r, double schwerpunkt) {
   TrimmBeiSchwerpunkt t;
   if (!r.Ok() || !(r.mittlTiefe > 0) || !std::isfinite(schwerpunkt)) {
-    t.hinweis = "Für diesen Schwerpunkt gibt es keine Trimmung.";
+    t.hinweis = QT_TRANSLATE_NOOP("Tarolin", "Für diesen Schwerpunkt gibt es keine Trimmung.");
     return t;
   }
   const double sigma = (r.neutralpunkt - schwerpunkt) / r.mittlTiefe;
   t.stabilitaetsmass = 100 * sigma;
   // The wing trims where CL * margin equals its moment about the neutral point.
   if (!(sigma > 0)) {
-    t.hinweis =
-        "Mit diesem Schwerpunkt ist der Flügel instabil: er liegt nicht vor dem "
-        "Neutralpunkt.";
+    t.hinweis = QT_TRANSLATE_NOOP(
+        "Tarolin",
+        "Mit diesem Schwerpunkt ist der Flügel instabil: er liegt nicht vor dem Neutralpunkt.");
   } else if (!(r.momentNeutralpunkt > 0)) {
-    t.hinweis =
+    t.hinweis = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Mit dieser Schränkung trimmt der Flügel bei keinem positiven Auftriebsbeiwert: "
         "er braucht mehr Schränkung (Spitze mit der Nase nach unten) oder ein Profil mit "
-        "größerem cm0.";
+        "größerem cm0.");
   } else if (r.momentNeutralpunkt > kAuftriebsbeiwertGrenze.groesste * sigma) {
-    t.hinweis = "Mit diesem Schwerpunkt trimmt der Flügel erst über einem Auftriebsbeiwert von " +
-                GrenzText(kAuftriebsbeiwertGrenze.groesste) +
-                ": der Schwerpunkt liegt zu nah am Neutralpunkt.";
+    t.hinweis =
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                    "Mit diesem Schwerpunkt trimmt der Flügel erst über einem "
+                                    "Auftriebsbeiwert von %1: der Schwerpunkt liegt zu nah am "
+                                    "Neutralpunkt."),
+                  {GrenzText(kAuftriebsbeiwertGrenze.groesste)});
   } else {
     t.auftriebsbeiwert = r.momentNeutralpunkt / sigma;
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/texte.h"
+
 namespace tarolin {
 namespace {
 
@@ -25,20 +27,23 @@ Lage LageBei(const WirbelFlaeche& f, double y) {
 
 std::string NurfluegelEingabePruefen(const NurfluegelEingabe& e) {
   const auto& s = e.fluegel.stationen;
-  if (s.size() < 2) return "Der Flügel braucht mindestens Wurzel und Endrippe.";
+  if (s.size() < 2)
+    return QT_TRANSLATE_NOOP("Tarolin", "Der Flügel braucht mindestens Wurzel und Endrippe.");
   for (const auto& st : s)
     if (!std::isfinite(st.spannweite) || !std::isfinite(st.tiefe) || !std::isfinite(st.versatz))
-      return "Eine Station des Flügels ist keine Zahl.";
-  if (!(s.back().spannweite > 0)) return "Der Flügel hat keine Spannweite.";
-  if (!(s.front().tiefe > 0)) return "Die Wurzel des Flügels hat keine Profiltiefe.";
+      return QT_TRANSLATE_NOOP("Tarolin", "Eine Station des Flügels ist keine Zahl.");
+  if (!(s.back().spannweite > 0))
+    return QT_TRANSLATE_NOOP("Tarolin", "Der Flügel hat keine Spannweite.");
+  if (!(s.front().tiefe > 0))
+    return QT_TRANSLATE_NOOP("Tarolin", "Die Wurzel des Flügels hat keine Profiltiefe.");
   if (!e.schraenkung.empty() && e.schraenkung.size() != s.size())
-    return "Für jede Station des Flügels braucht es eine Schränkung.";
+    return QT_TRANSLATE_NOOP("Tarolin", "Für jede Station des Flügels braucht es eine Schränkung.");
   return NurfluegelWertePruefen(e);
 }
 
 std::string NurfluegelWertePruefen(const NurfluegelEingabe& e) {
-  const std::pair<const Profilwerte&, std::string_view> profile[] = {{e.innen, "innen"},
-                                                                     {e.aussen, "außen"}};
+  const std::pair<const Profilwerte&, std::string_view> profile[] = {{e.innen, kInnen},
+                                                                     {e.aussen, kAussen}};
   for (const auto& [profil, teil] : profile)
     if (auto f = ZusatzPruefen(kMomentenbeiwertGrenze, profil.cm0, teil); !f.empty()) return f;
   for (const auto& [profil, teil] : profile)

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/texte.h"
+
 namespace tarolin {
 
 ErsatzFluegel ErsatzFluegelVon(const WirbelFlaeche& f) {
@@ -33,13 +35,14 @@ PankninErgebnis Panknin(const NurfluegelEingabe& e) {
   r.mehrereTrapeze = e.fluegel.stationen.size() > 2;
   const ErsatzFluegel& w = r.ersatz;
   if (!(w.streckung > 0) || !std::isfinite(w.streckung)) {
-    r.fehler = "Der Flügel hat keine Fläche.";
+    r.fehler = QT_TRANSLATE_NOOP("Tarolin", "Der Flügel hat keine Fläche.");
     return r;
   }
   if (std::abs(w.pfeilung) < kKleinstePankninPfeilung) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Für einen ungepfeilten Flügel gibt Panknins Formel keinen Wert: sie teilt durch die "
-        "Pfeilung, und ohne Pfeilung trimmt Schränkung nicht.";
+        "Pfeilung, und ohne Pfeilung trimmt Schränkung nicht.");
     return r;
   }
   const double lambda = w.endtiefe / w.wurzeltiefe;
@@ -55,10 +58,12 @@ PankninErgebnis Panknin(const NurfluegelEingabe& e) {
   if (!std::isfinite(r.geometrischeSchraenkung) ||
       std::abs(r.geometrischeSchraenkung) > kSchraenkungGrenze.groesste ||
       std::abs(r.aerodynamischeSchraenkung) > 2 * kSchraenkungGrenze.groesste) {
-    r.fehler = "Panknins Formel ergibt für diesen Flügel mehr als " +
-               GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit) +
-               " Schränkung: zu wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und "
-               "dieses Stabilitätsmaß.";
+    r.fehler = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Panknins Formel ergibt für diesen Flügel mehr als %1 Schränkung: zu "
+                          "wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und dieses "
+                          "Stabilitätsmaß."),
+        {GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit)});
     r.aerodynamischeSchraenkung = r.geometrischeSchraenkung = 0;
   }
   return r;

@@ -30,24 +30,38 @@ std::vector<KlassischerPunkt> KlassischePunkte(const Grundriss& g) {
 }
 
 // "Der Schwerpunkt für 8 % nach Russow (115.1 mm) liegt hinter ..." for every CG at the smaller
-// margin that the main window shows behind the lattice's neutral point.
+// margin that the main window shows behind the lattice's neutral point. One template for each
+// count of such CGs (a tailed model shows three at most), so that each translates whole.
 std::string Warnung(const Grundriss& g, Real gitter, const Stabilitaetsmasse& masse) {
-  std::vector<std::string> dahinter;
+  // The lattice's neutral point, the margin, then a name and a CG for each one behind.
+  std::vector<std::string> werte{Mm(gitter), std::to_string(masse.hinten)};
   for (const KlassischerPunkt& p : KlassischePunkte(g)) {
     const Real sp = SchwerpunktBeiMass(p.neutralpunkt, masse.hinten, g.mittlTiefeF);
     // Compared as shown: a CG printed as 114.3 beside a neutral point of 114.3 is not behind it.
-    if (std::round(sp * 10) > std::round(gitter * 10))
-      dahinter.push_back(std::string(p.name) + " (" + Mm(sp) + ")");
+    if (std::round(sp * 10) > std::round(gitter * 10)) {
+      werte.push_back(p.name);
+      werte.push_back(Mm(sp));
+    }
   }
-  if (dahinter.empty()) return {};
-  std::string liste;
-  for (std::size_t i = 0; i < dahinter.size(); ++i)
-    liste += (i == 0 ? "" : i + 1 == dahinter.size() ? " und " : ", ") + dahinter[i];
-  const bool einer = dahinter.size() == 1;
-  return std::string(einer ? "Der Schwerpunkt" : "Die Schwerpunkte") + " für " +
-         std::to_string(masse.hinten) + " % " + liste + (einer ? " liegt" : " liegen") +
-         " hinter dem Neutralpunkt des Wirbelgitters (" + Mm(gitter) +
-         "): dort ausgewogen wäre das Modell instabil.";
+  const std::size_t dahinter = (werte.size() - 2) / 2;
+  if (dahinter == 0) return {};
+  const char* vorlage =
+      dahinter == 1
+          ? QT_TRANSLATE_NOOP("Tarolin",
+                              "Der Schwerpunkt für %2 % %3 (%4) liegt hinter dem Neutralpunkt des "
+                              "Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.")
+      : dahinter == 2
+          ? QT_TRANSLATE_NOOP("Tarolin",
+                              "Die Schwerpunkte für %2 % %3 (%4) und %5 (%6) liegen hinter dem "
+                              "Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das "
+                              "Modell instabil.")
+          : QT_TRANSLATE_NOOP("Tarolin",
+                              "Die Schwerpunkte für %2 % %3 (%4), %5 (%6) und %7 (%8) liegen "
+                              "hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen "
+                              "wäre das Modell instabil.");
+  werte.resize(8);
+  return Einsetzen(
+      vorlage, {werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], werte[6], werte[7]});
 }
 
 NeutralpunktQuelle Quelle(const std::string& glied) {
@@ -109,9 +123,10 @@ Empfehlung EmpfehlungVon(const Grundriss& g) {
 
   if (e.art == Modellart::Ente && !gitter) {
     e.quelle = NeutralpunktQuelle::Wirbelgitter;
-    e.grund =
+    e.grund = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Für eine Ente kennt nur das Wirbelgitter den Neutralpunkt, und es hat keine Werte: "
-        "kein empfohlener Schwerpunkt.";
+        "kein empfohlener Schwerpunkt.");
     e.band = {};
     e.band.fehler = e.grund;
     return e;
@@ -125,33 +140,41 @@ Empfehlung EmpfehlungVon(const Grundriss& g) {
   const BandGlied& hinten = e.band.hinten;
   e.quelle = Quelle(vorne.bezeichnung);
   e.npName = NpName(e.quelle, vorne.bezeichnung);
-  e.grund = Mm(vorne.neutralpunkt) == Mm(hinten.neutralpunkt)
-                ? "Neutralpunkt " + Mm(vorne.neutralpunkt) + " (" + vorne.bezeichnung + ")"
-                : "Vorderes Ende des Neutralpunktbands, " + Mm(vorne.neutralpunkt) + " (" +
-                      vorne.bezeichnung + "); es reicht bis " + Mm(hinten.neutralpunkt) + " (" +
-                      hinten.bezeichnung + ")";
+  // The band's ends, then what the kind of model and the lattice add, each a template of its own
+  // with the ends' sentence as "%1".
+  const std::string enden =
+      Mm(vorne.neutralpunkt) == Mm(hinten.neutralpunkt)
+          ? Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt %1 (%2)"),
+                      {Mm(vorne.neutralpunkt), vorne.bezeichnung})
+          : Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                        "Vorderes Ende des Neutralpunktbands, %1 (%2); es reicht "
+                                        "bis %3 (%4)"),
+                      {Mm(vorne.neutralpunkt), vorne.bezeichnung, Mm(hinten.neutralpunkt),
+                       hinten.bezeichnung});
+  const char* schluss = QT_TRANSLATE_NOOP("Tarolin", "%1.");
+  const char* ohneGitter = QT_TRANSLATE_NOOP("Tarolin", "%1; das Wirbelgitter hat keine Werte.");
   switch (e.art) {
     case Modellart::MitLeitwerk:
       if (klassischDaneben)
-        e.grund +=
-            ". Schenk, Altenkirch und Russow kennen V-Winkel und V-Form nicht und stehen "
-            "nicht im Band (nach Russow " +
-            Mm(g.npRussow) + ").";
+        schluss = QT_TRANSLATE_NOOP("Tarolin",
+                                    "%1. Schenk, Altenkirch und Russow kennen V-Winkel und V-Form "
+                                    "nicht und stehen nicht im Band (nach Russow %2).");
       else if (!gitter)
-        e.grund += std::string("; das Wirbelgitter hat ") +
-                   (g.mitWinkeln ? "keine Werte, und V-Winkel und V-Form kennen die drei "
-                                   "Verfahren nicht."
-                                 : "keine Werte.");
-      else
-        e.grund += ".";
+        schluss = g.mitWinkeln ? QT_TRANSLATE_NOOP("Tarolin",
+                                                   "%1; das Wirbelgitter hat keine Werte, und "
+                                                   "V-Winkel und V-Form kennen die drei Verfahren "
+                                                   "nicht.")
+                               : ohneGitter;
       break;
     case Modellart::Nurfluegel:
-      e.grund += gitter ? "." : "; das Wirbelgitter hat keine Werte.";
+      if (!gitter) schluss = ohneGitter;
       break;
     case Modellart::Ente:
-      e.grund += ". Schenk, Altenkirch und Russow kennen keine Ente.";
+      schluss =
+          QT_TRANSLATE_NOOP("Tarolin", "%1. Schenk, Altenkirch und Russow kennen keine Ente.");
       break;
   }
+  e.grund = Einsetzen(schluss, {enden, Mm(g.npRussow)});
   e.bereich = BereichVor(vorne.neutralpunkt, EmpfohleneMasse(e.art), g);
   if (gitter) e.warnung = Warnung(g, *gitter, EmpfohleneMasse(e.art));
   return e;

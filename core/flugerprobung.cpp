@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/texte.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -20,27 +21,36 @@ std::string Mm(double x) {
   return FormatFixed(x, 0, 1);
 }
 
-std::string Zeile(std::size_t i) {
-  return "Zeile " + std::to_string(i + 1);
+std::string Nummer(std::size_t i) {
+  return std::to_string(i + 1);
 }
 
-// The first fault of a row, or nothing.
-std::optional<std::string> ZeilenFehler(const ErprobungsFlug& f) {
+// The note that row i does not count for its first fault, or nothing. One template per fault, so
+// that each note translates whole.
+std::optional<std::string> ZeilenFehler(const ErprobungsFlug& f, std::size_t i) {
   struct Zelle {
     const std::optional<double>& wert;
     const char* name;
     bool positiv;
   };
-  const Zelle zellen[] = {{f.schwerpunkt, "der Schwerpunkt", false},
-                          {f.masse, "die Masse", true},
-                          {f.geschwindigkeit, "die Geschwindigkeit", true},
-                          {f.trimm, "die Trimmung", false}};
+  const Zelle zellen[] = {
+      {f.schwerpunkt, QT_TRANSLATE_NOOP("Tarolin", "der Schwerpunkt"), false},
+      {f.masse, QT_TRANSLATE_NOOP("Tarolin", "die Masse"), true},
+      {f.geschwindigkeit, QT_TRANSLATE_NOOP("Tarolin", "die Geschwindigkeit"), true},
+      {f.trimm, QT_TRANSLATE_NOOP("Tarolin", "die Trimmung"), false}};
+  const auto hinweis = [i](const char* vorlage, const Zelle& z) {
+    return Einsetzen(vorlage, {Nummer(i), z.name});
+  };
   for (const Zelle& z : zellen)
-    if (!z.wert) return std::string(z.name) + " fehlt";
+    if (!z.wert) return hinweis(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 zählt nicht: %2 fehlt."), z);
   for (const Zelle& z : zellen) {
-    if (!std::isfinite(*z.wert)) return std::string(z.name) + " ist keine Zahl";
-    if (std::abs(*z.wert) > kGroessterWert) return std::string(z.name) + " ist zu groß";
-    if (z.positiv && !(*z.wert > 0)) return std::string(z.name) + " muss größer als 0 sein";
+    if (!std::isfinite(*z.wert))
+      return hinweis(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 zählt nicht: %2 ist keine Zahl."), z);
+    if (std::abs(*z.wert) > kGroessterWert)
+      return hinweis(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 zählt nicht: %2 ist zu groß."), z);
+    if (z.positiv && !(*z.wert > 0))
+      return hinweis(
+          QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 zählt nicht: %2 muss größer als 0 sein."), z);
   }
   return std::nullopt;
 }
@@ -120,21 +130,24 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   r.zeilen.resize(e.fluege.size());
   if (!(std::isfinite(e.fluegelflaeche) && e.fluegelflaeche > 0 && std::isfinite(e.mittlTiefe) &&
         e.mittlTiefe > 0)) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Ohne Flügelfläche und mittlere Flügeltiefe gibt es keine Auswertung: bitte zuerst "
-        "das Modell rechnen.";
+        "das Modell rechnen.");
     r.satz = r.fehler;
     return r;
   }
   if (!(e.temperatur >= kKleinsteTemperatur && e.temperatur <= kGroessteTemperatur)) {
-    r.fehler = "Die Lufttemperatur muss zwischen " + FormatFixed(kKleinsteTemperatur, 0, 0) +
-               " und " + FormatFixed(kGroessteTemperatur, 0, 0) + " °C liegen.";
+    r.fehler = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "Die Lufttemperatur muss zwischen %1 und %2 °C liegen."),
+        {FormatFixed(kKleinsteTemperatur, 0, 0), FormatFixed(kGroessteTemperatur, 0, 0)});
     r.satz = r.fehler;
     return r;
   }
   if (!(e.platzhoehe >= kKleinstePlatzhoehe && e.platzhoehe <= kGroesstePlatzhoehe)) {
-    r.fehler = "Die Platzhöhe muss zwischen " + FormatFixed(kKleinstePlatzhoehe, 0, 0) + " und " +
-               FormatFixed(kGroesstePlatzhoehe, 0, 0) + " m liegen.";
+    r.fehler =
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Die Platzhöhe muss zwischen %1 und %2 m liegen."),
+                  {FormatFixed(kKleinstePlatzhoehe, 0, 0), FormatFixed(kGroesstePlatzhoehe, 0, 0)});
     r.satz = r.fehler;
     return r;
   }
@@ -148,22 +161,26 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   for (std::size_t i = 0; i < e.fluege.size(); ++i) {
     const ErprobungsFlug& f = e.fluege[i];
     if (Leer(f)) continue;
-    if (const auto fehler = ZeilenFehler(f)) {
-      r.hinweise.push_back(Zeile(i) + " zählt nicht: " + *fehler + ".");
+    if (auto fehler = ZeilenFehler(f, i)) {
+      r.hinweise.push_back(std::move(*fehler));
       continue;
     }
     const auto [frueher, neu] =
         gesehen.try_emplace(std::array{*f.schwerpunkt, *f.masse, *f.geschwindigkeit, *f.trimm}, i);
     if (!neu) {
-      r.hinweise.push_back(Zeile(i) + " zählt nicht: sie gleicht " + Zeile(frueher->second) + ".");
+      r.hinweise.push_back(
+          Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 zählt nicht: sie gleicht Zeile %2."),
+                    {Nummer(i), Nummer(frueher->second)}));
       continue;
     }
     const double v = *f.geschwindigkeit / 3.6;
     const double ca = 2 * (*f.masse / 1000) * kErdbeschleunigung / (r.luftdichte * v * v * flaeche);
     if (!std::isfinite(ca)) {
-      r.hinweise.push_back(Zeile(i) +
-                           " zählt nicht: Masse und Geschwindigkeit ergeben keinen "
-                           "Auftriebsbeiwert.");
+      r.hinweise.push_back(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                       "Zeile %1 zählt nicht: Masse und "
+                                                       "Geschwindigkeit ergeben keinen "
+                                                       "Auftriebsbeiwert."),
+                                     {Nummer(i)}));
       continue;
     }
     r.zeilen[i].verwendet = true;
@@ -172,15 +189,17 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   }
   if (gruppen.empty()) {
     r.fehler =
-        "Es ist noch kein vollständiger Flug eingetragen (Schwerpunkt, Masse, "
-        "Geschwindigkeit und Trimmung).";
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Es ist noch kein vollständiger Flug eingetragen (Schwerpunkt, Masse, "
+                          "Geschwindigkeit und Trimmung).");
     r.satz = r.fehler;
     return r;
   }
   if (gruppen.size() == 1) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Alle Flüge haben denselben Schwerpunkt: für den Neutralpunkt braucht es Flüge "
-        "bei mindestens zwei, besser drei verschiedenen Schwerpunkten.";
+        "bei mindestens zwei, besser drei verschiedenen Schwerpunkten.");
     r.satz = r.fehler;
   }
 
@@ -199,19 +218,22 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
       caSumme += ca;
       trimmSumme += *e.fluege[i].trimm;
     }
-    const std::string bei = "Beim Schwerpunkt " + Mm(p.schwerpunkt) + " mm ";
     if (p.fluege < 2) {
       if (gruppen.size() > 1)
-        r.hinweise.push_back(bei +
-                             "ist nur ein Flug: für eine Steigung braucht es mindestens zwei "
-                             "Flüge bei verschiedenen Geschwindigkeiten.");
+        r.hinweise.push_back(Einsetzen(
+            QT_TRANSLATE_NOOP("Tarolin",
+                              "Beim Schwerpunkt %1 mm ist nur ein Flug: für eine Steigung braucht "
+                              "es mindestens zwei Flüge bei verschiedenen Geschwindigkeiten."),
+            {Mm(p.schwerpunkt)}));
     } else if (!(p.caBis - p.caVon >= kKleinsteCaSpanne)) {
-      r.hinweise.push_back(bei +
-                           "liegen die Geschwindigkeiten zu nah beieinander (Auftriebsbeiwert " +
-                           FormatFixed(p.caVon, 0, 2) + " bis " + FormatFixed(p.caBis, 0, 2) +
-                           "): für eine Steigung müssen die Auftriebsbeiwerte mindestens " +
-                           FormatFixed(kKleinsteCaSpanne, 0, 1) +
-                           " auseinanderliegen, also langsamer und schneller fliegen.");
+      r.hinweise.push_back(Einsetzen(
+          QT_TRANSLATE_NOOP("Tarolin",
+                            "Beim Schwerpunkt %1 mm liegen die Geschwindigkeiten zu nah "
+                            "beieinander (Auftriebsbeiwert %2 bis %3): für eine Steigung müssen "
+                            "die Auftriebsbeiwerte mindestens %4 auseinanderliegen, also "
+                            "langsamer und schneller fliegen."),
+          {Mm(p.schwerpunkt), FormatFixed(p.caVon, 0, 2), FormatFixed(p.caBis, 0, 2),
+           FormatFixed(kKleinsteCaSpanne, 0, 1)}));
     } else {
       const double caMittel = caSumme / p.fluege, trimmMittel = trimmSumme / p.fluege;
       double sxx = 0, sxy = 0;
@@ -229,10 +251,17 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   }
   if (!r.fehler.empty()) return r;
   if (xs.size() < 2) {
-    r.fehler = std::string(xs.empty() ? "Bei keinem" : "Nur bei einem") +
-               " Schwerpunkt lässt sich eine Steigung bestimmen: für den Neutralpunkt braucht es "
-               "mindestens zwei, besser drei Schwerpunkte mit je zwei Flügen bei verschiedenen "
-               "Geschwindigkeiten.";
+    r.fehler = xs.empty()
+                   ? QT_TRANSLATE_NOOP("Tarolin",
+                                       "Bei keinem Schwerpunkt lässt sich eine Steigung bestimmen: "
+                                       "für den Neutralpunkt braucht es mindestens zwei, besser "
+                                       "drei Schwerpunkte mit je zwei Flügen bei verschiedenen "
+                                       "Geschwindigkeiten.")
+                   : QT_TRANSLATE_NOOP("Tarolin",
+                                       "Nur bei einem Schwerpunkt lässt sich eine Steigung "
+                                       "bestimmen: für den Neutralpunkt braucht es mindestens "
+                                       "zwei, besser drei Schwerpunkte mit je zwei Flügen bei "
+                                       "verschiedenen Geschwindigkeiten.");
     r.satz = r.fehler;
     return r;
   }
@@ -255,26 +284,29 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
   r.steigungBeiNull = sMittel - b * xMittel;
   const double vorderster = xs.front(), hinterster = xs.back();
   if (!(std::abs(b) * (hinterster - vorderster) > 1e-9 * sGroesste) || !std::isfinite(b)) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Die Steigungen ändern sich mit dem Schwerpunkt nicht: ihre Gerade kreuzt die "
-        "Null nicht, ein Neutralpunkt lässt sich daraus nicht ablesen.";
+        "Null nicht, ein Neutralpunkt lässt sich daraus nicht ablesen.");
     r.satz = r.fehler;
     return r;
   }
   const double np = xMittel - sMittel / b;
   if (!(np >= vorderster)) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Die Gerade der Steigungen kreuzt die Null vor allen erflogenen Schwerpunkten: "
         "das Modell wäre bei jedem davon instabil geflogen. Bitte prüfen, ob die "
-        "Trimmung in allen Zeilen in derselben Richtung gezählt ist.";
+        "Trimmung in allen Zeilen in derselben Richtung gezählt ist.");
     r.satz = r.fehler;
     return r;
   }
   if (!(np <= hinterster + kGroessteNpEntfernung * e.mittlTiefe)) {
-    r.fehler =
+    r.fehler = QT_TRANSLATE_NOOP(
+        "Tarolin",
         "Die Gerade der Steigungen ist zu flach: sie kreuzt die Null erst mehr als eine "
         "halbe mittlere Flügeltiefe hinter dem hintersten erflogenen Schwerpunkt. Für "
-        "einen Neutralpunkt bitte auch mit weiter hinten liegendem Schwerpunkt fliegen.";
+        "einen Neutralpunkt bitte auch mit weiter hinten liegendem Schwerpunkt fliegen.");
     r.satz = r.fehler;
     return r;
   }
@@ -283,11 +315,13 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
     if (r.zeilen[i].verwendet)
       r.zeilen[i].stabilitaetsmass = (np - *e.fluege[i].schwerpunkt) / e.mittlTiefe * 100;
 
-  const std::string gemessen = "Gemessener Neutralpunkt " + Mm(np) + " mm";
   if (xs.size() == 2) {
-    r.satz = gemessen +
-             " (aus zwei Schwerpunkten: die Gerade geht genau durch beide Steigungen; wie genau "
-             "der Punkt ist, zeigt erst die Streuung um einen dritten Schwerpunkt).";
+    r.satz = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Gemessener Neutralpunkt %1 mm (aus zwei Schwerpunkten: die Gerade geht "
+                          "genau durch beide Steigungen; wie genau der Punkt ist, zeigt erst die "
+                          "Streuung um einen dritten Schwerpunkt)."),
+        {Mm(np)});
     return r;
   }
   // Fieller: the x = xMittel + u where zero lies within the line's 95 % band,
@@ -314,23 +348,37 @@ FlugerprobungErgebnis Flugerprobung(const FlugerprobungEingabe& e) {
     if (von >= grenzeVorn) r.vonNeutralpunkt = von;
     if (bis <= grenzeHinten) r.bisNeutralpunkt = bis;
   }
-  const std::string hilfe =
-      ": mehr Flüge je Schwerpunkt, weiter auseinanderliegende Geschwindigkeiten oder "
-      "Schwerpunkte helfen.";
+  // An interval open at one end or both: what it says, then what helps (`%1` of the latter).
+  const auto mitHilfe = [](const std::string& offen) {
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                       "%1: mehr Flüge je Schwerpunkt, weiter auseinanderliegende "
+                                       "Geschwindigkeiten oder Schwerpunkte helfen."),
+                     {offen});
+  };
   if (r.vonNeutralpunkt && r.bisNeutralpunkt) {
-    r.satz = gemessen + ", mit 95 % Sicherheit zwischen " + Mm(*r.vonNeutralpunkt) + " und " +
-             Mm(*r.bisNeutralpunkt) + " mm (aus " + std::to_string(xs.size()) + " Schwerpunkten).";
+    r.satz = Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin",
+                          "Gemessener Neutralpunkt %1 mm, mit 95 % Sicherheit "
+                          "zwischen %2 und %3 mm (aus %4 Schwerpunkten)."),
+        {Mm(np), Mm(*r.vonNeutralpunkt), Mm(*r.bisNeutralpunkt), std::to_string(xs.size())});
   } else if (r.vonNeutralpunkt) {
-    r.satz = gemessen + ", mit 95 % Sicherheit hinter " + Mm(*r.vonNeutralpunkt) +
-             " mm; nach hinten lässt er sich nicht eingrenzen" + hilfe;
+    r.satz = mitHilfe(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                  "Gemessener Neutralpunkt %1 mm, mit 95 % "
+                                                  "Sicherheit hinter %2 mm; nach hinten lässt er "
+                                                  "sich nicht eingrenzen"),
+                                {Mm(np), Mm(*r.vonNeutralpunkt)}));
   } else if (r.bisNeutralpunkt) {
-    r.satz = gemessen + ", mit 95 % Sicherheit vor " + Mm(*r.bisNeutralpunkt) +
-             " mm; nach vorn lässt er sich nicht eingrenzen" + hilfe;
+    r.satz = mitHilfe(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                  "Gemessener Neutralpunkt %1 mm, mit 95 % "
+                                                  "Sicherheit vor %2 mm; nach vorn lässt er sich "
+                                                  "nicht eingrenzen"),
+                                {Mm(np), Mm(*r.bisNeutralpunkt)}));
   } else {
-    r.satz = gemessen +
-             ", doch die Steigungen streuen so stark, dass er sich mit 95 % Sicherheit nicht "
-             "eingrenzen lässt" +
-             hilfe;
+    r.satz = mitHilfe(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                  "Gemessener Neutralpunkt %1 mm, doch die "
+                                                  "Steigungen streuen so stark, dass er sich mit "
+                                                  "95 % Sicherheit nicht eingrenzen lässt"),
+                                {Mm(np)}));
   }
   return r;
 }

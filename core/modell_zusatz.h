@@ -55,7 +55,8 @@ struct ModellZusatz {
   bool operator==(const ModellZusatz&) const = default;
 };
 
-// The part meant by a tip airfoil's figures, for "%1" of their limits' names.
+// The parts meant by the root's and the tip airfoil's figures, for "%1" of their limits' names.
+inline constexpr char kInnen[] = QT_TRANSLATE_NOOP("Tarolin", "innen");
 inline constexpr char kAussen[] = QT_TRANSLATE_NOOP("Tarolin", "außen");
 
 // The range of one number input, and how a sentence about it names it.

@@ -5,6 +5,7 @@
 #include "core/empfehlung.h"
 #include "core/modell_zusatz.h"
 #include "core/stabilitaetsmass.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
@@ -18,7 +19,7 @@ std::string Mm(double x) {
 }  // namespace
 
 std::string WirbelgitterBeiEtaBezeichnung(double eta) {
-  return "Wirbelgitter, η " + FormatFixed(eta, 0, 2);
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter, η %1"), {FormatFixed(eta, 0, 2)});
 }
 
 NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
@@ -30,7 +31,8 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
     return band;
   }
   if (!(std::isfinite(e.mittlTiefe) && e.mittlTiefe > 0)) {
-    band.fehler = "Ohne mittlere Flügeltiefe gibt es keinen Schwerpunktbereich.";
+    band.fehler = QT_TRANSLATE_NOOP("Tarolin",
+                                    "Ohne mittlere Flügeltiefe gibt es keinen Schwerpunktbereich.");
     return band;
   }
   auto dazu = [&](const char* bezeichnung, const std::optional<double>& np) {
@@ -38,24 +40,25 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
   };
   switch (e.bauart) {
     case Modellart::MitLeitwerk:
-      dazu("nach Schenk", e.schenk);
-      dazu("nach Altenkirch", e.altenkirch);
-      dazu("nach Russow", e.russow);
+      dazu(QT_TRANSLATE_NOOP("Tarolin", "nach Schenk"), e.schenk);
+      dazu(QT_TRANSLATE_NOOP("Tarolin", "nach Altenkirch"), e.altenkirch);
+      dazu(QT_TRANSLATE_NOOP("Tarolin", "nach Russow"), e.russow);
       break;
     case Modellart::Nurfluegel:
-      dazu("des Flügels", e.fluegel);
+      dazu(QT_TRANSLATE_NOOP("Tarolin", "des Flügels"), e.fluegel);
       break;
     case Modellart::Ente:
       break;
   }
-  dazu("Wirbelgitter", e.wirbelgitter);
+  dazu(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter"), e.wirbelgitter);
   // At the bound 1 the member would be the lattice's own.
   if (mitEta && e.etaUntergrenze < 1 && e.wirbelgitterBeiEta &&
       std::isfinite(*e.wirbelgitterBeiEta))
     band.glieder.push_back(
         {WirbelgitterBeiEtaBezeichnung(e.etaUntergrenze), *e.wirbelgitterBeiEta});
   if (band.glieder.empty()) {
-    band.fehler = "Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen.";
+    band.fehler =
+        QT_TRANSLATE_NOOP("Tarolin", "Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen.");
     return band;
   }
   band.vorne = band.hinten = band.glieder.front();
@@ -74,9 +77,15 @@ NeutralpunktBand NeutralpunktBandBerechnen(const NeutralpunktBandEingabe& e) {
 std::string BandSatz(const NeutralpunktBand& band) {
   if (!band.Ok()) return band.fehler;
   const std::string vorne = Mm(band.vorne.neutralpunkt), hinten = Mm(band.hinten.neutralpunkt);
-  const std::string np = vorne == hinten ? "Neutralpunkt bei " + vorne
-                                         : "Neutralpunkt zwischen " + vorne + " und " + hinten;
-  return np + " mm, Schwerpunkt bis " + Mm(band.schwerpunktHinten) + " mm";
+  const std::string schwerpunkt = Mm(band.schwerpunktHinten);
+  return vorne == hinten
+             ? Einsetzen(
+                   QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt bei %1 mm, Schwerpunkt bis %2 mm"),
+                   {vorne, schwerpunkt})
+             : Einsetzen(
+                   QT_TRANSLATE_NOOP("Tarolin",
+                                     "Neutralpunkt zwischen %1 und %2 mm, Schwerpunkt bis %3 mm"),
+                   {vorne, hinten, schwerpunkt});
 }
 
 }  // namespace tarolin

@@ -1,13 +1,19 @@
 #include "flighttest/erprobungs_bild.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/texte.h"
 #include "core/zahlen.h"
+#include "language/uebersetzung.h"
 #include "widgets/aussehen.h"
 
 namespace tarolin {
@@ -80,7 +86,7 @@ void Achsen(QPainter& p, const Tafel& t, const QString& xText, const QString& yT
 }  // namespace
 
 ErprobungsBild::ErprobungsBild(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QString::fromUtf8("Bild der Flugerprobung"));
+  setAccessibleName(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Bild der Flugerprobung")));
   setMinimumSize(420, 220);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -120,8 +126,8 @@ void ErprobungsBild::paintEvent(QPaintEvent*) {
     }
   t1.x.Weiten();
   t1.y.Weiten();
-  Achsen(p, t1, QString::fromUtf8("Auftriebsbeiwert"),
-         QString::fromUtf8("Trimmung [") + QString::fromUtf8(einheit) + QChar(']'));
+  Achsen(p, t1, Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsbeiwert")),
+         Uebersetzt(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Trimmung [%1]"), {einheit})));
   p.save();
   p.setClipRect(t1.rahmen);
   for (std::size_t j = 0; j < r.schwerpunkte.size(); ++j) {
@@ -158,8 +164,8 @@ void ErprobungsBild::paintEvent(QPaintEvent*) {
   }
   t2.x.Weiten();
   t2.y.Weiten();
-  Achsen(p, t2, QString::fromUtf8("Schwerpunkt [mm]"),
-         QString::fromUtf8("Steigung [") + QString::fromUtf8(einheit) + QString::fromUtf8("/CA]"));
+  Achsen(p, t2, Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt [mm]")),
+         Uebersetzt(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Steigung [%1/CA]"), {einheit})));
   p.save();
   p.setClipRect(t2.rahmen);
   p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
@@ -202,33 +208,55 @@ void ErprobungsBild::paintEvent(QPaintEvent*) {
 QString ErprobungsBildBeschreibung(const FlugerprobungEingabe& eingabe,
                                    const FlugerprobungErgebnis& r,
                                    const std::optional<NeutralpunktBand>& band) {
+  // Each sentence a template in the user's language, filled with figures and with names already
+  // in that language (the list of slopes is one value).
+  const auto satz = [](const char* vorlage, std::initializer_list<std::string_view> werte) {
+    const QString uebersetzt = QCoreApplication::translate(kTextKontext, vorlage);
+    return QString::fromStdString(Einsetzen(uebersetzt.toStdString(), werte));
+  };
   const std::string einheit = EinheitZeichen(eingabe.einheit);
-  std::string text = "Links die Trimmung über dem Auftriebsbeiwert";
+  QStringList saetze;
   int fluege = 0;
   for (const ErprobungsZeile& z : r.zeilen) fluege += z.verwendet ? 1 : 0;
-  text += ", " + std::to_string(fluege) + (fluege == 1 ? " Flug" : " Flüge");
-  std::string steigungen;
+  saetze << satz(fluege == 1 ? QT_TRANSLATE_NOOP("Tarolin",
+                                                 "Links die Trimmung über dem Auftriebsbeiwert, "
+                                                 "%1 Flug.")
+                             : QT_TRANSLATE_NOOP("Tarolin",
+                                                 "Links die Trimmung über dem Auftriebsbeiwert, "
+                                                 "%1 Flüge."),
+                 {std::to_string(fluege)});
+  QStringList steigungen;
   for (const ErprobungsSchwerpunkt& s : r.schwerpunkte)
     if (s.steigung)
-      steigungen += (steigungen.empty() ? "" : "; ") + FormatFixed(s.schwerpunkt, 0, 1) +
-                    " mm: " + FormatFixed(*s.steigung, 0, 2) + " " + einheit + " je Einheit CA";
-  text += ". Rechts die Steigungen über dem Schwerpunkt";
-  text += steigungen.empty() ? ": keine." : " (" + steigungen + ").";
-  if (r.neutralpunkt) {
-    text += " Die Gerade kreuzt die Null bei " + FormatFixed(*r.neutralpunkt, 0, 1) + " mm";
-    if (r.vonNeutralpunkt && r.bisNeutralpunkt)
-      text += ", 95 % zwischen " + FormatFixed(*r.vonNeutralpunkt, 0, 1) + " und " +
-              FormatFixed(*r.bisNeutralpunkt, 0, 1) + " mm";
-    text += ".";
-  } else {
-    text += " Kein gemessener Neutralpunkt.";
-  }
+      steigungen << satz(
+          QT_TRANSLATE_NOOP("Tarolin", "%1 mm: %2 %3 je Einheit CA"),
+          {FormatFixed(s.schwerpunkt, 0, 1), FormatFixed(*s.steigung, 0, 2), einheit});
+  saetze << (steigungen.empty()
+                 ? satz(QT_TRANSLATE_NOOP("Tarolin",
+                                          "Rechts die Steigungen über dem Schwerpunkt: keine."),
+                        {})
+                 : satz(QT_TRANSLATE_NOOP("Tarolin",
+                                          "Rechts die Steigungen über dem Schwerpunkt (%1)."),
+                        {steigungen.join(QStringLiteral("; ")).toStdString()}));
+  if (r.neutralpunkt && r.vonNeutralpunkt && r.bisNeutralpunkt)
+    saetze << satz(QT_TRANSLATE_NOOP("Tarolin",
+                                     "Die Gerade kreuzt die Null bei %1 mm, 95 % zwischen %2 und "
+                                     "%3 mm."),
+                   {FormatFixed(*r.neutralpunkt, 0, 1), FormatFixed(*r.vonNeutralpunkt, 0, 1),
+                    FormatFixed(*r.bisNeutralpunkt, 0, 1)});
+  else if (r.neutralpunkt)
+    saetze << satz(QT_TRANSLATE_NOOP("Tarolin", "Die Gerade kreuzt die Null bei %1 mm."),
+                   {FormatFixed(*r.neutralpunkt, 0, 1)});
+  else
+    saetze << satz(QT_TRANSLATE_NOOP("Tarolin", "Kein gemessener Neutralpunkt."), {});
   if (band && band->Ok())
-    text += " Berechnete Neutralpunkte von " + FormatFixed(band->vorne.neutralpunkt, 0, 1) +
-            " mm (" + band->vorne.bezeichnung + ") bis " +
-            FormatFixed(band->hinten.neutralpunkt, 0, 1) + " mm (" + band->hinten.bezeichnung +
-            ").";
-  return QString::fromStdString(text);
+    saetze << satz(
+        QT_TRANSLATE_NOOP("Tarolin", "Berechnete Neutralpunkte von %1 mm (%2) bis %3 mm (%4)."),
+        {FormatFixed(band->vorne.neutralpunkt, 0, 1),
+         Uebersetzt(band->vorne.bezeichnung).toStdString(),
+         FormatFixed(band->hinten.neutralpunkt, 0, 1),
+         Uebersetzt(band->hinten.bezeichnung).toStdString()});
+  return saetze.join(QChar(' '));
 }
 
 }  // namespace tarolin

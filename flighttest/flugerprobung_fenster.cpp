@@ -16,8 +16,10 @@
 #include <utility>
 
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "flighttest/erprobungs_bild.h"
+#include "language/uebersetzung.h"
 #include "lauf/lauf_stand.h"
 #include "widgets/aussehen.h"
 #include "widgets/ergebnis_feld.h"
@@ -40,26 +42,30 @@ struct EingabeSpalte {
   const ZusatzGrenze* grenze;
 };
 const std::array<EingabeSpalte, 4> kEingaben{
-    {{"Schwerpunkt", "mm", &ErprobungsFlug::schwerpunkt, &kErprobungSchwerpunktGrenze},
-     {"Masse", "g", &ErprobungsFlug::masse, &kErprobungMasseGrenze},
-     {"Geschwindigkeit", "km/h", &ErprobungsFlug::geschwindigkeit,
+    {{QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt"), "mm", &ErprobungsFlug::schwerpunkt,
+      &kErprobungSchwerpunktGrenze},
+     {QT_TRANSLATE_NOOP("Tarolin", "Masse"), "g", &ErprobungsFlug::masse, &kErprobungMasseGrenze},
+     {QT_TRANSLATE_NOOP("Tarolin", "Geschwindigkeit"), "km/h", &ErprobungsFlug::geschwindigkeit,
       &kErprobungGeschwindigkeitGrenze},
-     {"Trimmung", nullptr, &ErprobungsFlug::trimm, &kErprobungTrimmGrenze}}};
-constexpr const char* kAuftriebName = "Auftriebsbeiwert";
-constexpr const char* kStabilitaetName = "Stabilitätsmaß";
+     {QT_TRANSLATE_NOOP("Tarolin", "Trimmung"), nullptr, &ErprobungsFlug::trimm,
+      &kErprobungTrimmGrenze}}};
+constexpr const char* kAuftriebName = QT_TRANSLATE_NOOP("Tarolin", "Auftriebsbeiwert");
+constexpr const char* kStabilitaetName = QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß");
 
 // The units of the combo box, in its order.
 constexpr std::array<std::pair<TrimmEinheit, const char*>, 3> kEinheiten{
-    {{TrimmEinheit::Grad, "Grad"},
-     {TrimmEinheit::MillimeterEndleiste, "mm an der Endleiste"},
-     {TrimmEinheit::ServoProzent, "Servo-%"}}};
+    {{TrimmEinheit::Grad, QT_TRANSLATE_NOOP("Tarolin", "Grad")},
+     {TrimmEinheit::MillimeterEndleiste, QT_TRANSLATE_NOOP("Tarolin", "mm an der Endleiste")},
+     {TrimmEinheit::ServoProzent, QT_TRANSLATE_NOOP("Tarolin", "Servo-%")}}};
 
 std::string InZeile(int zeile) {
-  return "in Zeile " + std::to_string(zeile + 1);
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "in Zeile %1"), {std::to_string(zeile + 1)});
 }
 
+// A cell's name, "Zeile 1 Masse", in the user's language.
 QString ZeilenName(int zeile, const char* spalte) {
-  return QStringLiteral("Zeile %1 ").arg(zeile + 1) + QString::fromUtf8(spalte);
+  return Uebersetzt(
+      Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Zeile %1 %2"), {std::to_string(zeile + 1), spalte}));
 }
 
 // A stored value as the cell shows it: the fewest digits that give it back, never an exponent.
@@ -72,13 +78,14 @@ QString ZellenText(const std::optional<double>& wert) {
                                : QString();
 }
 
-constexpr char kRechnenZuerst[] = "erst nach \u201eRechnen\u201c im Hauptfenster";
+constexpr char kRechnenZuerst[] =
+    QT_TRANSLATE_NOOP("Tarolin", "erst nach \u201eRechnen\u201c im Hauptfenster");
 
 }  // namespace
 
 FlugerprobungFenster::FlugerprobungFenster(LaufStand& lauf, QWidget* parent)
     : WerkzeugFenster(parent), lauf_(lauf) {
-  setWindowTitle(QString::fromUtf8("Flugerprobung"));
+  setWindowTitle(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Flugerprobung")));
   setObjectName(QStringLiteral("FlugerprobungFenster"));
   setFont(Fensterschrift(10));
   setAutoFillBackground(true);
@@ -86,43 +93,49 @@ FlugerprobungFenster::FlugerprobungFenster(LaufStand& lauf, QWidget* parent)
 
   FormBauer form(this);
   const auto neu = [this] { Uebernehmen(); };
-  form.Ueberschrift(QString::fromUtf8("Flüge"));
-  form.Satz(QString::fromUtf8(
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Flüge")));
+  form.Satz(QString::fromUtf8(QT_TRANSLATE_NOOP(
+      "Tarolin",
       "Je Zeile ein getrimmter Flug, gleichmäßig im Gleit- oder Horizontalflug: Schwerpunkt in mm "
       "hinter der Vorderkante der Flügelwurzel, Flugmasse, Fluggeschwindigkeit und der "
       "Höhenruderausschlag, der das Modell dabei trimmt (in allen Zeilen in derselben Richtung "
       "gezählt). Je Schwerpunkt mindestens zwei Flüge bei verschiedenen Geschwindigkeiten, bei "
-      "mindestens zwei, besser drei Schwerpunkten."));
+      "mindestens zwei, besser drei Schwerpunkten.")));
 
-  auto* einheitTitel = new QLabel(QString::fromUtf8("Trimmung in:"), this);
+  const QString einheitName = Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Trimmung in"));
+  auto* einheitTitel = new QLabel(einheitName + QChar(':'), this);
   einheit_ = new QComboBox(this);
-  einheit_->setAccessibleName(QString::fromUtf8("Trimmung in"));
-  for (const auto& [einheit, name] : kEinheiten) einheit_->addItem(QString::fromUtf8(name));
+  einheit_->setAccessibleName(einheitName);
+  for (const auto& [einheit, name] : kEinheiten) einheit_->addItem(Uebersetzt(name));
   einheitTitel->setBuddy(einheit_);
   form.Raster()->addWidget(einheitTitel, form.Zeile(), 0);
   form.Raster()->addWidget(einheit_, form.Zeile(), 1, 1, 2);
   form.NaechsteZeile();
-  temperatur_ = form.Feld(QString::fromUtf8("Lufttemperatur"), 0, QString::fromUtf8("°C"), neu);
-  platzhoehe_ = form.Feld(QString::fromUtf8("Platzhöhe"), 1, QString::fromUtf8("m"), neu);
+  temperatur_ = form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Lufttemperatur")), 0,
+                          QString::fromUtf8("°C"), neu);
+  platzhoehe_ = form.Feld(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Platzhöhe")), 1,
+                          QString::fromUtf8("m"), neu);
   form.NaechsteZeile();
 
   tabelle_ = new QTableWidget(0, 6, this);
-  tabelle_->setAccessibleName(QString::fromUtf8("Flüge"));
+  tabelle_->setAccessibleName(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Flüge")));
   tabelle_->setSelectionMode(QAbstractItemView::NoSelection);
   tabelle_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 10);
   tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabelle_->setMinimumHeight(7 * (QFontMetrics(font()).height() + 10));
   form.Zeilenweit(tabelle_);
 
-  hinzufuegen_ = new QPushButton(QString::fromUtf8("Zeile hinzufügen"), this);
-  hinzufuegen_->setToolTip(QString::fromUtf8(
+  hinzufuegen_ =
+      new QPushButton(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Zeile hinzufügen")), this);
+  hinzufuegen_->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP(
+      "Tarolin",
       "Eine neue Zeile; Schwerpunkt und Masse sind die ausgewogenen aus \u201eSchwerpunkt "
-      "auswiegen\u201c, wenn es sie gibt."));
+      "auswiegen\u201c, wenn es sie gibt.")));
   hinzufuegen_->setObjectName(QStringLiteral("ZeileHinzufuegen"));
-  entfernen_ = new QPushButton(QString::fromUtf8("Zeile entfernen"), this);
+  entfernen_ = new QPushButton(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Zeile entfernen")), this);
   entfernen_->setObjectName(QStringLiteral("ZeileEntfernen"));
-  entfernen_->setToolTip(
-      QString::fromUtf8("Entfernt die Zeile, in der zuletzt geschrieben wurde, sonst die letzte."));
+  entfernen_->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP(
+      "Tarolin", "Entfernt die Zeile, in der zuletzt geschrieben wurde, sonst die letzte.")));
   connect(hinzufuegen_, &QPushButton::clicked, this, [this] { ZeileHinzufuegen(); });
   connect(entfernen_, &QPushButton::clicked, this, [this] { ZeileEntfernen(); });
   auto* knoepfe = new QHBoxLayout;
@@ -131,17 +144,20 @@ FlugerprobungFenster::FlugerprobungFenster(LaufStand& lauf, QWidget* parent)
   knoepfe->addStretch();
   form.Raster()->addLayout(knoepfe, form.Zeile(), 0, 1, 7);
   form.NaechsteZeile();
-  hinweise_ = form.Meldung(QString::fromUtf8("Hinweise zu den Flügen"), false);
+  hinweise_ = form.Meldung(
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Hinweise zu den Flügen")), false);
 
-  form.Ueberschrift(QString::fromUtf8("Neutralpunkt"));
-  luftdichte_ = form.Ergebnis(QString::fromUtf8("Luftdichte"), 0);
+  form.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt")));
+  luftdichte_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Luftdichte")), 0);
   form.NaechsteZeile();
-  neutralpunkt_ = form.Ergebnis(QString::fromUtf8("Gemessener Neutralpunkt"), 0);
-  bereich_ = form.Ergebnis(QString::fromUtf8("95-%-Bereich"), 1);
+  neutralpunkt_ =
+      form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Gemessener Neutralpunkt")), 0);
+  bereich_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "95-%-Bereich")), 1);
   form.NaechsteZeile();
-  auswertung_ = form.Ergebnis(QString::fromUtf8("Auswertung"), 0, 5);
+  auswertung_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Auswertung")), 0, 5);
   form.NaechsteZeile();
-  band_ = form.Ergebnis(QString::fromUtf8("Berechnete Neutralpunkte"), 0, 5);
+  band_ = form.Ergebnis(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Berechnete Neutralpunkte")),
+                        0, 5);
   form.NaechsteZeile();
   form.Raster()->setColumnMinimumWidth(2, 36);
 
@@ -169,10 +185,9 @@ void FlugerprobungFenster::KopfSetzen() {
   const char* einheit = EinheitZeichen(
       kEinheiten[static_cast<std::size_t>(std::max(0, einheit_->currentIndex()))].first);
   for (const EingabeSpalte& s : kEingaben)
-    kopf << QString::fromUtf8(s.name) + QStringLiteral(" [") +
+    kopf << Uebersetzt(s.name) + QStringLiteral(" [") +
                 QString::fromUtf8(s.einheit ? s.einheit : einheit) + QChar(']');
-  kopf << QString::fromUtf8(kAuftriebName)
-       << QString::fromUtf8(kStabilitaetName) + QStringLiteral(" [%]");
+  kopf << Uebersetzt(kAuftriebName) << Uebersetzt(kStabilitaetName) + QStringLiteral(" [%]");
   tabelle_->setHorizontalHeaderLabels(kopf);
 }
 
@@ -310,11 +325,13 @@ void FlugerprobungFenster::Uebernehmen() {
           zahl ? ZusatzPruefen(*s.grenze, static_cast<double>(*zahl), InZeile(static_cast<int>(r)))
                : ZusatzKeineZahl(*s.grenze, InZeile(static_cast<int>(r)));
       if (!satz.empty()) {
-        if (zaehlt) abgelehnt.push_back(satz + " Die Zeile zählt nicht.");
+        if (zaehlt)
+          abgelehnt.push_back(
+              Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 Die Zeile zählt nicht."), {satz}));
         zaehlt = false;
         if (zahl) {  // an incomplete number is marked by the field itself
           Farbe(feld, QPalette::Text, QColor(kRot));
-          feld->setToolTip(Text(satz));
+          feld->setToolTip(Uebersetzt(satz));
         }
         continue;
       }
@@ -330,21 +347,25 @@ void FlugerprobungFenster::Uebernehmen() {
 
   // Temperature and altitude: without an accepted value there is no evaluation.
   QString fehler;
-  const auto lesen = [&fehler](ZahlenFeld* feld, const ZusatzGrenze& grenze, float& ziel,
-                               std::optional<float>& gespeichert) {
+  const auto lesen = [&fehler](ZahlenFeld* feld, const ZusatzGrenze& grenze, const char* leer,
+                               float& ziel, std::optional<float>& gespeichert) {
     std::string satz;
     if (gespeichert && feld->text() == FeldText(*gespeichert))
       ziel = *gespeichert;  // as stored, to the bit
     else if (feld->text().isEmpty())
-      satz = "Bitte " + ZusatzBezeichnung(grenze).replace(0, 3, "die") + " eintragen.";
+      satz = leer;
     else if (const std::optional<Real> zahl = feld->Zahl(); !zahl)
       satz = ZusatzKeineZahl(grenze);
     else if (satz = ZusatzPruefen(grenze, static_cast<double>(*zahl)); satz.empty())
       gespeichert = ziel = static_cast<float>(*zahl);
     if (!satz.empty() && fehler.isEmpty()) fehler = Text(satz);
   };
-  lesen(temperatur_, kLufttemperaturGrenze, z.temperatur, gespeicherteTemperatur_);
-  lesen(platzhoehe_, kPlatzhoeheGrenze, z.platzhoehe, gespeichertePlatzhoehe_);
+  lesen(temperatur_, kLufttemperaturGrenze,
+        QT_TRANSLATE_NOOP("Tarolin", "Bitte die Lufttemperatur eintragen."), z.temperatur,
+        gespeicherteTemperatur_);
+  lesen(platzhoehe_, kPlatzhoeheGrenze,
+        QT_TRANSLATE_NOOP("Tarolin", "Bitte die Platzhöhe eintragen."), z.platzhoehe,
+        gespeichertePlatzhoehe_);
   eingabe.einheit = z.trimmEinheit;
   eingabe.temperatur = z.temperatur;
   eingabe.platzhoehe = z.platzhoehe;
@@ -389,24 +410,30 @@ void FlugerprobungFenster::Anzeigen(const FlugerprobungEingabe& eingabe,
                              ? Text(FormatFixed(r.luftdichte, 0, 3)) + QString::fromUtf8(" kg/m³")
                              : QString());
   const auto mm = [](double x) { return Text(FormatFixed(x, 0, 1)); };
+  const char* keiner = QT_TRANSLATE_NOOP("Tarolin", "keiner");
   neutralpunkt_->SetzeWert(r.neutralpunkt ? mm(*r.neutralpunkt) + QStringLiteral(" mm")
-                                          : QString::fromUtf8("keiner"));
-  QString bereich;
+                                          : QString::fromUtf8(keiner));
+  // German, filled; the result field shows it in the user's language.
+  std::string bereich;
   if (!r.neutralpunkt)
-    bereich = QString::fromUtf8("keiner");
+    bereich = keiner;
   else if (r.vonNeutralpunkt && r.bisNeutralpunkt)
-    bereich = mm(*r.vonNeutralpunkt) + QString::fromUtf8(" bis ") + mm(*r.bisNeutralpunkt) +
-              QStringLiteral(" mm");
-  else if (r.vonNeutralpunkt)
-    bereich = QString::fromUtf8("hinter ") + mm(*r.vonNeutralpunkt) +
-              QString::fromUtf8(" mm, nach hinten offen");
-  else if (r.bisNeutralpunkt)
-    bereich = QString::fromUtf8("vor ") + mm(*r.bisNeutralpunkt) +
-              QString::fromUtf8(" mm, nach vorn offen");
-  else
     bereich =
-        QString::fromUtf8(r.schwerpunkte.size() == 2 ? "keiner (zwei Schwerpunkte)" : "offen");
-  bereich_->SetzeWert(bereich);
+        Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 bis %2 mm"),
+                  {FormatFixed(*r.vonNeutralpunkt, 0, 1), FormatFixed(*r.bisNeutralpunkt, 0, 1)});
+  else if (r.vonNeutralpunkt)
+    bereich = Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "hinter %1 mm, nach hinten offen"),
+                        {FormatFixed(*r.vonNeutralpunkt, 0, 1)});
+  else if (r.bisNeutralpunkt)
+    bereich = Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "vor %1 mm, nach vorn offen"),
+                        {FormatFixed(*r.bisNeutralpunkt, 0, 1)});
+  else  // two CGs with a slope give a point but no interval, whatever other CGs were flown
+    bereich =
+        std::count_if(r.schwerpunkte.begin(), r.schwerpunkte.end(),
+                      [](const ErprobungsSchwerpunkt& s) { return s.steigung.has_value(); }) == 2
+            ? QT_TRANSLATE_NOOP("Tarolin", "keiner (zwei Schwerpunkte)")
+            : QT_TRANSLATE_NOOP("Tarolin", "offen");
+  bereich_->SetzeWert(Text(bereich));
   auswertung_->SetzeWert(Text(r.satz));
   Farbe(auswertung_, QPalette::WindowText, r.Ok() ? QColor(Qt::black) : QColor(kRot));
 

@@ -244,8 +244,8 @@ void NurfluegelFenster::EingabenUebernehmen() {
   };
   NurfluegelEingabe werte;
   werte.innen = lauf_.Wurzelprofil();
-  lesen(cm0Aussen_, kMomentenbeiwertGrenze, werte.aussen.cm0, "außen");
-  lesen(a0Aussen_, kNullauftriebswinkelGrenze, werte.aussen.a0, "außen");
+  lesen(cm0Aussen_, kMomentenbeiwertGrenze, werte.aussen.cm0, kAussen);
+  lesen(a0Aussen_, kNullauftriebswinkelGrenze, werte.aussen.a0, kAussen);
   lesen(auftriebsbeiwert_, kAuftriebsbeiwertGrenze, werte.auftriebsbeiwert);
   lesen(stabilitaetsmass_, kStabilitaetsmassGrenze, werte.stabilitaetsmass);
   // Root first, as the design has it: the fields are stations 1 to 4.

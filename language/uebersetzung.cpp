@@ -14,6 +14,9 @@ namespace tarolin {
 
 namespace {
 
+// The compiled English texts, embedded by language/CMakeLists.txt.
+const QString kEnglisch = QStringLiteral(":/i18n/tarolin_en.qm");
+
 struct Vorlage {
   QString text;
   QRegularExpression muster;  // the template with each placeholder as a group
@@ -126,11 +129,18 @@ QString Uebersetzt(std::string_view deutsch) {
 
 bool EnglischLaden(QCoreApplication& app) {
   auto* englisch = new QTranslator(&app);
-  if (!englisch->load(QStringLiteral(":/i18n/tarolin_en.qm"))) {
+  if (!englisch->load(kEnglisch)) {
     delete englisch;
     return false;
   }
   return QCoreApplication::installTranslator(englisch);
+}
+
+QString EnglischVorDemStart(const char* deutsch) {
+  QTranslator englisch;
+  const QString text =
+      englisch.load(kEnglisch) ? englisch.translate(kTextKontext, deutsch) : QString();
+  return text.isEmpty() ? QString::fromUtf8(deutsch) : text;
 }
 
 const QStringList& Quelltexte() {

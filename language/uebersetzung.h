@@ -22,6 +22,11 @@ QString Uebersetzt(std::string_view deutsch);
 // Loads the program's English texts into `app`; false when they cannot be read.
 bool EnglischLaden(QCoreApplication& app);
 
+// `deutsch`, a text of the program, in English, read from the translation itself: for what the
+// program says before its application exists or while it fails to start. The German text when
+// the translation cannot be read.
+QString EnglischVorDemStart(const char* deutsch);
+
 // The German source texts as lupdate found them, and those of them with placeholders (%1 ..).
 const QStringList& Quelltexte();
 const QStringList& Vorlagen();

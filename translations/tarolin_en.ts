@@ -1215,7 +1215,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>aus dem Flügel</source>
-        <translation>of the wing</translation>
+        <translation>by the wing alone</translation>
     </message>
     <message>
         <source>NP %1</source>
@@ -1263,7 +1263,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>Innen gilt das Profil des Hauptfensters (Momentenbeiwert und Nullauftriebswinkel).</source>
-        <translation>At the root the main window's airfoil applies (moment coefficient and zero-lift angle).</translation>
+        <translation>At the root the main window&apos;s airfoil applies (moment coefficient and zero-lift angle).</translation>
     </message>
     <message>
         <source>cm0 außen</source>
@@ -1299,7 +1299,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>Trägt die Schränkung des Wirbelgitters, linear von der Wurzel zur Endrippe, in die Felder der Stationen ein.</source>
-        <translation>Enters the lattice's washout, linear from the root to the tip rib, into the stations' fields.</translation>
+        <translation>Enters the lattice&apos;s washout, linear from the root to the tip rib, into the stations&apos; fields.</translation>
     </message>
     <message>
         <source>Meldung</source>
@@ -1383,7 +1383,7 @@ Help: tarolin --help
     </message>
     <message>
         <source>%1 hinter der Nasenleiste der Wurzel</source>
-        <translation>%1 behind the root's leading edge</translation>
+        <translation>%1 behind the root&apos;s leading edge</translation>
     </message>
     <message>
         <source>%1 vor dem %2</source>
@@ -1407,7 +1407,443 @@ Help: tarolin --help
     </message>
     <message>
         <source>Rechenmodell: das Wirbelgitter des Flügels, wie es für den Neutralpunkt gerechnet wird; jeder Streifen sieht den Anstellwinkel plus seine Schränkung minus seinen Nullauftriebswinkel und trägt sein Profilmoment cm0 × Tiefe² × Breite bei, a0 und cm0 laufen über die halbe Spannweite linear von innen nach außen, die Schränkung in jedem Trapez linear; das Moment um den Neutralpunkt ist dann fest, und der Flügel trimmt, wo es gleich Auftriebsbeiwert mal Stabilitätsmaß ist.</source>
-        <translation>Model: the wing's vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+        <translation>Model: the wing&apos;s vortex lattice as computed for the neutral point; each strip sees the angle of attack plus its washout minus its zero-lift angle and adds its airfoil moment cm0 × chord² × width; a0 and cm0 run linearly over the half span from root to tip, the washout linearly in each trapezoid; the moment about the neutral point is then fixed, and the wing trims where it equals lift coefficient times static margin.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt für %2 % %3 (%4) liegt hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CG for %2 % %3 (%4) lies behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Die Schwerpunkte für %2 % %3 (%4) und %5 (%6) liegen hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CGs for %2 % %3 (%4) and %5 (%6) lie behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Die Schwerpunkte für %2 % %3 (%4), %5 (%6) und %7 (%8) liegen hinter dem Neutralpunkt des Wirbelgitters (%1): dort ausgewogen wäre das Modell instabil.</source>
+        <translation>The CGs for %2 % %3 (%4), %5 (%6) and %7 (%8) lie behind the vortex lattice&apos;s neutral point (%1): balanced there, the model would be unstable.</translation>
+    </message>
+    <message>
+        <source>Für eine Ente kennt nur das Wirbelgitter den Neutralpunkt, und es hat keine Werte: kein empfohlener Schwerpunkt.</source>
+        <translation>For a canard only the vortex lattice knows the neutral point, and it has no figures: no recommended CG.</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt %1 (%2)</source>
+        <translation>Neutral point %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Vorderes Ende des Neutralpunktbands, %1 (%2); es reicht bis %3 (%4)</source>
+        <translation>Front end of the neutral-point band, %1 (%2); it reaches back to %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1; das Wirbelgitter hat keine Werte.</source>
+        <translation>%1; the vortex lattice has no figures.</translation>
+    </message>
+    <message>
+        <source>%1. Schenk, Altenkirch und Russow kennen V-Winkel und V-Form nicht und stehen nicht im Band (nach Russow %2).</source>
+        <translation>%1. Schenk, Altenkirch and Russow know neither V angle nor dihedral and stand outside the band (by Russow %2).</translation>
+    </message>
+    <message>
+        <source>%1; das Wirbelgitter hat keine Werte, und V-Winkel und V-Form kennen die drei Verfahren nicht.</source>
+        <translation>%1; the vortex lattice has no figures, and the three methods know neither V angle nor dihedral.</translation>
+    </message>
+    <message>
+        <source>%1. Schenk, Altenkirch und Russow kennen keine Ente.</source>
+        <translation>%1. Schenk, Altenkirch and Russow know no canard.</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>at the root</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter, η %1</source>
+        <translation>Vortex lattice, η %1</translation>
+    </message>
+    <message>
+        <source>Ohne mittlere Flügeltiefe gibt es keinen Schwerpunktbereich.</source>
+        <translation>Without the wing&apos;s mean aerodynamic chord there is no CG range.</translation>
+    </message>
+    <message>
+        <source>des Flügels</source>
+        <translation>of the wing</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter</source>
+        <translation>Vortex lattice</translation>
+    </message>
+    <message>
+        <source>Es ist kein Neutralpunkt berechnet: bitte zuerst rechnen.</source>
+        <translation>No neutral point has been calculated: please calculate first.</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt bei %1 mm, Schwerpunkt bis %2 mm</source>
+        <translation>Neutral point at %1 mm, CG up to %2 mm</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt zwischen %1 und %2 mm, Schwerpunkt bis %3 mm</source>
+        <translation>Neutral point between %1 and %2 mm, CG up to %3 mm</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter gibt diesem Flügel keinen Auftrieb.</source>
+        <translation>The vortex lattice gives this wing no lift.</translation>
+    </message>
+    <message>
+        <source>Schränkung trimmt diesen Flügel nicht: er ist nicht gepfeilt, also verschiebt Schränkung seinen Auftrieb nicht in Flugrichtung. Ein ungepfeilter Nurflügel trimmt nur über das Profil (positives cm0).</source>
+        <translation>Washout does not trim this wing: it is not swept, so washout does not move its lift fore and aft. An unswept flying wing trims through its airfoil only (positive cm0).</translation>
+    </message>
+    <message>
+        <source>Schränkung allein trimmt diesen Flügel nicht: nötig wären mehr als %1. Mehr Pfeilung, ein kleineres Stabilitätsmaß oder ein Profil mit größerem cm0 helfen.</source>
+        <translation>Washout alone does not trim this wing: it would take more than %1. More sweep, a smaller static margin or an airfoil with a larger cm0 will help.</translation>
+    </message>
+    <message>
+        <source>Für diesen Schwerpunkt gibt es keine Trimmung.</source>
+        <translation>There is no trim for this CG.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schwerpunkt ist der Flügel instabil: er liegt nicht vor dem Neutralpunkt.</source>
+        <translation>With this CG the wing is unstable: the CG does not lie ahead of the neutral point.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Schränkung trimmt der Flügel bei keinem positiven Auftriebsbeiwert: er braucht mehr Schränkung (Spitze mit der Nase nach unten) oder ein Profil mit größerem cm0.</source>
+        <translation>With this washout the wing trims at no positive lift coefficient: it needs more washout (tip nose down) or an airfoil with a larger cm0.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schwerpunkt trimmt der Flügel erst über einem Auftriebsbeiwert von %1: der Schwerpunkt liegt zu nah am Neutralpunkt.</source>
+        <translation>With this CG the wing trims only above a lift coefficient of %1: the CG is too close to the neutral point.</translation>
+    </message>
+    <message>
+        <source>Der Flügel braucht mindestens Wurzel und Endrippe.</source>
+        <translation>The wing needs at least a root and a tip rib.</translation>
+    </message>
+    <message>
+        <source>Eine Station des Flügels ist keine Zahl.</source>
+        <translation>A station of the wing is not a number.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Spannweite.</source>
+        <translation>The wing has no span.</translation>
+    </message>
+    <message>
+        <source>Die Wurzel des Flügels hat keine Profiltiefe.</source>
+        <translation>The wing&apos;s root has no chord.</translation>
+    </message>
+    <message>
+        <source>Für jede Station des Flügels braucht es eine Schränkung.</source>
+        <translation>Every station of the wing needs its washout.</translation>
+    </message>
+    <message>
+        <source>Der Flügel hat keine Fläche.</source>
+        <translation>The wing has no area.</translation>
+    </message>
+    <message>
+        <source>Für einen ungepfeilten Flügel gibt Panknins Formel keinen Wert: sie teilt durch die Pfeilung, und ohne Pfeilung trimmt Schränkung nicht.</source>
+        <translation>Panknin&apos;s formula gives no value for an unswept wing: it divides by the sweep, and without sweep washout does not trim.</translation>
+    </message>
+    <message>
+        <source>Panknins Formel ergibt für diesen Flügel mehr als %1 Schränkung: zu wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und dieses Stabilitätsmaß.</source>
+        <translation>Panknin&apos;s formula gives more than %1 of washout for this wing: too little sweep or aspect ratio for this lift coefficient and this static margin.</translation>
+    </message>
+    <message>
+        <source>der Schwerpunkt</source>
+        <translation>the CG</translation>
+    </message>
+    <message>
+        <source>die Masse</source>
+        <translation>the mass</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit</source>
+        <translation>the speed</translation>
+    </message>
+    <message>
+        <source>die Trimmung</source>
+        <translation>the trim</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: %2 fehlt.</source>
+        <translation>Row %1 does not count: %2 is missing.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: %2 ist keine Zahl.</source>
+        <translation>Row %1 does not count: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: %2 ist zu groß.</source>
+        <translation>Row %1 does not count: %2 is too large.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: %2 muss größer als 0 sein.</source>
+        <translation>Row %1 does not count: %2 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Ohne Flügelfläche und mittlere Flügeltiefe gibt es keine Auswertung: bitte zuerst das Modell rechnen.</source>
+        <translation>Without the wing area and the mean aerodynamic chord there is no evaluation: please calculate the model first.</translation>
+    </message>
+    <message>
+        <source>Die Lufttemperatur muss zwischen %1 und %2 °C liegen.</source>
+        <translation>The air temperature must lie between %1 and %2 °C.</translation>
+    </message>
+    <message>
+        <source>Die Platzhöhe muss zwischen %1 und %2 m liegen.</source>
+        <translation>The field elevation must lie between %1 and %2 m.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: sie gleicht Zeile %2.</source>
+        <translation>Row %1 does not count: it repeats row %2.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 zählt nicht: Masse und Geschwindigkeit ergeben keinen Auftriebsbeiwert.</source>
+        <translation>Row %1 does not count: mass and speed give no lift coefficient.</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein vollständiger Flug eingetragen (Schwerpunkt, Masse, Geschwindigkeit und Trimmung).</source>
+        <translation>No complete flight has been entered yet (CG, mass, speed and trim).</translation>
+    </message>
+    <message>
+        <source>Alle Flüge haben denselben Schwerpunkt: für den Neutralpunkt braucht es Flüge bei mindestens zwei, besser drei verschiedenen Schwerpunkten.</source>
+        <translation>All flights have the same CG: the neutral point needs flights at two, better three different CGs at least.</translation>
+    </message>
+    <message>
+        <source>Beim Schwerpunkt %1 mm ist nur ein Flug: für eine Steigung braucht es mindestens zwei Flüge bei verschiedenen Geschwindigkeiten.</source>
+        <translation>At the CG %1 mm there is only one flight: a slope needs at least two flights at different speeds.</translation>
+    </message>
+    <message>
+        <source>Beim Schwerpunkt %1 mm liegen die Geschwindigkeiten zu nah beieinander (Auftriebsbeiwert %2 bis %3): für eine Steigung müssen die Auftriebsbeiwerte mindestens %4 auseinanderliegen, also langsamer und schneller fliegen.</source>
+        <translation>At the CG %1 mm the speeds are too close together (lift coefficient %2 to %3): for a slope the lift coefficients must lie at least %4 apart, so fly slower and faster.</translation>
+    </message>
+    <message>
+        <source>Bei keinem Schwerpunkt lässt sich eine Steigung bestimmen: für den Neutralpunkt braucht es mindestens zwei, besser drei Schwerpunkte mit je zwei Flügen bei verschiedenen Geschwindigkeiten.</source>
+        <translation>No CG gives a slope: the neutral point needs at least two, better three CGs, each with two flights at different speeds.</translation>
+    </message>
+    <message>
+        <source>Nur bei einem Schwerpunkt lässt sich eine Steigung bestimmen: für den Neutralpunkt braucht es mindestens zwei, besser drei Schwerpunkte mit je zwei Flügen bei verschiedenen Geschwindigkeiten.</source>
+        <translation>Only one CG gives a slope: the neutral point needs at least two, better three CGs, each with two flights at different speeds.</translation>
+    </message>
+    <message>
+        <source>Die Steigungen ändern sich mit dem Schwerpunkt nicht: ihre Gerade kreuzt die Null nicht, ein Neutralpunkt lässt sich daraus nicht ablesen.</source>
+        <translation>The slopes do not change with the CG: their line does not cross zero, so no neutral point can be read from it.</translation>
+    </message>
+    <message>
+        <source>Die Gerade der Steigungen kreuzt die Null vor allen erflogenen Schwerpunkten: das Modell wäre bei jedem davon instabil geflogen. Bitte prüfen, ob die Trimmung in allen Zeilen in derselben Richtung gezählt ist.</source>
+        <translation>The line of the slopes crosses zero ahead of every CG flown: the model would have been unstable at each of them. Please check that the trim is counted in the same direction in all rows.</translation>
+    </message>
+    <message>
+        <source>Die Gerade der Steigungen ist zu flach: sie kreuzt die Null erst mehr als eine halbe mittlere Flügeltiefe hinter dem hintersten erflogenen Schwerpunkt. Für einen Neutralpunkt bitte auch mit weiter hinten liegendem Schwerpunkt fliegen.</source>
+        <translation>The line of the slopes is too flat: it crosses zero more than half a mean aerodynamic chord behind the rearmost CG flown. For a neutral point please also fly with the CG further back.</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt %1 mm (aus zwei Schwerpunkten: die Gerade geht genau durch beide Steigungen; wie genau der Punkt ist, zeigt erst die Streuung um einen dritten Schwerpunkt).</source>
+        <translation>Measured neutral point %1 mm (from two CGs: the line passes exactly through both slopes; how accurate the point is, only the scatter about a third CG shows).</translation>
+    </message>
+    <message>
+        <source>%1: mehr Flüge je Schwerpunkt, weiter auseinanderliegende Geschwindigkeiten oder Schwerpunkte helfen.</source>
+        <translation>%1: more flights per CG, or speeds or CGs further apart, will help.</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt %1 mm, mit 95 % Sicherheit zwischen %2 und %3 mm (aus %4 Schwerpunkten).</source>
+        <translation>Measured neutral point %1 mm, with 95 % confidence between %2 and %3 mm (from %4 CGs).</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt %1 mm, mit 95 % Sicherheit hinter %2 mm; nach hinten lässt er sich nicht eingrenzen</source>
+        <translation>Measured neutral point %1 mm, with 95 % confidence behind %2 mm; towards the rear it cannot be bounded</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt %1 mm, mit 95 % Sicherheit vor %2 mm; nach vorn lässt er sich nicht eingrenzen</source>
+        <translation>Measured neutral point %1 mm, with 95 % confidence ahead of %2 mm; towards the front it cannot be bounded</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt %1 mm, doch die Steigungen streuen so stark, dass er sich mit 95 % Sicherheit nicht eingrenzen lässt</source>
+        <translation>Measured neutral point %1 mm, but the slopes scatter so much that it cannot be bounded with 95 % confidence</translation>
+    </message>
+    <message>
+        <source>Bild der Flugerprobung</source>
+        <translation>Plot of the flight test</translation>
+    </message>
+    <message>
+        <source>Trimmung [%1]</source>
+        <translation>Trim [%1]</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt [mm]</source>
+        <translation>CG [mm]</translation>
+    </message>
+    <message>
+        <source>Steigung [%1/CA]</source>
+        <translation>Slope [%1/CL]</translation>
+    </message>
+    <message>
+        <source>Links die Trimmung über dem Auftriebsbeiwert, %1 Flug.</source>
+        <translation>Left: the trim over the lift coefficient, %1 flight.</translation>
+    </message>
+    <message>
+        <source>Links die Trimmung über dem Auftriebsbeiwert, %1 Flüge.</source>
+        <translation>Left: the trim over the lift coefficient, %1 flights.</translation>
+    </message>
+    <message>
+        <source>%1 mm: %2 %3 je Einheit CA</source>
+        <translation>%1 mm: %2 %3 per unit of CL</translation>
+    </message>
+    <message>
+        <source>Rechts die Steigungen über dem Schwerpunkt: keine.</source>
+        <translation>Right: the slopes over the CG: none.</translation>
+    </message>
+    <message>
+        <source>Rechts die Steigungen über dem Schwerpunkt (%1).</source>
+        <translation>Right: the slopes over the CG (%1).</translation>
+    </message>
+    <message>
+        <source>Die Gerade kreuzt die Null bei %1 mm, 95 % zwischen %2 und %3 mm.</source>
+        <translation>The line crosses zero at %1 mm, 95 % between %2 and %3 mm.</translation>
+    </message>
+    <message>
+        <source>Die Gerade kreuzt die Null bei %1 mm.</source>
+        <translation>The line crosses zero at %1 mm.</translation>
+    </message>
+    <message>
+        <source>Kein gemessener Neutralpunkt.</source>
+        <translation>No measured neutral point.</translation>
+    </message>
+    <message>
+        <source>Berechnete Neutralpunkte von %1 mm (%2) bis %3 mm (%4).</source>
+        <translation>Calculated neutral points from %1 mm (%2) to %3 mm (%4).</translation>
+    </message>
+    <message>
+        <source>Masse</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Trimmung</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>mm an der Endleiste</source>
+        <translation>mm at the trailing edge</translation>
+    </message>
+    <message>
+        <source>Servo-%</source>
+        <translation>servo %</translation>
+    </message>
+    <message>
+        <source>Zeile %1 %2</source>
+        <translation>Row %1 %2</translation>
+    </message>
+    <message>
+        <source>Flüge</source>
+        <translation>Flights</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein getrimmter Flug, gleichmäßig im Gleit- oder Horizontalflug: Schwerpunkt in mm hinter der Vorderkante der Flügelwurzel, Flugmasse, Fluggeschwindigkeit und der Höhenruderausschlag, der das Modell dabei trimmt (in allen Zeilen in derselben Richtung gezählt). Je Schwerpunkt mindestens zwei Flüge bei verschiedenen Geschwindigkeiten, bei mindestens zwei, besser drei Schwerpunkten.</source>
+        <translation>One trimmed flight per row, steady in a glide or in level flight: CG in mm behind the leading edge of the wing root, flying mass, airspeed and the elevator deflection that trims the model there (counted in the same direction in all rows). At least two flights at different speeds per CG, at two, better three CGs at least.</translation>
+    </message>
+    <message>
+        <source>Trimmung in</source>
+        <translation>Trim in</translation>
+    </message>
+    <message>
+        <source>Lufttemperatur</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>Platzhöhe</source>
+        <translation>Field elevation</translation>
+    </message>
+    <message>
+        <source>Zeile hinzufügen</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Eine neue Zeile; Schwerpunkt und Masse sind die ausgewogenen aus „Schwerpunkt auswiegen“, wenn es sie gibt.</source>
+        <translation>A new row; CG and mass are the weighed ones from “Weigh the CG”, if there are any.</translation>
+    </message>
+    <message>
+        <source>Zeile entfernen</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>Entfernt die Zeile, in der zuletzt geschrieben wurde, sonst die letzte.</source>
+        <translation>Removes the row last typed in, otherwise the last row.</translation>
+    </message>
+    <message>
+        <source>Hinweise zu den Flügen</source>
+        <translation>Notes on the flights</translation>
+    </message>
+    <message>
+        <source>Luftdichte</source>
+        <translation>Air density</translation>
+    </message>
+    <message>
+        <source>Gemessener Neutralpunkt</source>
+        <translation>Measured neutral point</translation>
+    </message>
+    <message>
+        <source>95-%-Bereich</source>
+        <translation>95 % range</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Berechnete Neutralpunkte</source>
+        <translation>Calculated neutral points</translation>
+    </message>
+    <message>
+        <source>%1 Die Zeile zählt nicht.</source>
+        <translation>%1 The row does not count.</translation>
+    </message>
+    <message>
+        <source>Bitte die Lufttemperatur eintragen.</source>
+        <translation>Please enter the air temperature.</translation>
+    </message>
+    <message>
+        <source>Bitte die Platzhöhe eintragen.</source>
+        <translation>Please enter the field elevation.</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 mm</source>
+        <translation>%1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>hinter %1 mm, nach hinten offen</source>
+        <translation>behind %1 mm, open towards the rear</translation>
+    </message>
+    <message>
+        <source>vor %1 mm, nach vorn offen</source>
+        <translation>ahead of %1 mm, open towards the front</translation>
+    </message>
+    <message>
+        <source>keiner (zwei Schwerpunkte)</source>
+        <translation>none (two CGs)</translation>
+    </message>
+    <message>
+        <source>offen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>Tarolin braucht eine grafische Oberfläche, findet aber keine%1.
+Bitte in einer Desktop-Sitzung starten, oder mit -platform offscreen ohne Anzeige.
+</source>
+        <translation>Tarolin needs a graphical interface but finds none%1.
+Please start it in a desktop session, or with -platform offscreen without a display.
+</translation>
+    </message>
+    <message>
+        <source>: Die Anzeige ist nicht erreichbar</source>
+        <translation>: the display cannot be reached</translation>
+    </message>
+    <message>
+        <source>: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
+        <translation>: neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
     </message>
 </context>
 </TS>

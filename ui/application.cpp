@@ -143,23 +143,35 @@ bool FensterMoeglich(int argc, char** argv) {
   return false;
 }
 
-constexpr char kKeineOberflaeche[] =
-    "Tarolin braucht eine grafische Oberfläche, findet aber keine%1.\nBitte in einer "
-    "Desktop-Sitzung starten, oder mit -platform offscreen ohne Anzeige.\n";
+// The language of the start, chosen from the command line and the locale before any application
+// exists. The one value outside an object: Qt's message handler below is a plain function.
+Sprache startSprache = Sprache::Deutsch;
+
+// That no window system can be reached, and why (`grund`), in the language of the start.
+void KeineOberflaecheMelden(const char* grund) {
+  const auto text = [](const char* deutsch) {
+    return startSprache == Sprache::Englisch ? EnglischVorDemStart(deutsch)
+                                             : QString::fromUtf8(deutsch);
+  };
+  const QString meldung =
+      text(QT_TRANSLATE_NOOP("Tarolin",
+                             "Tarolin braucht eine grafische Oberfläche, findet aber keine%1.\n"
+                             "Bitte in einer Desktop-Sitzung starten, oder mit -platform offscreen "
+                             "ohne Anzeige.\n"))
+          .arg(text(grund));
+  std::fputs(meldung.toLocal8Bit().constData(), stderr);
+}
 
 // While QApplication starts: a display that is named but cannot be reached ends the start with
-// Qt's fatal message, which would abort (exit 134) in English. This says it in German and ends
-// with status 1; every other message goes to stderr as Qt's own handler writes it.
+// Qt's fatal message, which would abort (exit 134) in English. This says it in the user's
+// language and ends with status 1; every other message goes to stderr as Qt's own handler writes
+// it.
 void StartMeldung(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
   if (typ != QtFatalMsg) {
     std::fputs(qPrintable(qFormatLogMessage(typ, kontext, text) + QChar('\n')), stderr);
     return;
   }
-  std::fputs(QString::fromUtf8(kKeineOberflaeche)
-                 .arg(QString::fromUtf8(": Die Anzeige ist nicht erreichbar"))
-                 .toLocal8Bit()
-                 .constData(),
-             stderr);
+  KeineOberflaecheMelden(QT_TRANSLATE_NOOP("Tarolin", ": Die Anzeige ist nicht erreichbar"));
   std::_Exit(1);
 }
 
@@ -212,12 +224,12 @@ QStyle* ProgrammStil() {
 
 int Starten(int argc, char** argv, const std::function<void(MainWindow&)>& gestartet) {
   if (const std::optional<int> rueckgabe = OhneFensterBeantworten(argc, argv)) return *rueckgabe;
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+  startSprache = SpracheWaehlen(argumente, Gebietsschema());
   if (!FensterMoeglich(argc, argv)) {
-    std::fputs(QString::fromUtf8(kKeineOberflaeche)
-                   .arg(QString::fromUtf8(": Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"))
-                   .toLocal8Bit()
-                   .constData(),
-               stderr);
+    KeineOberflaecheMelden(
+        QT_TRANSLATE_NOOP("Tarolin", ": Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"));
     return 1;
   }
   // QApplication takes out Qt's own options (-platform, -style, ...); the rest is ours.

@@ -2,6 +2,7 @@
 // window in English, with no German text of the program left.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,12 +13,22 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
 
+#include "aero/nurfluegel.h"
+#include "aero/panknin.h"
+#include "core/empfehlung.h"
+#include "flighttest/erprobungs_bild.h"
+#include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/englisch.h"
+#include "support/erprobungsfluege.h"
 #include "support/fenster_treiber.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
@@ -76,13 +87,15 @@ TEST(Sprache, TheOptionOverridesTheLocale) {
   }
 }
 
-// The built program answers in the language of its locale or its option, without a display.
+// The built program answers in the language of its locale or its option, without a display; also
+// that the window needs one (none named, or one named that cannot be reached).
 TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
   const struct {
     const char* gebietsschema;
     QStringList argumente;
     int rueckgabe;
     const char* ausgabe;
+    const char* anzeige = nullptr;  // DISPLAY, when one is named
   } faelle[] = {
       {"de_DE.UTF-8", {"--help"}, 0, "Zeigt diese Hilfe und beendet das Programm."},
       {"C", {"--help"}, 0, "Sprache der Oberfläche: de (Deutsch) oder en (Englisch)."},
@@ -95,6 +108,25 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
        {"--sprache", "en", "a.dam", "b.dam"},
        1,
        "Only one model file can be opened, not 2."},
+      {"de_DE.UTF-8",
+       {},
+       1,
+       "Tarolin braucht eine grafische Oberfläche, findet aber keine: Weder DISPLAY noch "
+       "WAYLAND_DISPLAY ist gesetzt. Bitte in einer Desktop-Sitzung starten, oder mit -platform "
+       "offscreen ohne Anzeige."},
+      {"en_GB.UTF-8",
+       {"a.dam"},
+       1,
+       "Tarolin needs a graphical interface but finds none: neither DISPLAY nor WAYLAND_DISPLAY "
+       "is set. Please start it in a desktop session, or with -platform offscreen without a "
+       "display."},
+      {"de_DE.UTF-8", {"--sprache", "en"}, 1, "finds none: neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"C", {}, 1, "findet aber keine: Die Anzeige ist nicht erreichbar.", ":1999"},
+      {"fr_FR.UTF-8",
+       {},
+       1,
+       "Tarolin needs a graphical interface but finds none: the display cannot be reached.",
+       ":1999"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.gebietsschema + (" " + f.argumente.join(u' ')).toStdString());
@@ -102,6 +134,7 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG"})
       umgebung.remove(name);
     umgebung.insert("LC_MESSAGES", f.gebietsschema);
+    if (f.anzeige) umgebung.insert("DISPLAY", f.anzeige);
     QProcess programm;
     programm.setProcessEnvironment(umgebung);
     programm.start(QStringLiteral(TAROLIN_PROGRAMM), f.argumente);
@@ -114,21 +147,24 @@ TEST(Sprache, TheProgramsHelpSpeaksTheChosenLanguage) {
   }
 }
 
-// Whether a text shown is one of the program's German texts, or a German template filled in:
-// only texts whose English differs count (units and names are the same in both).
-class DeutschErkennen {
+// Whether a text shown is one of the program's texts in `sprache`, or one of its templates filled
+// in. German: only texts whose English differs count (units and names are the same in both), and
+// only templates with words of their own. English: every text, so that a text of the window that
+// was never marked for translation fails this, German or not.
+class TextErkennen {
  public:
-  DeutschErkennen() {
-    for (const QString& text : Quelltexte())
-      if (QCoreApplication::translate(kTextKontext, text.toUtf8().constData()) != text)
-        texte_.insert(text);
+  explicit TextErkennen(Sprache sprache) {
     static const QRegularExpression kPlatzhalter(QStringLiteral("%[1-9]"));
-    for (const QString& vorlage : Vorlagen()) {
-      if (!texte_.contains(vorlage)) continue;
-      const QStringList teile = vorlage.split(kPlatzhalter);
-      if (std::none_of(vorlage.begin(), vorlage.end(), [](QChar c) { return c.isLetter(); }) ||
-          QString(teile.join(QString())).count(QRegularExpression(QStringLiteral("\\p{L}"))) < 3)
-        continue;  // e.g. "%1.": no text of its own
+    static const QRegularExpression kBuchstabe(QStringLiteral("\\p{L}"));
+    const bool deutsch = sprache == Sprache::Deutsch;
+    for (const QString& text : Quelltexte()) {
+      const QString englisch = QCoreApplication::translate(kTextKontext, text.toUtf8().constData());
+      if (deutsch && englisch == text) continue;
+      const QString& gezeigt = deutsch ? text : englisch;
+      texte_.insert(gezeigt);
+      if (!text.contains(kPlatzhalter)) continue;
+      const QStringList teile = gezeigt.split(kPlatzhalter);
+      if (deutsch && teile.join(QString()).count(kBuchstabe) < 3) continue;  // "%1.": no text
       QStringList stuecke;
       for (const QString& t : teile) stuecke << QRegularExpression::escape(t);
       muster_ << QRegularExpression(
@@ -147,8 +183,8 @@ class DeutschErkennen {
   QList<QRegularExpression> muster_;
 };
 
-// Every text of the window a user sees or hears: labels, buttons, menus, grid cells, accessible
-// names, the title.
+// Every text of the window a user sees or hears: labels, buttons, menus, lists, grid cells,
+// accessible names, the title.
 QStringList SichtbareTexte(QWidget& fenster) {
   QStringList texte{fenster.windowTitle()};
   for (auto* w : fenster.findChildren<QWidget*>()) {
@@ -156,6 +192,8 @@ QStringList SichtbareTexte(QWidget& fenster) {
     if (auto* label = qobject_cast<QLabel*>(w)) texte << label->text();
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
     if (auto* menue = qobject_cast<QMenu*>(w)) texte << menue->title();
+    if (auto* liste = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < liste->count(); ++i) texte << liste->itemText(i);
     if (auto* tabelle = qobject_cast<QTableWidget*>(w))
       for (int row = 0; row < tabelle->rowCount(); ++row)
         for (int col = 0; col < tabelle->columnCount(); ++col)
@@ -169,41 +207,19 @@ QStringList SichtbareTexte(QWidget& fenster) {
   return texte;
 }
 
-// Whether a text is one of the program's English texts, or an English template filled in. Texts
-// of the window that were never marked for translation fail this, German or not.
-class EnglischErkennen {
- public:
-  EnglischErkennen() {
-    static const QRegularExpression kPlatzhalter(QStringLiteral("%[1-9]"));
-    for (const QString& text : Quelltexte()) {
-      const QString englisch = QCoreApplication::translate(kTextKontext, text.toUtf8().constData());
-      texte_.insert(englisch);
-      if (!text.contains(kPlatzhalter)) continue;
-      QStringList stuecke;
-      for (const QString& t : englisch.split(kPlatzhalter))
-        stuecke << QRegularExpression::escape(t);
-      muster_ << QRegularExpression(
-          QStringLiteral("\\A") + stuecke.join(QStringLiteral(".*?")) + QStringLiteral("\\z"),
-          QRegularExpression::DotMatchesEverythingOption);
-    }
-  }
-  bool operator()(const QString& text) const {
-    if (texte_.contains(text)) return true;
-    return std::any_of(muster_.begin(), muster_.end(),
-                       [&](const QRegularExpression& m) { return m.match(text).hasMatch(); });
-  }
-
- private:
-  QSet<QString> texte_;
-  QList<QRegularExpression> muster_;
-};
+// A German sentence left inside an English frame: its words give it away.
+const QRegularExpression& DeutscheWoerter() {
+  static const QRegularExpression kDeutsch(QStringLiteral(
+      "[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das|und|nach|des|dem|hat|liegt|liegen)\\b"));
+  return kDeutsch;
+}
 
 // The notice about a damaged extras file, every refused value in it and every file problem: English
 // through and through, the lines of dropped fields each translated.
 TEST(EnglischeMeldungen, TheExtrasFilesNoticesAreEnglish) {
   Englisch uebersetzung;
-  DeutschErkennen deutsch;
-  EnglischErkennen englisch;
+  TextErkennen deutsch{Sprache::Deutsch};
+  TextErkennen englisch{Sprache::Englisch};
   const struct {
     const char* json;
     const char* englisch;  // the whole notice, or empty: only checked to be English
@@ -242,21 +258,218 @@ TEST(EnglischeMeldungen, TheExtrasFilesNoticesAreEnglish) {
       EXPECT_EQ(text, QString::fromUtf8(f.englisch));
     }
     EXPECT_TRUE(englisch(text)) << text.toStdString();
-    // A German sentence left inside an English frame: its words give it away.
-    static const QRegularExpression kDeutsch(
-        QStringLiteral("[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das)\\b"));
     for (const QString& zeile : text.split(u'\r')) {
       EXPECT_FALSE(deutsch(zeile)) << zeile.toStdString();
-      EXPECT_FALSE(zeile.contains(kDeutsch)) << zeile.toStdString();
+      EXPECT_FALSE(zeile.contains(DeutscheWoerter())) << zeile.toStdString();
     }
   }
+}
+
+// Checks a sentence composed below the windows as a window shows it in English: the English
+// `erwartet` where given, and always one of the program's English texts or templates, with no
+// German text of the program and no German word left in it. Made while English is loaded.
+class EnglischerSatz {
+ public:
+  void operator()(const std::string& deutsch, const char* erwartet) const {
+    SCOPED_TRACE(deutsch);
+    const QString text = Uebersetzt(deutsch);
+    if (erwartet) {
+      EXPECT_EQ(text.toStdString(), erwartet);
+    }
+    EXPECT_TRUE(englisch_(text)) << text.toStdString();
+    EXPECT_FALSE(deutsch_(text)) << text.toStdString();
+    EXPECT_FALSE(text.contains(DeutscheWoerter())) << text.toStdString();
+  }
+
+ private:
+  TextErkennen deutsch_{Sprache::Deutsch};
+  TextErkennen englisch_{Sprache::Englisch};
+};
+
+// The recommendation's sentences, each put together from templates and the band members' names:
+// the reason for its neutral point, the warning on a CG behind the lattice's neutral point and
+// the band's line, for each kind of model with and without the lattice's figures.
+TEST(EnglischeMeldungen, TheRecommendationsSentencesAreEnglishAsAWhole) {
+  Englisch uebersetzung;
+  const EnglischerSatz englisch;
+  // The worked model's neutral points (Schenk 140.1, Altenkirch 136.0, Russow 132.6; mean chord
+  // 219.22), and the lattice's figures.
+  const auto modell = [](float abstand, std::optional<double> gitter, bool winkel = false,
+                         std::optional<double> beiEta = std::nullopt) {
+    Grundriss g;
+    g.abstand = abstand;
+    g.mitLeitwerk = abstand > 0;
+    g.mittlTiefeF = 219.22f;
+    g.npF = 72.25f;
+    g.npSchenk = 140.1f;
+    g.npAltenkirch = 136.0f;
+    g.npRussow = 132.6f;
+    g.npWirbelgitter = gitter;
+    g.npWirbelgitterBeiEta = beiEta;
+    g.mitWinkeln = winkel;
+    return g;
+  };
+  // A flying wing: its own neutral point 309.0 mm, mean chord 305.6 mm.
+  const auto nurfluegel = [](std::optional<double> gitter) {
+    Grundriss g;
+    g.mittlTiefeF = 305.6f;
+    g.npF = 309.03f;
+    g.npWirbelgitter = gitter;
+    return g;
+  };
+  Grundriss ohneTiefe = nurfluegel(295.1);
+  ohneTiefe.mittlTiefeF = 0;
+  Grundriss ohnePunkte = modell(900, std::nullopt);
+  ohnePunkte.npSchenk = ohnePunkte.npAltenkirch = ohnePunkte.npRussow = NAN;
+  const char* const dreiDahinter =
+      "The CGs for 8 % by Schenk (122.6 mm), by Altenkirch (118.5 mm) and by Russow (115.1 mm) "
+      "lie behind the vortex lattice's neutral point (114.3 mm): balanced there, the model would "
+      "be unstable.";
+  const struct {
+    const char* name;
+    Grundriss g;
+    const char* grund;
+    const char* warnung;  // empty: none
+    const char* band;
+  } faelle[] = {
+      {"tailed flat, the lattice ahead of every CG at 8 %", modell(900, 114.3),
+       "Front end of the neutral-point band, 114.3 mm (Vortex lattice); it reaches back to 140.1 "
+       "mm (by Schenk).",
+       dreiDahinter, "Neutral point between 114.3 and 140.1 mm, CG up to 96.8 mm"},
+      {"tailed flat, two CGs behind the lattice", modell(900, 115.1),
+       "Front end of the neutral-point band, 115.1 mm (Vortex lattice); it reaches back to 140.1 "
+       "mm (by Schenk).",
+       "The CGs for 8 % by Schenk (122.6 mm) and by Altenkirch (118.5 mm) lie behind the vortex "
+       "lattice's neutral point (115.1 mm): balanced there, the model would be unstable.",
+       "Neutral point between 115.1 and 140.1 mm, CG up to 97.6 mm"},
+      {"tailed flat, the lattice at the tail's efficiency in front",
+       modell(900, 134.8, false, 125.8),
+       "Front end of the neutral-point band, 125.8 mm (Vortex lattice, η 0.85); it reaches back "
+       "to 140.1 mm (by Schenk).",
+       "", "Neutral point between 125.8 and 140.1 mm, CG up to 108.3 mm"},
+      {"V angle: the methods beside the band", modell(900, 114.3, true, 108.1),
+       "Front end of the neutral-point band, 108.1 mm (Vortex lattice, η 0.85); it reaches back "
+       "to 114.3 mm (Vortex lattice). Schenk, Altenkirch and Russow know neither V angle nor "
+       "dihedral and stand outside the band (by Russow 132.6 mm).",
+       dreiDahinter, "Neutral point between 108.1 and 114.3 mm, CG up to 90.6 mm"},
+      {"V angle, no lattice", modell(900, std::nullopt, true),
+       "Front end of the neutral-point band, 132.6 mm (by Russow); it reaches back to 140.1 mm "
+       "(by Schenk); the vortex lattice has no figures, and the three methods know neither V "
+       "angle nor dihedral.",
+       "", "Neutral point between 132.6 and 140.1 mm, CG up to 115.1 mm"},
+      {"flying wing, the lattice ahead of its CG", nurfluegel(295.1),
+       "Front end of the neutral-point band, 295.1 mm (Vortex lattice); it reaches back to 309.0 "
+       "mm (of the wing).",
+       "The CG for 4 % by the wing alone (296.8 mm) lies behind the vortex lattice's neutral "
+       "point (295.1 mm): balanced there, the model would be unstable.",
+       "Neutral point between 295.1 and 309.0 mm, CG up to 282.9 mm"},
+      {"flying wing, no lattice", nurfluegel(std::nullopt),
+       "Neutral point 309.0 mm (of the wing); the vortex lattice has no figures.", "",
+       "Neutral point at 309.0 mm, CG up to 296.8 mm"},
+      {"canard", modell(-700, 1.9),
+       "Neutral point 1.9 mm (Vortex lattice). Schenk, Altenkirch and Russow know no canard.", "",
+       "Neutral point at 1.9 mm, CG up to -15.6 mm"},
+      {"canard, no lattice", modell(-700, std::nullopt),
+       "For a canard only the vortex lattice knows the neutral point, and it has no figures: no "
+       "recommended CG.",
+       "",
+       "For a canard only the vortex lattice knows the neutral point, and it has no figures: no "
+       "recommended CG."},
+      {"no mean chord", ohneTiefe,
+       "Without the wing's mean aerodynamic chord there is no CG range.", "",
+       "Without the wing's mean aerodynamic chord there is no CG range."},
+      {"no neutral point", ohnePunkte,
+       "No neutral point has been calculated: please calculate first.", "",
+       "No neutral point has been calculated: please calculate first."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Empfehlung e = EmpfehlungVon(f.g);
+    englisch(e.grund, f.grund);
+    EXPECT_EQ(e.warnung.empty(), !*f.warnung) << e.warnung;
+    if (*f.warnung) englisch(e.warnung, f.warnung);
+    englisch(BandSatz(e.band), f.band);
+  }
+}
+
+// The flying-wing design's sentences: its input checks, the lattice's twist, Panknin's formula and
+// the trim at a weighed CG.
+TEST(EnglischeMeldungen, TheFlyingWingDesignsSentencesAreEnglish) {
+  Englisch uebersetzung;
+  const EnglischerSatz englisch;
+  // A trapezoid wing of span b, its quarter-chord line swept back by `pfeilung` degrees.
+  const auto trapez = [](double b, double wurzel, double spitze, double pfeilung) {
+    const double versatz =
+        b / 2 * std::tan(pfeilung * std::numbers::pi / 180) + wurzel / 4 - spitze / 4;
+    return WirbelFlaeche{{{0, wurzel, 0}, {b, spitze, versatz}}};
+  };
+  const auto eingabe = [](WirbelFlaeche fluegel, Profilwerte profil, double mass) {
+    NurfluegelEingabe e;
+    e.fluegel = std::move(fluegel);
+    e.innen = e.aussen = profil;
+    e.auftriebsbeiwert = 0.4;
+    e.stabilitaetsmass = mass;
+    return e;
+  };
+  constexpr Profilwerte kGewoelbt{-0.06, -2.5}, kSymmetrisch{0, 0};
+  NurfluegelEingabe gepfeilt = eingabe(trapez(2400, 260, 150, 20), kGewoelbt, 6);
+  gepfeilt.schraenkung = {0, -12};
+  const NurfluegelErgebnis r = Nurfluegel(gepfeilt);
+  ASSERT_TRUE(r.Ok() && r.momentNeutralpunkt > 0) << r.fehler;
+  const auto fehler = [&](void (*aendern)(NurfluegelEingabe&)) {
+    NurfluegelEingabe e = gepfeilt;
+    aendern(e);
+    return Nurfluegel(e).fehler;
+  };
+  NurfluegelEingabe aufgekippt = gepfeilt;
+  aufgekippt.schraenkung = {0, 3};
+  NurfluegelEingabe wenigPfeilung = eingabe({{{0, 300, 0}, {2000, 200, 45}}}, kGewoelbt, 15);
+  const struct {
+    std::string deutsch;
+    const char* englisch;
+  } faelle[] = {
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen.pop_back(); }),
+       "The wing needs at least a root and a tip rib."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[1].versatz = NAN; }),
+       "A station of the wing is not a number."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[1].spannweite = 0; }),
+       "The wing has no span."},
+      {fehler([](NurfluegelEingabe& e) { e.fluegel.stationen[0].tiefe = 0; }),
+       "The wing's root has no chord."},
+      {fehler([](NurfluegelEingabe& e) { e.schraenkung = {0}; }),
+       "Every station of the wing needs its washout."},
+      {fehler([](NurfluegelEingabe& e) { e.innen.cm0 = 0.9; }),
+       "The moment coefficient cm0 at the root must lie between -0.5 and 0.5."},
+      {Nurfluegel(eingabe(trapez(2400, 260, 150, 0), kSymmetrisch, 6)).schraenkungHinweis,
+       "Washout does not trim this wing: it is not swept, so washout does not move its lift fore "
+       "and aft. An unswept flying wing trims through its airfoil only (positive cm0)."},
+      {Nurfluegel(eingabe(trapez(2400, 260, 150, 2), kSymmetrisch, 10)).schraenkungHinweis,
+       "Washout alone does not trim this wing: it would take more than 30°. More sweep, a smaller "
+       "static margin or an airfoil with a larger cm0 will help."},
+      {Panknin(eingabe(trapez(2000, 300, 200, 0), kGewoelbt, 6)).fehler,
+       "Panknin's formula gives no value for an unswept wing: it divides by the sweep, and "
+       "without sweep washout does not trim."},
+      {Panknin(wenigPfeilung).fehler,
+       "Panknin's formula gives more than 30° of washout for this wing: too little sweep or "
+       "aspect ratio for this lift coefficient and this static margin."},
+      {TrimmBei(r, r.neutralpunkt + 5).hinweis,
+       "With this CG the wing is unstable: the CG does not lie ahead of the neutral point."},
+      {TrimmBei(r, r.neutralpunkt - r.momentNeutralpunkt / 4 * r.mittlTiefe).hinweis,
+       "With this CG the wing trims only above a lift coefficient of 2: the CG is too close to "
+       "the neutral point."},
+      {TrimmBei(r, INFINITY).hinweis, "There is no trim for this CG."},
+      {TrimmBei(Nurfluegel(aufgekippt), r.schwerpunkt).hinweis,
+       "With this washout the wing trims at no positive lift coefficient: it needs more washout "
+       "(tip nose down) or an airfoil with a larger cm0."},
+  };
+  for (const auto& f : faelle) englisch(f.deutsch, f.englisch);
 }
 
 class EnglischesFenster : public ::testing::Test {
  protected:
   Englisch uebersetzung;  // before the window: its texts are set when it is made
-  DeutschErkennen deutsch;
-  EnglischErkennen englisch;
+  TextErkennen deutsch{Sprache::Deutsch};
+  TextErkennen englisch{Sprache::Englisch};
   TestFenster t;
 
   void keinDeutsch(const char* wann) { keinDeutsch(t.fenster, wann, 100); }
@@ -271,7 +484,7 @@ class EnglischesFenster : public ::testing::Test {
       EXPECT_FALSE(deutsch(text) || deutsch(ohneDoppelpunkt)) << text.toStdString();
       // Every text with words in it is one of the program's English texts, or a name or unit.
       static const QRegularExpression kZahlMitEinheit(
-          QStringLiteral("\\A-?[0-9.]+ (mm|dm²|km/h)\\z"));
+          QStringLiteral("\\A-?[0-9.]+ (mm|dm²|km/h|kg/m³)\\z"));
       if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
           !QStringList{"Tarolin", "dm²"}.contains(text) && !text.contains(kZahlMitEinheit)) {
         EXPECT_TRUE(englisch(text) || englisch(ohneDoppelpunkt))
@@ -380,14 +593,119 @@ TEST_F(EnglischesFenster, TheFlyingWingDesignIsEnglishAndItsTextsFit) {
   ZweiTrapezModell(t.fenster.Formular());
   t.klicken(t.w("Button1"));
   pruefen("for a model with tail");
-  // The design's own results come from aero/, whose sentences are not translated yet; a tip
-  // cm0 beyond its limits shows none of them.
   TrapezNurfluegel(t.fenster.Formular());
   entwurf.Tippen("cm0 tip", "0.9");
   t.klicken(t.w("Button1"));
   EXPECT_EQ(entwurf.Finden<QLabel>("Message")->text(),
             "The moment coefficient cm0 at the tip must lie between -0.5 and 0.5.");
   pruefen("a tip cm0 beyond its limits");
+
+  // A swept wing: the design's figures, then a weighed CG ahead of the neutral point and one
+  // behind it.
+  entwurf.Tippen("cm0 tip", "0");
+  PfeilNurfluegel(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  EXPECT_TRUE(entwurf.Wert("CG").endsWith(" mm behind the root's leading edge"))
+      << entwurf.Wert("CG").toStdString();
+  pruefen("a swept flying wing");
+  const double np = entwurf.Wert("Neutral point (lattice)").split(u' ')[0].toDouble();
+  ASSERT_GT(np, 0);
+  fenster->GewogenerSchwerpunkt(np - 20);
+  EXPECT_TRUE(entwurf.Wert("Static margin there").contains(" % ahead of the NP of "))
+      << entwurf.Wert("Static margin there").toStdString();
+  pruefen("a weighed CG that trims");
+  fenster->GewogenerSchwerpunkt(np + 20);
+  EXPECT_EQ(entwurf.Wert("Trims at ca"),
+            "With this CG the wing is unstable: the CG does not lie ahead of the neutral point.");
+  pruefen("a weighed CG behind the neutral point");
+
+  // An unswept wing: sentences instead of the lattice's and Panknin's twist.
+  TrapezNurfluegel(t.fenster.Formular());
+  t.fenster.Formular().SetZelle(kFluegelGitter, 3, 2, "12.5");  // a straight quarter-chord line
+  t.klicken(t.w("Button1"));
+  EXPECT_TRUE(entwurf.Wert("Washout (lattice)").startsWith("Washout does not trim this wing"))
+      << entwurf.Wert("Washout (lattice)").toStdString();
+  EXPECT_TRUE(entwurf.Wert("Washout (Panknin)").startsWith("Panknin's formula gives no value"))
+      << entwurf.Wert("Washout (Panknin)").toStdString();
+  pruefen("an unswept flying wing");
+}
+
+TEST_F(EnglischesFenster, TheFlightTestIsEnglishWithItsFlightsAndItsTextsFit) {
+  t.fenster.findChild<QAction*>("Flugerprobung1")->trigger();
+  auto* fenster = t.fenster.findChild<FlugerprobungFenster*>("FlugerprobungFenster");
+  ASSERT_TRUE(fenster);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  FensterTreiber erprobung(fenster);
+  const auto pruefen = [&](const char* wann) {
+    SCOPED_TRACE(wann);
+    QCoreApplication::processEvents();
+    keinDeutsch(*fenster, wann, 30);
+    EXPECT_EQ(Abgeschnitten(*fenster).join(" | ").toStdString(), "");
+    // What a screen reader hears of the plot, and every note on the flights.
+    auto* bild = fenster->findChild<ErprobungsBild*>();
+    ASSERT_TRUE(bild);
+    const QString beschreibung = bild->accessibleDescription();
+    EXPECT_TRUE(beschreibung.startsWith("Left: the trim over the lift coefficient, "))
+        << beschreibung.toStdString();
+    EXPECT_FALSE(beschreibung.contains(DeutscheWoerter())) << beschreibung.toStdString();
+    for (const QString& zeile : erprobung.Wert("Notes on the flights").split(u'\n')) {
+      EXPECT_FALSE(deutsch(zeile)) << zeile.toStdString();
+      if (!zeile.isEmpty()) {
+        EXPECT_TRUE(englisch(zeile)) << zeile.toStdString();
+      }
+    }
+  };
+  const auto fliegen = [&](std::vector<ErprobungsFlug> fluege) {
+    ModellZusatz z = t.fenster.Lauf().Zusatz();
+    z.fluege = std::move(fluege);
+    t.fenster.Lauf().ZusatzSetzen(z);
+  };
+  EXPECT_EQ(fenster->windowTitle(), "Flight test");
+  pruefen("before a run");
+  EXPECT_EQ(erprobung.Wert("Calculated neutral points"),
+            "only after “Calculate” in the main window");
+
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  pruefen("no flights yet");
+  EXPECT_EQ(erprobung.Wert("Evaluation"),
+            "No complete flight has been entered yet (CG, mass, speed and trim).");
+
+  const TrimmModell modell;
+  fliegen(Fluege(modell, {95, 105, 115}, {35, 55}, 0.05));
+  EXPECT_TRUE(erprobung.Wert("Evaluation").startsWith("Measured neutral point "))
+      << erprobung.Wert("Evaluation").toStdString();
+  EXPECT_TRUE(erprobung.Wert("Calculated neutral points").startsWith("Neutral point between "))
+      << erprobung.Wert("Calculated neutral points").toStdString();
+  pruefen("three CGs flown");
+
+  // A refused cell, typed by its English name.
+  erprobung.Tippen("Row 1 Mass", "0");
+  EXPECT_TRUE(erprobung.Wert("Notes on the flights")
+                  .startsWith("The mass in row 1 must be greater than 0 g and at most 100000 g. "
+                              "The row does not count."))
+      << erprobung.Wert("Notes on the flights").toStdString();
+  pruefen("a refused mass");
+
+  // Two CGs, a copied row and a CG flown once.
+  std::vector<ErprobungsFlug> fluege = Fluege(modell, {95, 115}, {35, 55});
+  fluege.push_back(fluege.front());
+  fluege.push_back({105.0, 1800.0, 45.0, std::nullopt});
+  fluege.push_back({105.0, 1800.0, 45.0, 1.0});
+  fliegen(fluege);
+  EXPECT_EQ(erprobung.Wert("95 % range"), "none (two CGs)");
+  EXPECT_EQ(erprobung.Wert("Notes on the flights"),
+            "Row 5 does not count: it repeats row 1.\n"
+            "Row 6 does not count: the trim is missing.\n"
+            "At the CG 105.0 mm there is only one flight: a slope needs at least two flights at "
+            "different speeds.");
+  pruefen("two CGs, a copy and a single flight");
+
+  erprobung.Tippen("Air temperature", "");
+  EXPECT_EQ(erprobung.Wert("Evaluation"), "Please enter the air temperature.");
+  pruefen("no air temperature");
 }
 
 // Runs `zeigen`, which must show one message box, and answers it with the button named `knopf`.
