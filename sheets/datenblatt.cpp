@@ -251,8 +251,8 @@ void Auswiegen(Abschnitte& a, const Grundriss& g, const Waegung& eingaben,
     return;
   }
   a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Ballast"),
-         Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 bei %2"),
-                   {gramm(w.ballast->masse), mm(w.ballast->ort)}),
+         Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 g bei %2"),
+                   {Zahl(static_cast<double>(w.ballast->masse), 1), mm(w.ballast->ort)}),
          QT_TRANSLATE_NOOP("Tarolin", "Zielschwerpunkt"), mm(*w.ziel));
   a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Neue Gesamtmasse"), gramm(w.ballast->neueMasse));
 }
@@ -278,7 +278,7 @@ void Nurfluegel(Abschnitte& a, const NurfluegelBlatt& n) {
       return hinweis.empty() ? std::string(QT_TRANSLATE_NOOP("Tarolin", "kein Wert")) : hinweis;
     return hinweis.empty()
                ? Grad(*x)
-               : Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 (%2)"), {Grad(*x), hinweis});
+               : Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1° (%2)"), {Zahl(*x, 2), hinweis});
   };
   a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Schränkung (Wirbelgitter)"),
          wert(n.schraenkungWirbelgitter, n.wirbelgitterHinweis));

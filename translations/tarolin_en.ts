@@ -1478,22 +1478,6 @@ Help: tarolin --help
         <translation>Canard in top view, flight direction up. Positions in mm behind the wing root&apos;s leading edge.</translation>
     </message>
     <message>
-        <source>des Wirbelgitters</source>
-        <translation>of the lattice</translation>
-    </message>
-    <message>
-        <source>des Wirbelgitters mit %1</source>
-        <translation>of the lattice with %1</translation>
-    </message>
-    <message>
-        <source>des Flügels</source>
-        <translation>of the wing</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt %1</source>
-        <translation>neutral point %1</translation>
-    </message>
-    <message>
         <source>Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der Flügelwurzel.</source>
         <translation>Top view, flight direction up. Positions in mm behind the wing root&apos;s leading edge.</translation>
     </message>
@@ -1886,10 +1870,6 @@ Help: tarolin --help
         <translation>none needed, the CG lies at the target %1</translation>
     </message>
     <message>
-        <source>%1 bei %2</source>
-        <translation>%1 at %2</translation>
-    </message>
-    <message>
         <source>Nurflügel: Schränkung und Trimmung</source>
         <translation>Flying wing: washout and trim</translation>
     </message>
@@ -1904,10 +1884,6 @@ Help: tarolin --help
     <message>
         <source>kein Wert</source>
         <translation>no value</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Anstellwinkel Wurzel</source>
@@ -2016,6 +1992,26 @@ Help: tarolin --help
     <message>
         <source>100 mm: nachmessen, ob der Drucker 1:1 druckt</source>
         <translation>100 mm: measure whether the printer prints 1:1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Wirbelgitters</source>
+        <translation>neutral point of the lattice</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Wirbelgitters mit %1</source>
+        <translation>neutral point of the lattice with %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt nach %1</source>
+        <translation>neutral point by %1</translation>
+    </message>
+    <message>
+        <source>%1 g bei %2</source>
+        <translation>%1 g at %2</translation>
+    </message>
+    <message>
+        <source>%1° (%2)</source>
+        <translation>%1° (%2)</translation>
     </message>
 </context>
 </TS>

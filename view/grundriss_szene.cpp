@@ -15,16 +15,17 @@ namespace tarolin {
 
 namespace {
 
-// "NP nach Russow" written out for the caption: "Neutralpunkt nach Russow". The tails of the
-// names (core/empfehlung.h) are translated on their own; "nach Russow" is a band member's name.
+// "NP nach Russow" written out for the caption: "Neutralpunkt nach Russow". Each written-out
+// name (of those core/empfehlung.h gives) is a text of its own for the translation, so that no
+// template of a bare "Neutralpunkt %1" takes other sentences beginning with the word.
 std::string Ausgeschrieben(const std::string& npName) {
-  [[maybe_unused]] static constexpr const char* kNamensenden[] = {
-      QT_TRANSLATE_NOOP("Tarolin", "des Wirbelgitters"),
-      QT_TRANSLATE_NOOP("Tarolin", "des Wirbelgitters mit %1"),
-      QT_TRANSLATE_NOOP("Tarolin", "des Flügels")};
-  return npName.rfind("NP ", 0) == 0
-             ? Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt %1"), {npName.substr(3)})
-             : npName;
+  [[maybe_unused]] static constexpr const char* kAusgeschrieben[] = {
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Wirbelgitters"),
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Wirbelgitters mit %1"),
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Flügels")};
+  if (npName.rfind("NP nach ", 0) == 0)
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt nach %1"), {npName.substr(8)});
+  return npName.rfind("NP ", 0) == 0 ? "Neutralpunkt " + npName.substr(3) : npName;
 }
 
 constexpr qreal kUeberstand = 14;      // px the CG band reaches beyond the larger half span

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -58,11 +59,31 @@ std::string InProgrammsprache(std::string_view deutsch) {
   return Uebersetzt(deutsch).toStdString();
 }
 
+// A word without the punctuation around it.
+QString Wort(const std::string& text) {
+  static const QRegularExpression kRand(QStringLiteral("^[^\\p{L}\\p{N}]+|[^\\p{L}\\p{N}]+$"));
+  return QString::fromStdString(text).remove(kRand);
+}
+
+// Every word of the program's English texts.
+const std::set<QString>& EnglischeWoerter() {
+  static const std::set<QString> woerter = [] {
+    std::set<QString> w;
+    for (const QString& text : Quelltexte())
+      for (const QString& teil :
+           Uebersetzt(text.toStdString())
+               .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        w.insert(Wort(teil.toStdString()));
+    return w;
+  }();
+  return woerter;
+}
+
 // The words of the core's texts that other work translates (the band's sentence, its members'
 // names, the recommendation's reason): while this build has no English for one of them, the
 // sheet prints it as it is. Each is held to English as soon as it has a translation.
-std::set<std::string> WoerterNochOhneEnglisch(const DatenblattDaten& d) {
-  std::set<std::string> woerter;
+std::set<QString> WoerterNochOhneEnglisch(const DatenblattDaten& d) {
+  std::set<QString> woerter;
   if (!d.stand.letzter) return woerter;
   const Empfehlung e = EmpfehlungVon(*d.stand.letzter);
   std::vector<std::string> quellen{BandSatz(e.band), e.grund, e.warnung};
@@ -71,7 +92,7 @@ std::set<std::string> WoerterNochOhneEnglisch(const DatenblattDaten& d) {
   for (const std::string& q : quellen) {
     if (q.empty() || Uebersetzt(q) != QString::fromStdString(q)) continue;
     for (const QString& wort : QString::fromStdString(q).split(u' ', Qt::SkipEmptyParts))
-      woerter.insert(wort.toStdString());
+      woerter.insert(Wort(wort.toStdString()));
   }
   return woerter;
 }
@@ -194,11 +215,9 @@ TEST_F(BlattSprachen, BothSheetsInBothLanguagesStayInTheirBoxesAndEnglishKeepsNo
       SCOPED_TRACE("German");
       Geometrie(deutsch, fall.schablone);
     }
-    Gedruckt englisch;
-    {
-      testing::Englisch uebersetzung;
-      englisch = Drucken(fall.schablone, d);
-    }
+    // English from here to the end of the case: the checks below ask the translation too.
+    testing::Englisch uebersetzung;
+    const Gedruckt englisch = Drucken(fall.schablone, d);
     SCOPED_TRACE("English");
     Geometrie(englisch, fall.schablone);
     ASSERT_FALSE(englisch.text.woerter.empty());
@@ -209,20 +228,22 @@ TEST_F(BlattSprachen, BothSheetsInBothLanguagesStayInTheirBoxesAndEnglishKeepsNo
     std::set<std::string> zeilen;
     for (const testing::PdfWort& w : englisch.text.woerter) zeilen.insert(englisch.text.Zeile(w));
     for (const std::string& zeile : fall.englisch) EXPECT_EQ(zeilen.count(zeile), 1u) << zeile;
-    // Every word of the German sheet that the English one still has is a name, a unit or a
-    // word both languages share.
-    const std::set<std::string> nochDeutsch = WoerterNochOhneEnglisch(d);
-    std::set<std::string> deutscheWoerter;
-    for (const testing::PdfWort& w : deutsch.text.woerter) deutscheWoerter.insert(w.text);
-    static const std::set<std::string> gemeinsam = {
-        "Flügel", "Schenk", "Altenkirch", "Russow", "Panknin", "mm",   "g",  "%",    "(rad)", "cm0",
-        "a0",     "η",      "NP",         "1:1",    "NACA",    "2412", "WG", "[mm]", "[%]"};
+    // Every word of the German sheet that the English one still has is a word of the English
+    // texts too ("in", "Ballast", the methods' names), or the user's name.
+    const std::set<QString> nochDeutsch = WoerterNochOhneEnglisch(d);
+    // The user's data: the model's name and the airfoil's, printed as typed.
+    std::set<QString> eigene;
+    for (const std::string& name : {d.modellname, d.profil ? d.profil->bezeichnung : std::string(),
+                                    d.profil ? d.profil->name : std::string()})
+      for (const QString& teil : QString::fromStdString(name).split(u' ', Qt::SkipEmptyParts))
+        eigene.insert(Wort(teil.toStdString()));
+    std::set<QString> deutscheWoerter;
+    for (const testing::PdfWort& w : deutsch.text.woerter) deutscheWoerter.insert(Wort(w.text));
     for (const testing::PdfWort& w : englisch.text.woerter) {
-      const bool buchstaben = std::any_of(w.text.begin(), w.text.end(), [](char c) {
-        return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80);
-      });
-      if (buchstaben && !gemeinsam.count(w.text) && !nochDeutsch.count(w.text) &&
-          deutscheWoerter.count(w.text))
+      const QString wort = Wort(w.text);
+      if (wort.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && !eigene.count(wort) &&
+          deutscheWoerter.count(wort) && !nochDeutsch.count(wort) &&
+          !EnglischeWoerter().count(wort))
         ADD_FAILURE() << "German left: " << w.text << " in \"" << englisch.text.Zeile(w) << "\"";
     }
   }

@@ -471,6 +471,10 @@ class GemalteTexte : public QPaintDevice {
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF&, const QTextItem& text) override { texte << text.text(); }
+    // Shapes are not looked at (Qt's defaults for polygons call each other).
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
     Type type() const override { return QPaintEngine::User; }
     QStringList texte;
   };
@@ -515,8 +519,8 @@ const QRegularExpression& DeutscheWoerter() {
 }
 
 // The band's sentence, its members' names, the recommendation's reason and warning: German texts
-// of the core that other work translates; while this build has no English for one of them, the
-// view shows it as it is. Each of them is held to English as soon as it has a translation.
+// of the core that other work translates; while this build has no English of its own for one of
+// them, the view shows it (partly) German. Each is held to English as soon as it has one.
 QStringList NochOhneEnglisch(const LaufStand& lauf) {
   QStringList texte;
   const auto& e = lauf.Empfohlen();
@@ -526,9 +530,12 @@ QStringList NochOhneEnglisch(const LaufStand& lauf) {
     for (const BandGlied& g : *glieder) quellen.push_back(g.bezeichnung);
   if (lauf.Stand().letzter)
     quellen.push_back(WirbelgitterBeiEtaBezeichnung(lauf.Stand().letzter->etaUntergrenze));
-  for (const std::string& q : quellen)
-    if (!q.empty() && Uebersetzt(q) == QString::fromStdString(q))
-      texte << QString::fromStdString(q);
+  // Shown as it is, or only partly English (a shorter template took its beginning).
+  for (const std::string& q : quellen) {
+    const QString gezeigt = Uebersetzt(q);
+    if (!q.empty() && (gezeigt == QString::fromStdString(q) || gezeigt.contains(DeutscheWoerter())))
+      texte << QString::fromStdString(q) << gezeigt;
+  }
   return texte;
 }
 
@@ -555,15 +562,17 @@ TEST_F(EnglischesFenster, TheViewItsLatticePanelAndItsDrawingsAreEnglishAndFit) 
       const QStringList texte = SichtbareTexte(*ansicht);
       EXPECT_GT(texte.size(), mindestens);
       for (const QString& text : texte) {
-        if (ausgenommen(text)) continue;
+        // The tab bar's scroll buttons are named by Qt itself.
+        if (ausgenommen(text) || text == "Scroll Left" || text == "Scroll Right") continue;
         const QString ohneDoppelpunkt = text.endsWith(u':') ? text.chopped(1) : text;
         EXPECT_FALSE(deutsch(text) || deutsch(ohneDoppelpunkt)) << text.toStdString();
         static const QRegularExpression kZahlMitEinheit(
             QStringLiteral("\\A-?[0-9.]+ (mm|dm²|°)?\\z"));
         if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
-            !text.contains(kZahlMitEinheit))
+            !text.contains(kZahlMitEinheit)) {
           EXPECT_TRUE(englisch(text) || englisch(ohneDoppelpunkt))
               << "not translated: " << text.toStdString();
+        }
       }
       // What the drawings paint, caught piece by piece.
       auto* blatt = ansicht->findChild<QTabWidget*>()->currentWidget();
