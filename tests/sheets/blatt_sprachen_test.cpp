@@ -218,6 +218,11 @@ TEST_F(BlattSprachen, BothSheetsInBothLanguagesStayInTheirBoxesAndEnglishKeepsNo
     // English from here to the end of the case: the checks below ask the translation too.
     testing::Englisch uebersetzung;
     const Gedruckt englisch = Drucken(fall.schablone, d);
+    for (int seite = 0; seite < englisch.text.seiten; ++seite)
+      testing::Seite(Pfad(), seite, 100)
+          .save(QStringLiteral(TAROLIN_BILDER "/englisch_%1_%2.png")
+                    .arg(QString::fromUtf8(fall.name).replace(QRegularExpression("\\W+"), "_"))
+                    .arg(seite + 1));
     SCOPED_TRACE("English");
     Geometrie(englisch, fall.schablone);
     ASSERT_FALSE(englisch.text.woerter.empty());
