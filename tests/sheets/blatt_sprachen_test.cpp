@@ -79,9 +79,9 @@ const std::set<QString>& EnglischeWoerter() {
   return woerter;
 }
 
-// The words of the core's texts that other work translates (the band's sentence, its members'
-// names, the recommendation's reason): while this build has no English for one of them, the
-// sheet prints it as it is. Each is held to English as soon as it has a translation.
+// The words of the core's texts marked for translation where they are written (the band's sentence,
+// its members' names, the recommendation's reason): while this build has no English for one of
+// them, the sheet prints it as it is. Each is held to English as soon as it has a translation.
 std::set<QString> WoerterNochOhneEnglisch(const DatenblattDaten& d) {
   std::set<QString> woerter;
   if (!d.stand.letzter) return woerter;

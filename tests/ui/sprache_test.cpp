@@ -519,8 +519,9 @@ const QRegularExpression& DeutscheWoerter() {
 }
 
 // The band's sentence, its members' names, the recommendation's reason and warning: German texts
-// of the core that other work translates; while this build has no English of its own for one of
-// them, the view shows it (partly) German. Each is held to English as soon as it has one.
+// of the core, marked for translation where they are written; while the build has no English of its
+// own for one of them, the view shows it (partly) German. Each is held to English as soon as it has
+// one.
 QStringList NochOhneEnglisch(const LaufStand& lauf) {
   QStringList texte;
   const auto& e = lauf.Empfohlen();
