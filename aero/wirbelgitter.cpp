@@ -8,12 +8,13 @@
 #include <numbers>
 
 #include "aero/wirbelgitter_loeser.h"
+#include "core/texte.h"
 
 namespace tarolin {
 namespace {
 
-const char* const kNichtLoesbar =
-    "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).";
+const char* const kNichtLoesbar = QT_TRANSLATE_NOOP(
+    "Tarolin", "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).");
 
 bool Endlich(const WirbelgitterWerte& w) {
   return std::isfinite(w.anstiegModell) && std::isfinite(w.anstiegFluegel) &&
@@ -105,38 +106,57 @@ Grenzwert Hochrechnen(const std::array<double, 3>& f, double kleinste) {
   return {MitOrdnung(f[1], f[2], p), p};
 }
 
+// The lattices' sizes as words, each text a template for the translation: "Flügel 8 × 2, 16 × 4
+// und 32 × 8, Leitwerk ...".
 std::string Gitter(const std::array<GitterGroesse, 3>& g, int anzahl, bool mitLeitwerk) {
   auto liste = [&](auto streifen) {
-    std::string s;
-    for (int i = 0; i < anzahl; ++i) {
-      if (i > 0) s += i + 1 == anzahl ? " und " : ", ";
-      s += std::to_string(streifen(g[i])) + " × " + std::to_string(g[i].tiefe);
+    std::array<std::string, 6> z;
+    for (int i = 0; i < anzahl && i < 3; ++i) {
+      z[2 * i] = std::to_string(streifen(g[i]));
+      z[2 * i + 1] = std::to_string(g[i].tiefe);
     }
-    return s;
+    if (anzahl <= 1) return Einsetzen("%1 × %2", {z[0], z[1]});
+    if (anzahl == 2)
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 × %2 und %3 × %4"),
+                       {z[0], z[1], z[2], z[3]});
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 × %2, %3 × %4 und %5 × %6"),
+                     {z[0], z[1], z[2], z[3], z[4], z[5]});
   };
-  std::string s = "Flügel " + liste([](const GitterGroesse& x) { return x.streifenFluegel; });
-  if (mitLeitwerk)
-    s += ", Leitwerk " + liste([](const GitterGroesse& x) { return x.streifenLeitwerk; });
-  return s;
+  const std::string fluegel = liste([](const GitterGroesse& x) { return x.streifenFluegel; });
+  if (!mitLeitwerk) return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Flügel %1"), {fluegel});
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Flügel %1, Leitwerk %2"),
+                   {fluegel, liste([](const GitterGroesse& x) { return x.streifenLeitwerk; })});
 }
 
 std::string Verfahren(const WirbelgitterErgebnis& e, int anzahl, bool mitLeitwerk) {
-  std::string s = "Gitter je Hälfte (Streifen × Felder in der Tiefe): " +
-                  Gitter({e.grob, e.mitte, e.fein}, anzahl, mitLeitwerk) + "; ";
-  if (anzahl == 1) return s + "ein Gitter, nicht hochgerechnet.";
-  if (!e.hochgerechnet) return s + "die Gitter stimmen überein, nicht hochgerechnet.";
+  // Each clause a template of its own: the translation fills them from the outside in.
+  const auto satz = [&](std::string_view rest) {
+    return Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "Gitter je Hälfte (Streifen × Felder in der Tiefe): %1; %2"),
+        {Gitter({e.grob, e.mitte, e.fein}, anzahl, mitLeitwerk), rest});
+  };
+  if (anzahl == 1) return satz(QT_TRANSLATE_NOOP("Tarolin", "ein Gitter, nicht hochgerechnet."));
+  if (!e.hochgerechnet)
+    return satz(QT_TRANSLATE_NOOP("Tarolin", "die Gitter stimmen überein, nicht hochgerechnet."));
   char ordnung[32];
   std::snprintf(ordnung, sizeof ordnung, "%.2f", e.ordnung);
-  if (e.feinereGitter)
-    s += "die Neutralpunkte der drei gröberen Gitter folgten nicht gleichmäßig aufeinander, daher "
-         "diese feineren; ";
-  if (!e.ordnungGemessen)
-    return s +
-           "die Folge der Neutralpunkte ist nicht gleichmäßig, daher aus den beiden feineren "
-           "Gittern hochgerechnet (Ordnung " +
-           ordnung + " nach der Pfeilung an der Wurzel).";
-  return s + "Ergebnis auf das unendlich feine Gitter hochgerechnet (gemessene Ordnung " + ordnung +
-         ").";
+  const std::string ergebnis =
+      e.ordnungGemessen
+          ? Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                        "Ergebnis auf das unendlich feine Gitter hochgerechnet "
+                                        "(gemessene Ordnung %1)."),
+                      {ordnung})
+          : Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                        "die Folge der Neutralpunkte ist nicht gleichmäßig, daher "
+                                        "aus den beiden feineren Gittern hochgerechnet (Ordnung %1 "
+                                        "nach der Pfeilung an der Wurzel)."),
+                      {ordnung});
+  if (!e.feinereGitter) return satz(ergebnis);
+  return satz(
+      Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                  "die Neutralpunkte der drei gröberen Gitter folgten "
+                                  "nicht gleichmäßig aufeinander, daher diese feineren; %1"),
+                {ergebnis}));
 }
 
 WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
@@ -144,7 +164,7 @@ WirbelgitterErgebnis Rechnen(const WirbelgitterModell& m, bool extrapoliert) {
   const Gitterteilung& g = m.gitter;
   if (g.spannweise < 1 || g.spannweise > WirbelgitterLoeser::kGroessteTeilungSpannweise ||
       g.tiefe < 1 || g.tiefe > WirbelgitterLoeser::kGroessteTeilungTiefe) {
-    e.fehler = "Die Teilung des Wirbelgitters ist ungültig.";
+    e.fehler = QT_TRANSLATE_NOOP("Tarolin", "Die Teilung des Wirbelgitters ist ungültig.");
     return e;
   }
   std::array<WirbelgitterWerte, 3> werte;

@@ -7,6 +7,7 @@
 
 #include "aero/gemischte_zerlegung.h"
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 
 namespace tarolin {
 namespace {
@@ -99,24 +100,34 @@ bool Zulaessig(double v) {
 
 std::string FlaechePruefen(const WirbelFlaeche& f, const std::string& name) {
   const auto& s = f.stationen;
-  if (s.size() < 2) return name + ": Es fehlen Stationen (mindestens Wurzel und Endrippe).";
+  if (s.size() < 2)
+    return Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "%1: Es fehlen Stationen (mindestens Wurzel und Endrippe)."),
+        {name});
   if (s.size() > kGroessteStationenzahl)
-    return name + ": Zu viele Stationen (höchstens " + std::to_string(kGroessteStationenzahl) +
-           ").";
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1: Zu viele Stationen (höchstens %2)."),
+                     {name, std::to_string(kGroessteStationenzahl)});
   for (const auto& st : s) {
     if (!Zulaessig(st.spannweite) || !Zulaessig(st.tiefe) || !Zulaessig(st.versatz))
-      return name + ": Ein Eingabewert ist zu groß oder keine Zahl.";
+      return Einsetzen(
+          QT_TRANSLATE_NOOP("Tarolin", "%1: Ein Eingabewert ist zu groß oder keine Zahl."), {name});
   }
-  if (s.front().spannweite != 0) return name + ": Die Wurzel muss bei Spannweite 0 liegen.";
+  if (s.front().spannweite != 0)
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1: Die Wurzel muss bei Spannweite 0 liegen."),
+                     {name});
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i].tiefe < 0) return name + ": Eine Profiltiefe ist negativ.";
+    if (s[i].tiefe < 0)
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1: Eine Profiltiefe ist negativ."), {name});
     if (i == 0) continue;
     if (s[i].spannweite - s[i - 1].spannweite < kKleinsteBreite)
-      return name +
-             ": Ein Trapez hat keine Breite (die Spannweite muss von Station zu Station "
-             "zunehmen).";
+      return Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                         "%1: Ein Trapez hat keine Breite (die Spannweite muss "
+                                         "von Station zu Station zunehmen)."),
+                       {name});
     if (s[i].tiefe + s[i - 1].tiefe < kKleinsteBreite)
-      return name + ": Ein Trapez hat keine Fläche (Profiltiefe null).";
+      return Einsetzen(
+          QT_TRANSLATE_NOOP("Tarolin", "%1: Ein Trapez hat keine Fläche (Profiltiefe null)."),
+          {name});
   }
   return {};
 }
@@ -131,7 +142,8 @@ std::string WinkelPruefen(const WirbelgitterModell& m) {
     if (auto f = ZusatzPruefen(kVFormGrenze, m.vFormFluegel[i], std::to_string(i + 1)); !f.empty())
       return f;
   if (m.vFormFluegel.size() + 1 > std::max<std::size_t>(m.fluegel.stationen.size(), 2))
-    return "Es sind mehr V-Formen angegeben, als der Flügel Trapeze hat.";
+    return QT_TRANSLATE_NOOP("Tarolin",
+                             "Es sind mehr V-Formen angegeben, als der Flügel Trapeze hat.");
   return ZusatzPruefen(kVWinkelGrenze, m.vWinkelLeitwerk);
 }
 
@@ -272,10 +284,14 @@ class Verlauf {
 
 // Why the lattice of `teilung` refined by `faktor` cannot be built for the model, or nothing.
 std::string Pruefen(const WirbelgitterModell& m, Gitterteilung teilung, int faktor) {
-  if (auto f = FlaechePruefen(m.fluegel, "Flügel"); !f.empty()) return f;
+  if (auto f = FlaechePruefen(m.fluegel, QT_TRANSLATE_NOOP("Tarolin", "Flügel")); !f.empty())
+    return f;
   if (m.leitwerk) {
-    if (auto f = FlaechePruefen(*m.leitwerk, "Höhenleitwerk"); !f.empty()) return f;
-    if (!Zulaessig(m.abstand)) return "Der Abstand ist zu groß oder keine Zahl.";
+    if (auto f = FlaechePruefen(*m.leitwerk, QT_TRANSLATE_NOOP("Tarolin", "Höhenleitwerk"));
+        !f.empty())
+      return f;
+    if (!Zulaessig(m.abstand))
+      return QT_TRANSLATE_NOOP("Tarolin", "Der Abstand ist zu groß oder keine Zahl.");
     if (auto f = ZusatzPruefen(kLeitwerksHoeheGrenze, m.leitwerksHoehe); !f.empty()) return f;
   }
   if (auto f = WinkelPruefen(m); !f.empty()) return f;
@@ -283,13 +299,15 @@ std::string Pruefen(const WirbelgitterModell& m, Gitterteilung teilung, int fakt
       teilung.tiefe < 1 || teilung.tiefe > kGroessteTeilungTiefe || teilung.mindestens < 1 ||
       teilung.mindestens > kGroessteTeilungSpannweise || faktor < 1 ||
       faktor > kGroessteTeilungSpannweise)
-    return "Die Teilung des Wirbelgitters ist ungültig.";
+    return QT_TRANSLATE_NOOP("Tarolin", "Die Teilung des Wirbelgitters ist ungültig.");
   // A tail in the wing's plane on top of the wing would put control points onto vortex lines.
   const std::vector<double> knoten = Knoten(m);
   if (m.leitwerk && std::abs(m.leitwerksHoehe) < 0.01 * MittlereTiefeVon(m.fluegel).tiefe &&
       Ueberdeckt(m, knoten, 1e-9 * knoten.back()))
-    return "Das Höhenleitwerk überdeckt im Grundriss den Flügel. Für das Wirbelgitter muss es "
-           "dann über oder unter der Flügelebene liegen: bitte eine Leitwerkshöhe angeben.";
+    return QT_TRANSLATE_NOOP(
+        "Tarolin",
+        "Das Höhenleitwerk überdeckt im Grundriss den Flügel. Für das Wirbelgitter muss es "
+        "dann über oder unter der Flügelebene liegen: bitte eine Leitwerkshöhe angeben.");
   return {};
 }
 
@@ -331,8 +349,8 @@ Zuschnitt Zuschneiden(const WirbelgitterModell& m, const std::vector<double>& kn
   return z;
 }
 
-const char* const kNichtLoesbar =
-    "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).";
+const char* const kNichtLoesbar = QT_TRANSLATE_NOOP(
+    "Tarolin", "Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).");
 
 }  // namespace
 

@@ -42,11 +42,17 @@ constexpr int kTitelBreite = 1900 - kLinks;
 
 class Seite {
  public:
-  void Text(int zeile, int x, int hoehe, Schriftstil stil, std::string text, int breite = 0) {
-    texte_.push_back({zeile, x, 100 + 50 * zeile, hoehe, stil, std::move(text), breite});
+  void Text(int zeile, int x, int hoehe, Schriftstil stil, std::string text, int breite = 0,
+            bool programmtext = true) {
+    texte_.push_back(
+        {zeile, x, 100 + 50 * zeile, hoehe, stil, std::move(text), breite, programmtext});
   }
   void Text(int zeile, int x, std::string text) {
     Text(zeile, x, kText, Schriftstil::Normal, std::move(text));
+  }
+  // The user's data: printed as it is, in every language.
+  void Wert(int zeile, int x, std::string text) {
+    Text(zeile, x, kText, Schriftstil::Normal, std::move(text), 0, false);
   }
   // The text already placed at (zeile, x) becomes `text`.
   void Ersetzen(int zeile, int x, std::string text) {
@@ -63,7 +69,7 @@ void Stationszeile(Seite& s, const Form& form, std::string_view gitter, int zeil
                    std::string_view name, int gitterZeile) {
   s.Text(zeile, kLinks, std::string(name));
   for (int col = 1; col <= 3; ++col)
-    s.Text(zeile, kStationenX[col - 1], form.Zelle(gitter, col, gitterZeile));
+    s.Wert(zeile, kStationenX[col - 1], form.Zelle(gitter, col, gitterZeile));
 }
 
 void Stationskopf(Seite& s, int zeile) {
@@ -86,7 +92,7 @@ void Trimmhaelfte(Seite& s, const Form& form, int zeile, std::string kopf, int e
   for (int row = 1; row <= 3; ++row) {
     s.Text(zeile + row, kLinks, std::string(kZeilen[row - 1]));
     for (int k = 0; k < 6; ++k)
-      s.Text(zeile + row, kTrimmX[k], form.Zelle(kTrimmGitter, ersteSpalte + k, row));
+      s.Wert(zeile + row, kTrimmX[k], form.Zelle(kTrimmGitter, ersteSpalte + k, row));
   }
 }
 
@@ -165,7 +171,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
   Seite s;
 
   s.Text(0, kLinks, kTitel, Schriftstil::FettUnterstrichen,
-         ErsteZeichen(form.Text(kModellname), kTitelZeichen), kTitelBreite);
+         ErsteZeichen(form.Text(kModellname), kTitelZeichen), kTitelBreite, false);
 
   // Wing: stations, then its geometry results beside the airfoil data.
   s.Text(3, kLinks, kUeberschrift, Schriftstil::Fett, QT_TRANSLATE_NOOP("Tarolin", "Flügel"));
@@ -188,9 +194,9 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
   for (int row = 1; row <= 4; ++row) {
     const int zeile = 11 + row;
     s.Text(zeile, kLinks, std::string(kErgebnisNamen[row - 1]));
-    s.Text(zeile, kErgebnisX, form.Zelle(kErgebnisGitter, 2, row));
+    s.Wert(zeile, kErgebnisX, form.Zelle(kErgebnisGitter, 2, row));
     s.Text(zeile, kProfilTextX, std::string(kProfilNamen[row - 1]));
-    s.Text(zeile, kProfilWertX, form.Text(kProfilFelder[row - 1]));
+    s.Wert(zeile, kProfilWertX, form.Text(kProfilFelder[row - 1]));
   }
 
   // Tail.
@@ -205,7 +211,7 @@ std::vector<Platzierung> Berichtsseite(const Zustand& z, const Form& form,
     Stationszeile(s, form, kLeitwerkGitter, 19 + row, kLeitwerkStationen[row - 1], row);
   for (int row = 1; row <= 4; ++row) {
     s.Text(23 + row, kLinks, std::string(kErgebnisNamen[row - 1]));
-    s.Text(23 + row, kErgebnisX, form.Zelle(kErgebnisGitter, 3, row));
+    s.Wert(23 + row, kErgebnisX, form.Zelle(kErgebnisGitter, 3, row));
   }
 
   // Neutral points and centre-of-gravity positions, computed from the stored results. With a

@@ -28,6 +28,10 @@ struct Platzierung {
   // The widest the text may be drawn, 0 for no limit. A wider text is drawn whole in a smaller
   // font, at the same top-left corner.
   int breite = 0;
+  // A text of the program (German, printed in the user's language), or the user's data (the
+  // model's and the airfoil's names, the typed and computed cells), printed as it is even when
+  // it happens to read like a text of the program.
+  bool programmtext = true;
   friend bool operator==(const Platzierung&, const Platzierung&) = default;
 };
 

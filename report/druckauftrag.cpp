@@ -93,8 +93,10 @@ void Druckauftrag::Text(const Platzierung& platz) {
     it = impl_->schriften.end() - 1;
   }
   // Too wide for its line: the whole text in a font that fits, its top-left corner in place.
-  // The page is written in German; it is printed in the user's language.
-  TextEinpassen(impl_->painter, it->zelle, platz.x, platz.y, platz.breite, Uebersetzt(platz.text));
+  // The page is written in German; its own texts are printed in the user's language, the user's
+  // data as typed.
+  TextEinpassen(impl_->painter, it->zelle, platz.x, platz.y, platz.breite,
+                platz.programmtext ? Uebersetzt(platz.text) : QString::fromStdString(platz.text));
 }
 
 QPainter& Druckauftrag::Maler() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/zahlen.h"
+#include "language/uebersetzung.h"
 #include "report/druckauftrag.h"
 #include "sheets/datenblatt.h"
 #include "sheets/schwerpunktschablone.h"
@@ -123,7 +124,7 @@ void Seite(QPainter& p, Schriften& schriften, const BlattSeite& s, const Datenbl
     const double n = Grundriss(p, *s.grundriss, d, schriften.Grund());
     if (n > 0) {
       massstab = s.grundriss->massstab;
-      massstab->text = MassstabText(n);
+      massstab->text = Uebersetzt(MassstabText(n)).toStdString();
     }
   }
   p.setBrush(Qt::NoBrush);
@@ -160,6 +161,11 @@ class Ausrichtungswechsel {
   QPageLayout::Orientation vorher_;
 };
 
+// The sheets are composed in the language the program shows.
+std::string InProgrammsprache(std::string_view deutsch) {
+  return Uebersetzt(deutsch).toStdString();
+}
+
 }  // namespace
 
 Seitenmass Druckflaeche(const QPrinter& drucker) {
@@ -186,7 +192,7 @@ void DatenblattDrucken1Click(const DatenblattDaten& daten, QPrinter& drucker, Di
   DruckerPruefen(drucker);
   if (!drucker.setPageOrientation(QPageLayout::Portrait))
     throw Fehler(std::string(kOperationNichtVerfuegbar));
-  BlaetterDrucken({Datenblatt(daten, Druckflaeche(drucker))}, daten, drucker);
+  BlaetterDrucken({Datenblatt(daten, Druckflaeche(drucker), InProgrammsprache)}, daten, drucker);
 }
 
 void SchwerpunktschabloneDrucken1Click(const DatenblattDaten& daten, QPrinter& drucker,
@@ -197,7 +203,8 @@ void SchwerpunktschabloneDrucken1Click(const DatenblattDaten& daten, QPrinter& d
   }
   DruckerPruefen(drucker);
   const Ausrichtungswechsel quer(drucker, QPageLayout::Landscape);
-  BlaetterDrucken(Schwerpunktschablone(daten, Druckflaeche(drucker)), daten, drucker);
+  BlaetterDrucken(Schwerpunktschablone(daten, Druckflaeche(drucker), InProgrammsprache), daten,
+                  drucker);
 }
 
 }  // namespace tarolin

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarolin {
@@ -24,6 +26,16 @@ inline constexpr std::uint32_t kBereich = 0x66FF8C00;       // the CG band, tran
 inline constexpr std::uint32_t kBereichRand = 0xFFD26E00;   // its edges and label
 inline constexpr std::uint32_t kPassmarke = 0xFF005AC8;     // the marks where pieces overlap
 }  // namespace blattfarben
+
+// The sheets' language: a German text of the program (core/texte.h: a source text or a filled
+// template) in the user's language. The pages are composed in it, so that a text is measured
+// and broken into lines as it is printed, and the user's data (the model's and the airfoil's
+// names) is inserted after the translation, as typed. Empty: German.
+using Uebersetzer = std::function<std::string(std::string_view)>;
+
+inline std::string InSprache(const Uebersetzer& sprache, std::string_view deutsch) {
+  return sprache ? sprache(deutsch) : std::string(deutsch);
+}
 
 enum class Ausrichtung { Links, Mitte, Rechts };
 

@@ -1,6 +1,7 @@
 #include "sheets/datenblatt.h"
 
 #include "core/empfehlung.h"
+#include "core/texte.h"
 #include "lauf/lauf_stand.h"
 #include "lauf/nurfluegel_stand.h"
 
@@ -32,10 +33,11 @@ std::string Mm(double wert) {
 }
 
 // Collects the texts and lines of the sections below the drawing, from y = 0; the page moves
-// them under the drawing once their height is known.
+// them under the drawing once their height is known. Every text handed to it is German (no
+// user data among them) and set in the sheet's language.
 class Abschnitte {
  public:
-  explicit Abschnitte(double breite) : breite_(breite) {}
+  Abschnitte(double breite, const Uebersetzer& sprache) : breite_(breite), sprache_(sprache) {}
 
   void Ueberschrift(std::string text) {
     y_ += kAbschnitt;
@@ -46,16 +48,22 @@ class Abschnitte {
   }
   void Text(double x, double breite, double hoehe, std::string text, bool fett = false,
             Ausrichtung a = Ausrichtung::Links, std::uint32_t farbe = blattfarben::kSchwarz) {
-    texte_.push_back({x, y_, breite, hoehe, std::move(text), fett, a, farbe});
+    texte_.push_back({x, y_, breite, hoehe, InSprache(sprache_, text), fett, a, farbe});
   }
   // A line of text across the page.
   void Zeile(std::string text, double hoehe = kText) {
     Text(0, breite_, hoehe, std::move(text));
     y_ += kZeile;
   }
+  // A line already in the sheet's language (a piece of a paragraph).
+  void FertigeZeile(std::string text, double hoehe) {
+    texte_.push_back({0, y_, breite_, hoehe, std::move(text)});
+    y_ += kZeile;
+  }
   // A long text across the page, broken at blanks into lines of about as many characters as the
   // width holds at `hoehe` (a character is about half as wide as high).
-  void Absatz(const std::string& text, double hoehe = kText) {
+  void Absatz(const std::string& deutsch, double hoehe = kText) {
+    const std::string text = InSprache(sprache_, deutsch);
     const std::size_t zeichen = static_cast<std::size_t>(breite_ / (0.5 * hoehe));
     std::string zeile;
     std::size_t laenge = 0;  // characters, not bytes
@@ -67,7 +75,7 @@ class Abschnitte {
       std::size_t wortLaenge = 0;
       for (unsigned char c : wort) wortLaenge += (c & 0xC0) != 0x80;
       if (laenge > 0 && laenge + 1 + wortLaenge > zeichen) {
-        Zeile(zeile, hoehe);
+        FertigeZeile(zeile, hoehe);
         zeile.clear();
         laenge = 0;
       }
@@ -75,7 +83,7 @@ class Abschnitte {
       laenge += (laenge > 0 ? 1 : 0) + wortLaenge;
       anfang = ende + 1;
     }
-    if (!zeile.empty()) Zeile(zeile, hoehe);
+    if (!zeile.empty()) FertigeZeile(zeile, hoehe);
   }
   // A captioned value across the page, or two side by side; the values of one section stand
   // in one column after its captions (SpaltenBreite).
@@ -112,6 +120,7 @@ class Abschnitte {
 
  private:
   double breite_;
+  const Uebersetzer& sprache_;
   double titel_ = 450;
   double y_ = 0;
   std::vector<BlattText> texte_;
@@ -130,7 +139,8 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   };
   // The sheets spell the method "Rußow".
   const auto blattName = [](const std::string& bezeichnung) {
-    return bezeichnung == "nach Russow" ? std::string("nach Rußow") : bezeichnung;
+    return bezeichnung == "nach Russow" ? std::string(QT_TRANSLATE_NOOP("Tarolin", "nach Rußow"))
+                                        : bezeichnung;
   };
   struct Reihe {
     std::string name;
@@ -140,28 +150,33 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
   const NeutralpunktBand& band = empfehlung.band;
   for (const BandGlied& glied : band.glieder) {
     std::string name = blattName(glied.bezeichnung);
-    if (band.glieder.size() > 1 && glied.bezeichnung == band.vorne.bezeichnung) name += " (vorn)";
+    if (band.glieder.size() > 1 && glied.bezeichnung == band.vorne.bezeichnung)
+      name = Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 (vorn)"), {name});
     if (band.glieder.size() > 1 && glied.bezeichnung == band.hinten.bezeichnung)
-      name += " (hinten)";
+      name = Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 (hinten)"), {name});
     reihen.push_back({name, glied.neutralpunkt});
   }
   for (const BandGlied& glied : empfehlung.daneben)
-    reihen.push_back({blattName(glied.bezeichnung) + " (nicht im Band)", glied.neutralpunkt});
+    reihen.push_back({Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 (nicht im Band)"),
+                                {blattName(glied.bezeichnung)}),
+                      glied.neutralpunkt});
   const WirbelgitterErgebnis* gitter =
       d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt)
           ? &*d.wirbelgitter
           : nullptr;
 
-  a.Ueberschrift("Neutralpunkte und Schwerpunktbereich");
+  a.Ueberschrift(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkte und Schwerpunktbereich"));
   const double b = a.Breite();
   const std::array<double, 4> spalte{0, 0.40 * b, 0.62 * b, 0.82 * b};
   const double wertBreite = 0.18 * b;
-  a.Text(spalte[0], spalte[1], kText, "Neutralpunktband", true);
-  a.Text(spalte[1], wertBreite, kText, "Neutralpunkt", true, Ausrichtung::Rechts);
-  a.Text(spalte[2], wertBreite, kText, "Schwerpunkt " + std::to_string(empfohlen.vorn) + " %", true,
+  a.Text(spalte[0], spalte[1], kText, QT_TRANSLATE_NOOP("Tarolin", "Neutralpunktband"), true);
+  a.Text(spalte[1], wertBreite, kText, QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt"), true,
          Ausrichtung::Rechts);
-  a.Text(spalte[3], wertBreite, kText, "Schwerpunkt " + std::to_string(empfohlen.hinten) + " %",
-         true, Ausrichtung::Rechts);
+  const auto spKopf = [](int prozent) {
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt %1 %"), {std::to_string(prozent)});
+  };
+  a.Text(spalte[2], wertBreite, kText, spKopf(empfohlen.vorn), true, Ausrichtung::Rechts);
+  a.Text(spalte[3], wertBreite, kText, spKopf(empfohlen.hinten), true, Ausrichtung::Rechts);
   a.Weiter(kZeile);
   for (const Reihe& r : reihen) {
     a.Text(spalte[0], spalte[1], kText, r.name);
@@ -172,59 +187,74 @@ void Neutralpunkte(Abschnitte& a, const DatenblattDaten& d) {
            Ausrichtung::Rechts);
     a.Weiter(kZeile);
   }
-  a.Zeile("Lagen hinter der Vorderkante der Flügelwurzel. Schwerpunktbereich: " +
-              std::to_string(empfohlen.hinten) + " bis " + std::to_string(empfohlen.vorn) +
-              " % der mittleren Flügeltiefe (" + Zahl(g.mittlTiefeF, 2) +
-              " mm) vor dem Neutralpunkt.",
+  a.Zeile(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                      "Lagen hinter der Vorderkante der Flügelwurzel. "
+                                      "Schwerpunktbereich: %1 bis %2 % der mittleren Flügeltiefe "
+                                      "(%3 mm) vor dem Neutralpunkt."),
+                    {std::to_string(empfohlen.hinten), std::to_string(empfohlen.vorn),
+                     Zahl(g.mittlTiefeF, 2)}),
           kKlein);
   if (band.Ok()) {
-    a.Zeile(BandSatz(band) + ".", kKlein);
+    a.Zeile(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1."), {BandSatz(band)}), kKlein);
     if (const auto& b = empfehlung.bereich)
-      a.Zeile("Empfohlener Schwerpunkt " + Mm(static_cast<double>(b->vorn)) + " bis " +
-                  Mm(static_cast<double>(b->hinten)) + " (" + std::to_string(b->vornProzent) +
-                  " bis " + std::to_string(b->hintenProzent) + " % vor dem " + empfehlung.npName +
-                  ").",
+      a.Zeile(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                          "Empfohlener Schwerpunkt %1 bis %2 (%3 bis %4 % vor dem "
+                                          "%5)."),
+                        {Mm(static_cast<double>(b->vorn)), Mm(static_cast<double>(b->hinten)),
+                         std::to_string(b->vornProzent), std::to_string(b->hintenProzent),
+                         empfehlung.npName}),
               kKlein);
   }
-  a.Absatz("Empfohlen: " + empfehlung.grund, kKlein);
+  a.Absatz(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Empfohlen: %1"), {empfehlung.grund}), kKlein);
   if (!empfehlung.warnung.empty()) a.Absatz(empfehlung.warnung, kKlein);
   if (!gitter) return;
   const WirbelgitterWerte& w = gitter->werte;
   a.Weiter(10);
   a.SpaltenBreite(700);
-  a.Paar("Auftriebsanstieg (Wirbelgitter)", Zahl(w.anstiegModell, 3) + " je rad (" +
-                                                Zahl(w.anstiegModell * std::numbers::pi / 180, 4) +
-                                                " je Grad)");
-  if (w.abwindGradient) a.Paar("Abwindgradient am Leitwerk", Zahl(*w.abwindGradient, 3));
-  a.Paar("NP (Wirbelgitter) bei", Zahl(w.neutralpunktProzent, 1) + " % der mittleren Flügeltiefe");
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsanstieg (Wirbelgitter)"),
+         Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 je rad (%2 je Grad)"),
+                   {Zahl(w.anstiegModell, 3), Zahl(w.anstiegModell * std::numbers::pi / 180, 4)}));
+  if (w.abwindGradient)
+    a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Abwindgradient am Leitwerk"), Zahl(*w.abwindGradient, 3));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "NP (Wirbelgitter) bei"),
+         Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 % der mittleren Flügeltiefe"),
+                   {Zahl(w.neutralpunktProzent, 1)}));
 }
 
 void Auswiegen(Abschnitte& a, const Grundriss& g, const Waegung& eingaben,
                const Schwerpunktmessung& messung, const AuswiegeErgebnis& w) {
   const auto gramm = [](Real x) { return Zahl(static_cast<double>(x), 1) + " g"; };
   const auto mm = [](Real x) { return Mm(static_cast<double>(x)); };
-  a.Ueberschrift("Auswiegen");
+  a.Ueberschrift(QT_TRANSLATE_NOOP("Tarolin", "Auswiegen"));
   a.SpaltenBreite(450);
-  a.Paar("Auflage vorn", mm(eingaben.auflageVorn), "Waage vorn", gramm(eingaben.waageVorn));
-  a.Paar("Auflage hinten", mm(eingaben.auflageHinten), "Waage hinten", gramm(eingaben.waageHinten));
-  a.Paar("Gesamtmasse", gramm(messung.masse), "Schwerpunkt", mm(messung.schwerpunkt));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Auflage vorn"), mm(eingaben.auflageVorn),
+         QT_TRANSLATE_NOOP("Tarolin", "Waage vorn"), gramm(eingaben.waageVorn));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Auflage hinten"), mm(eingaben.auflageHinten),
+         QT_TRANSLATE_NOOP("Tarolin", "Waage hinten"), gramm(eingaben.waageHinten));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Gesamtmasse"), gramm(messung.masse),
+         QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt"), mm(messung.schwerpunkt));
   const std::optional<SchwerpunktBereich> b = EmpfehlungVon(g).bereich;
-  a.Paar("Lage zum Bereich",
-         b ? LageText(LageGegen(messung.schwerpunkt, *b)) : "kein empfohlener Bereich");
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Lage zum Bereich"),
+         b ? LageText(LageGegen(messung.schwerpunkt, *b))
+           : QT_TRANSLATE_NOOP("Tarolin", "kein empfohlener Bereich"));
   // The margin divides by the mean chord; a run always has one, but a sheet never fails.
   try {
-    a.Paar("Stabilitätsmaß",
+    a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß"),
            Zahl(static_cast<double>(Stabilitaetsmass(messung.schwerpunkt, g)), 1) + " %");
   } catch (const Fehler&) {
   }
   if (!w.ballast || !w.ziel) return;
   if (w.ballast->masse == 0) {
-    a.Paar("Ballast", "keiner nötig, der Schwerpunkt liegt am Ziel " + mm(*w.ziel));
+    a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Ballast"),
+           Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "keiner nötig, der Schwerpunkt liegt am Ziel %1"),
+                     {mm(*w.ziel)}));
     return;
   }
-  a.Paar("Ballast", gramm(w.ballast->masse) + " bei " + mm(w.ballast->ort), "Zielschwerpunkt",
-         mm(*w.ziel));
-  a.Paar("Neue Gesamtmasse", gramm(w.ballast->neueMasse));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Ballast"),
+         Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1 g bei %2"),
+                   {Zahl(static_cast<double>(w.ballast->masse), 1), mm(w.ballast->ort)}),
+         QT_TRANSLATE_NOOP("Tarolin", "Zielschwerpunkt"), mm(*w.ziel));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Neue Gesamtmasse"), gramm(w.ballast->neueMasse));
 }
 
 std::string Grad(double wert) {
@@ -232,26 +262,32 @@ std::string Grad(double wert) {
 }
 
 void Nurfluegel(Abschnitte& a, const NurfluegelBlatt& n) {
-  a.Ueberschrift("Nurflügel: Schränkung und Trimmung");
+  a.Ueberschrift(QT_TRANSLATE_NOOP("Tarolin", "Nurflügel: Schränkung und Trimmung"));
   a.SpaltenBreite(560);
-  a.Paar("Auftriebsbeiwert", Zahl(n.auftriebsbeiwert, 2), "Stabilitätsmaß",
-         Zahl(n.stabilitaetsmass, 1) + " %");
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsbeiwert"), Zahl(n.auftriebsbeiwert, 2),
+         QT_TRANSLATE_NOOP("Tarolin", "Stabilitätsmaß"), Zahl(n.stabilitaetsmass, 1) + " %");
   const auto profil = [](const std::optional<double>& cm0, const std::optional<double>& a0) {
     return "cm0 " + (cm0 ? Zahl(*cm0, 4) : std::string("–")) + ", a0 " +
            (a0 ? Grad(*a0) : std::string("–"));
   };
   if (n.cm0Innen || n.a0Innen || n.cm0Aussen || n.a0Aussen)
-    a.Paar("Profil innen", profil(n.cm0Innen, n.a0Innen), "Profil außen",
-           profil(n.cm0Aussen, n.a0Aussen));
+    a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Profil innen"), profil(n.cm0Innen, n.a0Innen),
+           QT_TRANSLATE_NOOP("Tarolin", "Profil außen"), profil(n.cm0Aussen, n.a0Aussen));
   const auto wert = [](const std::optional<double>& x, const std::string& hinweis) {
-    if (!x) return hinweis.empty() ? std::string("kein Wert") : hinweis;
-    return hinweis.empty() ? Grad(*x) : Grad(*x) + " (" + hinweis + ")";
+    if (!x)
+      return hinweis.empty() ? std::string(QT_TRANSLATE_NOOP("Tarolin", "kein Wert")) : hinweis;
+    return hinweis.empty()
+               ? Grad(*x)
+               : Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1° (%2)"), {Zahl(*x, 2), hinweis});
   };
-  a.Paar("Schränkung (Wirbelgitter)", wert(n.schraenkungWirbelgitter, n.wirbelgitterHinweis));
-  a.Paar("Schränkung (Panknin)", wert(n.schraenkungPanknin, n.pankninHinweis));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Schränkung (Wirbelgitter)"),
+         wert(n.schraenkungWirbelgitter, n.wirbelgitterHinweis));
+  a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Schränkung (Panknin)"),
+         wert(n.schraenkungPanknin, n.pankninHinweis));
   if (n.anstellwinkelWurzel || n.schwerpunkt)
-    a.Paar("Anstellwinkel Wurzel", n.anstellwinkelWurzel ? Grad(*n.anstellwinkelWurzel) : "–",
-           "Schwerpunkt", n.schwerpunkt ? Mm(*n.schwerpunkt) : "–");
+    a.Paar(QT_TRANSLATE_NOOP("Tarolin", "Anstellwinkel Wurzel"),
+           n.anstellwinkelWurzel ? Grad(*n.anstellwinkelWurzel) : "–",
+           QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt"), n.schwerpunkt ? Mm(*n.schwerpunkt) : "–");
   if (n.trimm.empty()) return;
   // The trim table for the twist as built: one column per lift coefficient.
   a.Weiter(10);
@@ -265,12 +301,14 @@ void Nurfluegel(Abschnitte& a, const NurfluegelBlatt& n) {
     a.Weiter(44);
   };
   reihe(
-      "ca", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.auftriebsbeiwert, 1); }, true);
+      QT_TRANSLATE_NOOP("Tarolin", "ca"),
+      [](const NurfluegelTrimmpunkt& t) { return Zahl(t.auftriebsbeiwert, 1); }, true);
   reihe(
-      "SP [mm]", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.schwerpunkt, 1); }, false);
+      QT_TRANSLATE_NOOP("Tarolin", "SP [mm]"),
+      [](const NurfluegelTrimmpunkt& t) { return Zahl(t.schwerpunkt, 1); }, false);
   reihe(
-      "Stabi [%]", [](const NurfluegelTrimmpunkt& t) { return Zahl(t.stabilitaetsmass, 1); },
-      false);
+      QT_TRANSLATE_NOOP("Tarolin", "Stabi [%]"),
+      [](const NurfluegelTrimmpunkt& t) { return Zahl(t.stabilitaetsmass, 1); }, false);
 }
 
 }  // namespace
@@ -292,25 +330,31 @@ std::string MassstabText(double n) {
   while (dezimalen < 3 && std::fabs(n * std::pow(10.0, dezimalen) -
                                     std::round(n * std::pow(10.0, dezimalen))) > 1e-6 * n)
     ++dezimalen;
-  return "Maßstab 1:" + FormatFixed(n, 0, dezimalen);
+  return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Maßstab 1:%1"), {FormatFixed(n, 0, dezimalen)});
 }
 
-BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass) {
+BlattSeite Datenblatt(const DatenblattDaten& d, const Seitenmass& mass,
+                      const Uebersetzer& sprache) {
   BlattSeite seite;
   const double b = mass.breite;
+  // The model's name as typed; the date as the caller wrote it.
   seite.texte.push_back({0, 0, 0.72 * b, kTitel,
-                         d.modellname.empty() ? std::string("Modell ohne Namen") : d.modellname,
+                         d.modellname.empty()
+                             ? InSprache(sprache, QT_TRANSLATE_NOOP("Tarolin", "Modell ohne Namen"))
+                             : d.modellname,
                          true});
   seite.texte.push_back({0.72 * b, 20, 0.28 * b, kText, d.datum, false, Ausrichtung::Rechts});
   seite.texte.push_back({0, 90, b, kText,
-                         "Datenblatt: Lagen in mm hinter der Vorderkante der Flügelwurzel, "
-                         "Flugrichtung nach oben",
+                         InSprache(sprache, QT_TRANSLATE_NOOP("Tarolin",
+                                                              "Datenblatt: Lagen in mm hinter der "
+                                                              "Vorderkante der Flügelwurzel, "
+                                                              "Flugrichtung nach oben")),
                          false, Ausrichtung::Links, blattfarben::kGrau});
   seite.linien.push_back({0, 145, b, 145, 4});
   if (!d.stand.letzter) return seite;
   const Grundriss& g = *d.stand.letzter;
 
-  Abschnitte a(b);
+  Abschnitte a(b, sprache);
   Neutralpunkte(a, d);
   if (d.waegung.messung && d.waegung.waegung)
     Auswiegen(a, g, *d.waegung.waegung, *d.waegung.messung, d.waegung);
@@ -355,9 +399,10 @@ NurfluegelBlatt NurfluegelBlattVon(const NurfluegelStand& n) {
   if (n.panknin.Ok()) {
     b.schraenkungPanknin = n.panknin.geometrischeSchraenkung;
     if (n.panknin.mehrereTrapeze)
-      b.pankninHinweis =
+      b.pankninHinweis = QT_TRANSLATE_NOOP(
+          "Tarolin",
           "der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und "
-          "Endrippe";
+          "Endrippe");
   } else {
     b.pankninHinweis = n.panknin.fehler;
   }

@@ -10,15 +10,17 @@
 #include "aero/wirbelgitter.h"
 #include "airfoil/profile.h"
 #include "core/grundriss.h"
+#include "core/texte.h"
 #include "core/waegung.h"
 #include "core/zahlen.h"
 
 namespace tarolin {
 
 // Both sheets are made from the last run; before one there is nothing to print.
-inline constexpr const char* kKeinLauf =
+inline constexpr const char* kKeinLauf = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Noch keine Rechnung: Datenblatt und Schwerpunktschablone entstehen aus der letzten "
-    "Rechnung. Bitte zuerst \u201eRechnen\u201c.";
+    "Rechnung. Bitte zuerst „Rechnen“.");
 
 // One column of the flying wing's trim table for the twist as built.
 struct NurfluegelTrimmpunkt {

@@ -1,6 +1,7 @@
 #include "sheets/schwerpunktschablone.h"
 
 #include "core/empfehlung.h"
+#include "core/texte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,21 +114,30 @@ void Passmarke(BlattSeite& s, double x, double y) {
 // The classic neutral point, the lattice's, both ends of the rib: one label row each, in the
 // order their rows run down the page.
 std::vector<Marke> MarkenVon(const DatenblattDaten& d, const Grundriss& g,
-                             const Empfehlung& empfehlung, double tiefe, double seitenBreite) {
+                             const Empfehlung& empfehlung, double tiefe, double seitenBreite,
+                             const Uebersetzer& sprache) {
   const double tiefeMm = g.fluegel.tiefe[0];
-  std::vector<Marke> marken{{0, "Vorderkante (Nase) 0 mm"}};
+  const auto text = [&](const char* vorlage, double mm) {
+    return InSprache(sprache, Einsetzen(vorlage, {Mm(mm)}));
+  };
+  std::vector<Marke> marken{
+      {0, InSprache(sprache, QT_TRANSLATE_NOOP("Tarolin", "Vorderkante (Nase) 0 mm"))}};
   // The classic neutral point of the kind (a canard has none: the methods know no tail ahead).
   if (empfehlung.art != Modellart::Ente) {
     const bool mitLeitwerk = empfehlung.art == Modellart::MitLeitwerk;
     const double np = mitLeitwerk ? g.npRussow : g.npF;
-    marken.push_back({10 * np, (mitLeitwerk ? "NP nach Rußow " : "NP des Flügels ") + Mm(np),
+    marken.push_back({10 * np,
+                      text(mitLeitwerk ? QT_TRANSLATE_NOOP("Tarolin", "NP nach Rußow %1")
+                                       : QT_TRANSLATE_NOOP("Tarolin", "NP des Flügels %1"),
+                           np),
                       blattfarben::kNeutralpunkt, 4});
   }
   if (d.wirbelgitter && d.wirbelgitter->Ok() && std::isfinite(d.wirbelgitter->werte.neutralpunkt))
     marken.push_back({10 * d.wirbelgitter->werte.neutralpunkt,
-                      "NP Wirbelgitter " + Mm(d.wirbelgitter->werte.neutralpunkt),
+                      text(QT_TRANSLATE_NOOP("Tarolin", "NP Wirbelgitter %1"),
+                           d.wirbelgitter->werte.neutralpunkt),
                       blattfarben::kWirbelgitter, 4});
-  marken.push_back({tiefe, "Hinterkante " + Mm(tiefeMm)});
+  marken.push_back({tiefe, text(QT_TRANSLATE_NOOP("Tarolin", "Hinterkante %1"), tiefeMm)});
   // A mark that is no number has no place on the rib.
   std::erase_if(marken, [](const Marke& m) { return !std::isfinite(m.x); });
   // One label row per mark, so no label covers another. A label reaching left of its mark
@@ -157,6 +167,8 @@ struct Schablone {
   // division, the band's label, the lower pass marks; the scale bar at the foot of the page.
   double fugenReihe = 0, oben = 0, sehneY = 0, unten = 0, teilungY = 0, bandTextY = 0, passY = 0,
          massY = 0;
+  // The texts in the sheet's language.
+  Uebersetzer sprache;
   std::string profilText, bereichText;
 };
 
@@ -172,15 +184,17 @@ void StueckeTeilen(Schablone& t, const Seitenmass& mass) {
   }
   t.nutzbar = mass.breite - kLinks - kRechts;
   if (!(t.nutzbar > 3 * kUeberlappung) || !std::isfinite(t.xMin) || !std::isfinite(t.xMax))
-    throw Fehler("Die Seite ist zu schmal für die Schwerpunktschablone.");
+    throw Fehler(
+        QT_TRANSLATE_NOOP("Tarolin", "Die Seite ist zu schmal für die Schwerpunktschablone."));
   t.schritt = t.nutzbar - kUeberlappung;
   const double laenge = t.xMax - t.xMin;
   const double stuecke = laenge <= t.nutzbar ? 1 : 1 + std::ceil((laenge - t.nutzbar) / t.schritt);
   if (stuecke > kHoechsteSchablonenSeiten)
-    throw Fehler("Die Schwerpunktschablone reicht von " + Mm(t.xMin / 10) + " bis " +
-                 Mm(t.xMax / 10) + " und bräuchte " + FormatFixed(stuecke, 0, 0) +
-                 " Seiten; gedruckt werden höchstens " + std::to_string(kHoechsteSchablonenSeiten) +
-                 ".");
+    throw Fehler(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                             "Die Schwerpunktschablone reicht von %1 bis %2 und "
+                                             "bräuchte %3 Seiten; gedruckt werden höchstens %4."),
+                           {Mm(t.xMin / 10), Mm(t.xMax / 10), FormatFixed(stuecke, 0, 0),
+                            std::to_string(kHoechsteSchablonenSeiten)}));
   t.seiten = static_cast<int>(stuecke);
 }
 
@@ -200,17 +214,20 @@ void ZeilenSetzen(Schablone& t, const Seitenmass& mass) {
   t.massY = mass.hoehe - 70;
 }
 
-Schablone SchabloneVon(const DatenblattDaten& d, const Seitenmass& mass) {
+Schablone SchabloneVon(const DatenblattDaten& d, const Seitenmass& mass,
+                       const Uebersetzer& sprache) {
   if (!d.stand.letzter) throw Fehler(kKeinLauf);
   const Grundriss& g = *d.stand.letzter;
   Schablone t;
   t.tiefeMm = g.fluegel.tiefe[0];
   if (!(t.tiefeMm > 0) || !std::isfinite(t.tiefeMm))
-    throw Fehler("Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.");
+    throw Fehler(QT_TRANSLATE_NOOP("Tarolin",
+                                   "Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone."));
   t.tiefe = 10 * t.tiefeMm;
 
   const Empfehlung empfehlung = EmpfehlungVon(g);
-  t.marken = MarkenVon(d, g, empfehlung, t.tiefe, mass.breite);
+  t.sprache = sprache;
+  t.marken = MarkenVon(d, g, empfehlung, t.tiefe, mass.breite, sprache);
   // The recommended range; none (an empty band) for a canard without lattice figures.
   t.bereich = empfehlung.bereich;
   const auto& bereich = t.bereich;
@@ -220,19 +237,25 @@ Schablone SchabloneVon(const DatenblattDaten& d, const Seitenmass& mass) {
   t.kontur = Rippe(d.profil, t.tiefe);
   ZeilenSetzen(t, mass);
 
+  // The airfoil's name as the file gives it, inserted after the translation.
   t.profilText =
       !t.kontur.empty()
-          ? "Profil " + (d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung)
-          : std::string("ohne Profilkontur: die Sehne allein");
+          ? Einsetzen(InSprache(sprache, QT_TRANSLATE_NOOP("Tarolin", "Profil %1")),
+                      {d.profil->bezeichnung.empty() ? d.profil->name : d.profil->bezeichnung})
+          : InSprache(sprache, QT_TRANSLATE_NOOP("Tarolin", "ohne Profilkontur: die Sehne allein"));
   // The sheets spell the method "Rußow".
-  const std::string npName =
-      empfehlung.quelle == NeutralpunktQuelle::Russow ? "NP nach Rußow" : empfehlung.npName;
-  t.bereichText = bereich
-                      ? "Schwerpunktbereich " + Mm(t.bandVorn / 10) + " bis " +
-                            Mm(t.bandHinten / 10) + " (" + std::to_string(bereich->hintenProzent) +
-                            " bis " + std::to_string(bereich->vornProzent) +
-                            " % der mittleren Flügeltiefe vor dem " + npName + ")"
-                      : "Kein Schwerpunktbereich: " + empfehlung.grund;
+  const std::string npName = empfehlung.quelle == NeutralpunktQuelle::Russow
+                                 ? QT_TRANSLATE_NOOP("Tarolin", "NP nach Rußow")
+                                 : empfehlung.npName;
+  t.bereichText = InSprache(
+      sprache, bereich ? Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                                     "Schwerpunktbereich %1 bis %2 (%3 bis %4 % "
+                                                     "der mittleren Flügeltiefe vor dem %5)"),
+                                   {Mm(t.bandVorn / 10), Mm(t.bandHinten / 10),
+                                    std::to_string(bereich->hintenProzent),
+                                    std::to_string(bereich->vornProzent), npName})
+                       : Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Kein Schwerpunktbereich: %1"),
+                                   {empfehlung.grund}));
   return t;
 }
 
@@ -246,23 +269,36 @@ struct Stueck {
 
 void KopfSetzen(BlattSeite& s, const Schablone& t, const Stueck& st, const DatenblattDaten& d,
                 const Seitenmass& mass) {
-  s.texte.push_back({0, 0, 0.7 * mass.breite, 55,
-                     "Schwerpunktschablone " +
-                         (d.modellname.empty() ? std::string("(Modell ohne Namen)") : d.modellname),
-                     true});
+  // The model's name as typed, inserted after the translation.
+  s.texte.push_back(
+      {0, 0, 0.7 * mass.breite, 55,
+       Einsetzen(InSprache(t.sprache, QT_TRANSLATE_NOOP("Tarolin", "Schwerpunktschablone %1")),
+                 {d.modellname.empty()
+                      ? InSprache(t.sprache, QT_TRANSLATE_NOOP("Tarolin", "(Modell ohne Namen)"))
+                      : d.modellname}),
+       true});
   s.texte.push_back(
       {0.7 * mass.breite, 10, 0.3 * mass.breite, kText, d.datum, false, Ausrichtung::Rechts});
-  s.texte.push_back({0, 75, 0.75 * mass.breite, kText,
-                     "Wurzelrippe 1:1, Profiltiefe " + Mm(t.tiefeMm) + ", " + t.profilText});
+  s.texte.push_back(
+      {0, 75, 0.75 * mass.breite, kText,
+       Einsetzen(InSprache(t.sprache,
+                           QT_TRANSLATE_NOOP("Tarolin", "Wurzelrippe 1:1, Profiltiefe %1, %2")),
+                 {Mm(t.tiefeMm), t.profilText})});
   if (t.seiten > 1)
-    s.texte.push_back({0.75 * mass.breite, 75, 0.25 * mass.breite, kText,
-                       "Seite " + std::to_string(st.k + 1) + " von " + std::to_string(t.seiten),
-                       true, Ausrichtung::Rechts});
+    s.texte.push_back(
+        {0.75 * mass.breite, 75, 0.25 * mass.breite, kText,
+         InSprache(t.sprache, Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Seite %1 von %2"),
+                                        {std::to_string(st.k + 1), std::to_string(t.seiten)})),
+         true, Ausrichtung::Rechts});
   s.texte.push_back(
       {0, 122, mass.breite, kKlein,
-       d.stand.spaeterFehler
-           ? "Aus der letzten gelungenen Rechnung; die letzte Rechnung brachte einen Fehler."
-           : "Lagen in mm hinter der Vorderkante. Vor dem Ausschneiden den Maßstab prüfen.",
+       InSprache(t.sprache, d.stand.spaeterFehler
+                                ? QT_TRANSLATE_NOOP("Tarolin",
+                                                    "Aus der letzten gelungenen Rechnung; die "
+                                                    "letzte Rechnung brachte einen Fehler.")
+                                : QT_TRANSLATE_NOOP("Tarolin",
+                                                    "Lagen in mm hinter der Vorderkante. Vor dem "
+                                                    "Ausschneiden den Maßstab prüfen.")),
        false, Ausrichtung::Links, blattfarben::kGrau});
 }
 
@@ -320,37 +356,45 @@ void FugenSetzen(BlattSeite& s, const Schablone& t, const Stueck& st) {
     const double fuge = st.anfang + t.schritt;
     s.linien.push_back({st.px(fuge), t.fugenReihe + kText + 4, st.px(fuge), t.passY + 80, 3,
                         blattfarben::kGrau, true});
-    s.texte.push_back({st.px(fuge) - 8 - kLabelBreite, t.fugenReihe, kLabelBreite, kText,
-                       "Seite " + std::to_string(st.k + 2) + " hier anlegen", true,
-                       Ausrichtung::Rechts, blattfarben::kGrau});
+    s.texte.push_back(
+        {st.px(fuge) - 8 - kLabelBreite, t.fugenReihe, kLabelBreite, kText,
+         InSprache(t.sprache, Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Seite %1 hier anlegen"),
+                                        {std::to_string(st.k + 2)})),
+         true, Ausrichtung::Rechts, blattfarben::kGrau});
     for (double y : {t.sehneY, t.passY}) Passmarke(s, st.px(fuge + kUeberlappung / 2), y);
   }
   if (st.k > 0) {
     s.linien.push_back({st.px(st.anfang), t.fugenReihe + kText + 4, st.px(st.anfang), t.passY + 80,
                         3, blattfarben::kGrau});
-    s.texte.push_back({st.px(st.anfang) + 8, t.fugenReihe, kLabelBreite, kText,
-                       "hier abschneiden, an Seite " + std::to_string(st.k) + " anlegen", true,
-                       Ausrichtung::Links, blattfarben::kGrau});
+    s.texte.push_back(
+        {st.px(st.anfang) + 8, t.fugenReihe, kLabelBreite, kText,
+         InSprache(t.sprache,
+                   Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "hier abschneiden, an Seite %1 anlegen"),
+                             {std::to_string(st.k)})),
+         true, Ausrichtung::Links, blattfarben::kGrau});
     for (double y : {t.sehneY, t.passY}) Passmarke(s, st.px(st.anfang + kUeberlappung / 2), y);
   }
 }
 
 // The bar to check the printer's scale: 100 mm between the centres of its end ticks.
-void MassstabSetzen(BlattSeite& s, double massY) {
+void MassstabSetzen(BlattSeite& s, double massY, const Uebersetzer& sprache) {
   s.linien.push_back({kLinks, massY, kLinks + 1000, massY, 3});
   for (double x : {kLinks, kLinks + 1000}) s.linien.push_back({x, massY - 40, x, massY + 40, 3});
   for (int i = 1; i < 10; ++i) {
     const double x = kLinks + 100 * i;
     s.linien.push_back({x, massY - (i == 5 ? 30 : 20), x, massY, 2, blattfarben::kHellgrau});
   }
-  s.texte.push_back({kLinks + 1040, massY - kText / 2, 1500, kText,
-                     "100 mm: nachmessen, ob der Drucker 1:1 druckt"});
+  s.texte.push_back(
+      {kLinks + 1040, massY - kText / 2, 1500, kText,
+       InSprache(sprache,
+                 QT_TRANSLATE_NOOP("Tarolin", "100 mm: nachmessen, ob der Drucker 1:1 druckt"))});
 }
 
 }  // namespace
 
-std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Seitenmass& mass) {
-  const Schablone t = SchabloneVon(d, mass);
+std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Seitenmass& mass,
+                                             const Uebersetzer& sprache) {
+  const Schablone t = SchabloneVon(d, mass, sprache);
   std::vector<BlattSeite> blaetter;
   for (int k = 0; k < t.seiten; ++k) {
     const double anfang = t.xMin + k * t.schritt;
@@ -361,7 +405,7 @@ std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& d, const Sei
     RippeSetzen(s, t, st, mass);
     TeilungSetzen(s, t, st);
     FugenSetzen(s, t, st);
-    MassstabSetzen(s, t.massY);
+    MassstabSetzen(s, t.massY, sprache);
     blaetter.push_back(std::move(s));
   }
   return blaetter;

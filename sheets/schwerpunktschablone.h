@@ -20,8 +20,10 @@ inline constexpr double kUeberlappung = 200;  // 0.1 mm
 inline constexpr int kHoechsteSchablonenSeiten = 12;
 
 // The pages for `daten` within the printable area `mass` (landscape), in order from the leading
-// edge. Throws Fehler without a run, for a root chord that is not a positive finite length, and
-// for a rib that would need more than kHoechsteSchablonenSeiten pages.
-std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& daten, const Seitenmass& mass);
+// edge, in the language of `sprache`. Throws Fehler (German, for the dialogs) without a run, for
+// a root chord that is not a positive finite length, and for a rib that would need more than
+// kHoechsteSchablonenSeiten pages.
+std::vector<BlattSeite> Schwerpunktschablone(const DatenblattDaten& daten, const Seitenmass& mass,
+                                             const Uebersetzer& sprache = {});
 
 }  // namespace tarolin

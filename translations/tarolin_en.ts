@@ -1845,5 +1845,605 @@ Please start it in a desktop session, or with -platform offscreen without a disp
         <source>: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
         <translation>: neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
     </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Planform</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save image …</translation>
+    </message>
+    <message>
+        <source>Auslegung: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt gewogen: %1</source>
+        <translation>CG weighed: %1</translation>
+    </message>
+    <message>
+        <source>Ballast %1 g bei %2</source>
+        <translation>Ballast %1 g at %2</translation>
+    </message>
+    <message>
+        <source>WG %1</source>
+        <translation>VL %1</translation>
+    </message>
+    <message>
+        <source>WG</source>
+        <translation>VL</translation>
+    </message>
+    <message>
+        <source>%1; gewogen %2</source>
+        <translation>%1; weighed %2</translation>
+    </message>
+    <message>
+        <source>Neutralpunktband.</source>
+        <translation>Neutral-point band.</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 bis %2.</source>
+        <translation>Recommended CG %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Gewogener Schwerpunkt %1.</source>
+        <translation>Weighed CG %1.</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken kann diese Ausgabe von Tarolin nicht schreiben: %1</source>
+        <translation>This build of Tarolin cannot write SVG graphics: %1</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geschrieben werden: %1</source>
+        <translation>The image could not be written: %1</translation>
+    </message>
+    <message>
+        <source>PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg</source>
+        <translation>PNG image(*.png)|*.png|SVG graphic(*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>PNG-Bild(*.png)|*.png</source>
+        <translation>PNG image(*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Ente ab %1</source>
+        <translation>Canard from %1</translation>
+    </message>
+    <message>
+        <source>Ente in Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der Flügelwurzel.</source>
+        <translation>Canard in top view, flight direction up. Positions in mm behind the wing root&apos;s leading edge.</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Wirbelgitters</source>
+        <translation>neutral point of the lattice</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Wirbelgitters mit %1</source>
+        <translation>neutral point of the lattice with %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Flügels</source>
+        <translation>Neutral point of the wing</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt nach %1</source>
+        <translation>neutral point by %1</translation>
+    </message>
+    <message>
+        <source>Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der Flügelwurzel.</source>
+        <translation>Top view, flight direction up. Positions in mm behind the wing root&apos;s leading edge.</translation>
+    </message>
+    <message>
+        <source>Nurflügel in Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der Flügelwurzel.</source>
+        <translation>Flying wing in top view, flight direction up. Positions in mm behind the wing root&apos;s leading edge.</translation>
+    </message>
+    <message>
+        <source>Schwerpunktbereich (Band): %1 bis %2 % der mittleren Flügeltiefe vor dem %3.</source>
+        <translation>CG range (band): %1 to %2 % of the MAC ahead of the %3.</translation>
+    </message>
+    <message>
+        <source>NP nach Schenk: %1</source>
+        <translation>NP by Schenk: %1</translation>
+    </message>
+    <message>
+        <source>NP nach Altenkirch: %1</source>
+        <translation>NP by Altenkirch: %1</translation>
+    </message>
+    <message>
+        <source>NP nach Russow: %1</source>
+        <translation>NP by Russow: %1</translation>
+    </message>
+    <message>
+        <source>NP Flügel: %1</source>
+        <translation>NP wing: %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt: %1</source>
+        <translation>Neutral point: %1</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %1 %: %2</source>
+        <translation>CG %1 %: %2</translation>
+    </message>
+    <message>
+        <source>Mittl. Tiefe Flügel: %1</source>
+        <translation>MAC wing: %1</translation>
+    </message>
+    <message>
+        <source>HLW ab %1</source>
+        <translation>Stab from %1</translation>
+    </message>
+    <message>
+        <source>Mittl. Tiefe HLW: %1</source>
+        <translation>MAC stab: %1</translation>
+    </message>
+    <message>
+        <source>NP HLW: %1</source>
+        <translation>NP stab: %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>Profil %1</source>
+        <translation>Airfoil %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht als Profil zeichnen.</source>
+        <translation>The file could not be drawn as an airfoil.</translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation>not computed</translation>
+    </message>
+    <message>
+        <source>Momentenbeiwert (cm0) = %1</source>
+        <translation>Moment coefficient (cm0) = %1</translation>
+    </message>
+    <message>
+        <source>Nullauftriebswinkel (a0) = %1</source>
+        <translation>Zero-lift angle (a0) = %1</translation>
+    </message>
+    <message>
+        <source>Kontur</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Wölbungslinie an den Stützstellen</source>
+        <translation>Camber line at the stations</translation>
+    </message>
+    <message>
+        <source>Nasenpunkt (Punkt %1)</source>
+        <translation>Nose point (point %1)</translation>
+    </message>
+    <message>
+        <source>kein Nasenpunkt</source>
+        <translation>no nose point</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter: %1</source>
+        <translation>Lattice: %1</translation>
+    </message>
+    <message>
+        <source>Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:</source>
+        <translation>Neutral points in mm behind the wing root&apos;s leading edge:</translation>
+    </message>
+    <message>
+        <source>Bauart</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Ente, das Leitwerk vor dem Flügel (ab %1 mm)</source>
+        <translation>Canard, the tail ahead of the wing (from %1 mm)</translation>
+    </message>
+    <message>
+        <source>keine Werte.</source>
+        <translation>no figures.</translation>
+    </message>
+    <message>
+        <source>%1 mm (bei %2 % der mittleren Flügeltiefe)</source>
+        <translation>%1 mm (at %2 % of the MAC)</translation>
+    </message>
+    <message>
+        <source>%1 mm (Leitwerkslast × η, aus den Flächenlasten des Gitters)</source>
+        <translation>%1 mm (tail load × η, from the lattice&apos;s surface loads)</translation>
+    </message>
+    <message>
+        <source>Neutralpunktband</source>
+        <translation>Neutral-point band</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt</source>
+        <translation>Recommended CG</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 mm (%3 bis %4 % vor dem %5)</source>
+        <translation>%1 to %2 mm (%3 to %4 % ahead of the %5)</translation>
+    </message>
+    <message>
+        <source>Nicht im Band</source>
+        <translation>Not in the band</translation>
+    </message>
+    <message>
+        <source>Schenk, Altenkirch, Russow (ohne V-Winkel, V-Form)</source>
+        <translation>Schenk, Altenkirch, Russow (without V angle, dihedral)</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Auftriebsanstieg des Modells</source>
+        <translation>Lift slope of the model</translation>
+    </message>
+    <message>
+        <source>%1 je rad (%2 je Grad)</source>
+        <translation>%1 per rad (%2 per degree)</translation>
+    </message>
+    <message>
+        <source>Aufwindgradient am Flügel</source>
+        <translation>Upwash gradient at the wing</translation>
+    </message>
+    <message>
+        <source>Abwindgradient am Leitwerk</source>
+        <translation>Downwash gradient at the tail</translation>
+    </message>
+    <message>
+        <source>Auftriebsanstieg des V-Leitwerks</source>
+        <translation>Lift slope of the V-tail</translation>
+    </message>
+    <message>
+        <source>%1 je rad (auf seine Fläche)</source>
+        <translation>%1 per rad (on its own area)</translation>
+    </message>
+    <message>
+        <source>Leitwerksfläche projiziert (× cos²)</source>
+        <translation>Tail area projected (× cos²)</translation>
+    </message>
+    <message>
+        <source>%1 eben statt %2 als V-Leitwerk (%3°)</source>
+        <translation>%1 flat instead of %2 as V-tail (%3°)</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt nach dem Wirbelgitter (Umriss)</source>
+        <translation>CG by the lattice (outline)</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 mm (%3 bis %4 % vor seinem NP)</source>
+        <translation>%1 to %2 mm (%3 to %4 % ahead of its NP)</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Lattices</translation>
+    </message>
+    <message>
+        <source>Meldung des Wirbelgitters</source>
+        <translation>Message of the lattice</translation>
+    </message>
+    <message>
+        <source>bis 1</source>
+        <translation>to 1</translation>
+    </message>
+    <message>
+        <source>Noch keine Rechnung: Die Werte des Wirbelgitters erscheinen nach „Rechnen“.</source>
+        <translation>No calculation yet: the lattice&apos;s figures appear after “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Leitwerkshöhe über der Flügelebene</source>
+        <translation>Tail height above the wing plane</translation>
+    </message>
+    <message>
+        <source>V-Winkel des Leitwerks</source>
+        <translation>V angle of the tail</translation>
+    </message>
+    <message>
+        <source>V-Form Trapez %1</source>
+        <translation>Dihedral trapezoid %1</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad des Leitwerks η ab</source>
+        <translation>Tail efficiency η from</translation>
+    </message>
+    <message>
+        <source>Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne Wölbung; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.</source>
+        <translation>Limits: the lattice computes without friction and without fuselage, with flat trapezoids without camber; it adds to the three approximations but replaces no test flight.</translation>
+    </message>
+    <message>
+        <source>Grenzen: Das Wirbelgitter rechnet ohne Reibung, mit ebenen Trapezen ohne Wölbung; es ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.</source>
+        <translation>Limits: the lattice computes without friction, with flat trapezoids without camber; it adds to the wing&apos;s approximation but replaces no test flight.</translation>
+    </message>
+    <message>
+        <source>Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne Wölbung; für die Ente ist es die einzige Rechnung hier und ersetzt keinen Flugversuch.</source>
+        <translation>Limits: the lattice computes without friction and without fuselage, with flat trapezoids without camber; for the canard it is the only calculation here and replaces no test flight.</translation>
+    </message>
+    <message>
+        <source>Eingaben geändert: Die letzte Rechnung brachte einen Fehler. Gezeigt ist die letzte gelungene Rechnung.</source>
+        <translation>Inputs changed: the latest calculation failed. Shown is the last successful calculation.</translation>
+    </message>
+    <message>
+        <source>Kein Schwerpunktbereich: für die Ente kennt nur das Wirbelgitter den Neutralpunkt.</source>
+        <translation>No CG range: for the canard only the lattice knows the neutral point.</translation>
+    </message>
+    <message>
+        <source>Noch keine Rechnung: Der Grundriss erscheint nach „Rechnen“.</source>
+        <translation>No calculation yet: the planform appears after “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Noch kein Profil: Die Kontur erscheint nach „Profildatei“.</source>
+        <translation>No airfoil yet: the contour appears after “Airfoil file”.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter ist für diesen Grundriss nicht lösbar (entartete Geometrie).</source>
+        <translation>The lattice cannot be solved for this planform (degenerate geometry).</translation>
+    </message>
+    <message>
+        <source>%1 × %2 und %3 × %4</source>
+        <translation>%1 × %2 and %3 × %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 × %4 und %5 × %6</source>
+        <translation>%1 × %2, %3 × %4 and %5 × %6</translation>
+    </message>
+    <message>
+        <source>Flügel %1</source>
+        <translation>wing %1</translation>
+    </message>
+    <message>
+        <source>Flügel %1, Leitwerk %2</source>
+        <translation>wing %1, tail %2</translation>
+    </message>
+    <message>
+        <source>Gitter je Hälfte (Streifen × Felder in der Tiefe): %1; %2</source>
+        <translation>Lattices per half (strips × panels along the chord): %1; %2</translation>
+    </message>
+    <message>
+        <source>ein Gitter, nicht hochgerechnet.</source>
+        <translation>one lattice, not extrapolated.</translation>
+    </message>
+    <message>
+        <source>die Gitter stimmen überein, nicht hochgerechnet.</source>
+        <translation>the lattices agree, not extrapolated.</translation>
+    </message>
+    <message>
+        <source>Ergebnis auf das unendlich feine Gitter hochgerechnet (gemessene Ordnung %1).</source>
+        <translation>result extrapolated to the infinitely fine lattice (measured order %1).</translation>
+    </message>
+    <message>
+        <source>die Folge der Neutralpunkte ist nicht gleichmäßig, daher aus den beiden feineren Gittern hochgerechnet (Ordnung %1 nach der Pfeilung an der Wurzel).</source>
+        <translation>the neutral points do not converge evenly, hence extrapolated from the two finer lattices (order %1 from the sweep at the root).</translation>
+    </message>
+    <message>
+        <source>die Neutralpunkte der drei gröberen Gitter folgten nicht gleichmäßig aufeinander, daher diese feineren; %1</source>
+        <translation>the neutral points of the three coarser lattices did not converge evenly, hence these finer ones; %1</translation>
+    </message>
+    <message>
+        <source>Die Teilung des Wirbelgitters ist ungültig.</source>
+        <translation>The lattice&apos;s division is invalid.</translation>
+    </message>
+    <message>
+        <source>%1: Es fehlen Stationen (mindestens Wurzel und Endrippe).</source>
+        <translation>%1: stations are missing (at least root and tip rib).</translation>
+    </message>
+    <message>
+        <source>%1: Zu viele Stationen (höchstens %2).</source>
+        <translation>%1: too many stations (at most %2).</translation>
+    </message>
+    <message>
+        <source>%1: Ein Eingabewert ist zu groß oder keine Zahl.</source>
+        <translation>%1: an input value is too large or not a number.</translation>
+    </message>
+    <message>
+        <source>%1: Die Wurzel muss bei Spannweite 0 liegen.</source>
+        <translation>%1: the root must lie at span 0.</translation>
+    </message>
+    <message>
+        <source>%1: Eine Profiltiefe ist negativ.</source>
+        <translation>%1: a chord is negative.</translation>
+    </message>
+    <message>
+        <source>%1: Ein Trapez hat keine Breite (die Spannweite muss von Station zu Station zunehmen).</source>
+        <translation>%1: a trapezoid has no width (the span must grow from station to station).</translation>
+    </message>
+    <message>
+        <source>%1: Ein Trapez hat keine Fläche (Profiltiefe null).</source>
+        <translation>%1: a trapezoid has no area (chord zero).</translation>
+    </message>
+    <message>
+        <source>Es sind mehr V-Formen angegeben, als der Flügel Trapeze hat.</source>
+        <translation>More dihedral angles are given than the wing has trapezoids.</translation>
+    </message>
+    <message>
+        <source>Der Abstand ist zu groß oder keine Zahl.</source>
+        <translation>The distance is too large or not a number.</translation>
+    </message>
+    <message>
+        <source>Das Höhenleitwerk überdeckt im Grundriss den Flügel. Für das Wirbelgitter muss es dann über oder unter der Flügelebene liegen: bitte eine Leitwerkshöhe angeben.</source>
+        <translation>The stabilizer overlaps the wing in the planform. For the lattice it must then lie above or below the wing plane: please enter a tail height.</translation>
+    </message>
+    <message>
+        <source>%1 (vorn)</source>
+        <translation>%1 (front)</translation>
+    </message>
+    <message>
+        <source>%1 (hinten)</source>
+        <translation>%1 (rear)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht im Band)</source>
+        <translation>%1 (not in the band)</translation>
+    </message>
+    <message>
+        <source>Neutralpunkte und Schwerpunktbereich</source>
+        <translation>Neutral points and CG range</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %1 %</source>
+        <translation>CG %1 %</translation>
+    </message>
+    <message>
+        <source>Lagen hinter der Vorderkante der Flügelwurzel. Schwerpunktbereich: %1 bis %2 % der mittleren Flügeltiefe (%3 mm) vor dem Neutralpunkt.</source>
+        <translation>Positions behind the wing root&apos;s leading edge. CG range: %1 to %2 % of the MAC (%3 mm) ahead of the neutral point.</translation>
+    </message>
+    <message>
+        <source>Empfohlener Schwerpunkt %1 bis %2 (%3 bis %4 % vor dem %5).</source>
+        <translation>Recommended CG %1 to %2 (%3 to %4 % ahead of the %5).</translation>
+    </message>
+    <message>
+        <source>Empfohlen: %1</source>
+        <translation>Recommended: %1</translation>
+    </message>
+    <message>
+        <source>Auftriebsanstieg (Wirbelgitter)</source>
+        <translation>Lift slope (lattice)</translation>
+    </message>
+    <message>
+        <source>NP (Wirbelgitter) bei</source>
+        <translation>NP (lattice) at</translation>
+    </message>
+    <message>
+        <source>%1 % der mittleren Flügeltiefe</source>
+        <translation>%1 % of the MAC</translation>
+    </message>
+    <message>
+        <source>Auswiegen</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>keiner nötig, der Schwerpunkt liegt am Ziel %1</source>
+        <translation>none needed, the CG lies at the target %1</translation>
+    </message>
+    <message>
+        <source>%1 g bei %2</source>
+        <translation>%1 g at %2</translation>
+    </message>
+    <message>
+        <source>Nurflügel: Schränkung und Trimmung</source>
+        <translation>Flying wing: washout and trim</translation>
+    </message>
+    <message>
+        <source>Profil innen</source>
+        <translation>Root airfoil</translation>
+    </message>
+    <message>
+        <source>Profil außen</source>
+        <translation>Tip airfoil</translation>
+    </message>
+    <message>
+        <source>kein Wert</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>%1° (%2)</source>
+        <translation>%1° (%2)</translation>
+    </message>
+    <message>
+        <source>Anstellwinkel Wurzel</source>
+        <translation>Root angle of attack</translation>
+    </message>
+    <message>
+        <source>Maßstab 1:%1</source>
+        <translation>Scale 1:%1</translation>
+    </message>
+    <message>
+        <source>Modell ohne Namen</source>
+        <translation>Model without a name</translation>
+    </message>
+    <message>
+        <source>Datenblatt: Lagen in mm hinter der Vorderkante der Flügelwurzel, Flugrichtung nach oben</source>
+        <translation>Data sheet: positions in mm behind the wing root&apos;s leading edge, flight direction up</translation>
+    </message>
+    <message>
+        <source>der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und Endrippe</source>
+        <translation>the wing has several trapezoids: computed for the straight equivalent trapezoid of root and tip rib</translation>
+    </message>
+    <message>
+        <source>Noch keine Rechnung: Datenblatt und Schwerpunktschablone entstehen aus der letzten Rechnung. Bitte zuerst „Rechnen“.</source>
+        <translation>No calculation yet: the data sheet and the CG template are made from the last calculation. Please “Calculate” first.</translation>
+    </message>
+    <message>
+        <source>Vorderkante (Nase) 0 mm</source>
+        <translation>Leading edge (nose) 0 mm</translation>
+    </message>
+    <message>
+        <source>NP nach Rußow %1</source>
+        <translation>NP by Russow %1</translation>
+    </message>
+    <message>
+        <source>NP des Flügels %1</source>
+        <translation>NP of the wing %1</translation>
+    </message>
+    <message>
+        <source>NP Wirbelgitter %1</source>
+        <translation>NP lattice %1</translation>
+    </message>
+    <message>
+        <source>Hinterkante %1</source>
+        <translation>Trailing edge %1</translation>
+    </message>
+    <message>
+        <source>Die Seite ist zu schmal für die Schwerpunktschablone.</source>
+        <translation>The page is too narrow for the CG template.</translation>
+    </message>
+    <message>
+        <source>Die Schwerpunktschablone reicht von %1 bis %2 und bräuchte %3 Seiten; gedruckt werden höchstens %4.</source>
+        <translation>The CG template reaches from %1 to %2 and would need %3 pages; at most %4 are printed.</translation>
+    </message>
+    <message>
+        <source>Die Wurzelrippe hat keine Tiefe: keine Schwerpunktschablone.</source>
+        <translation>The root rib has no chord: no CG template.</translation>
+    </message>
+    <message>
+        <source>ohne Profilkontur: die Sehne allein</source>
+        <translation>without airfoil contour: the chord alone</translation>
+    </message>
+    <message>
+        <source>NP nach Rußow</source>
+        <translation>NP by Russow</translation>
+    </message>
+    <message>
+        <source>Schwerpunktbereich %1 bis %2 (%3 bis %4 % der mittleren Flügeltiefe vor dem %5)</source>
+        <translation>CG range %1 to %2 (%3 to %4 % of the MAC ahead of the %5)</translation>
+    </message>
+    <message>
+        <source>Kein Schwerpunktbereich: %1</source>
+        <translation>No CG range: %1</translation>
+    </message>
+    <message>
+        <source>Schwerpunktschablone %1</source>
+        <translation>CG template %1</translation>
+    </message>
+    <message>
+        <source>(Modell ohne Namen)</source>
+        <translation>(model without a name)</translation>
+    </message>
+    <message>
+        <source>Wurzelrippe 1:1, Profiltiefe %1, %2</source>
+        <translation>Root rib 1:1, chord %1, %2</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Aus der letzten gelungenen Rechnung; die letzte Rechnung brachte einen Fehler.</source>
+        <translation>From the last successful calculation; the latest calculation failed.</translation>
+    </message>
+    <message>
+        <source>Lagen in mm hinter der Vorderkante. Vor dem Ausschneiden den Maßstab prüfen.</source>
+        <translation>Positions in mm behind the leading edge. Check the scale before cutting out.</translation>
+    </message>
+    <message>
+        <source>Seite %1 hier anlegen</source>
+        <translation>Place page %1 here</translation>
+    </message>
+    <message>
+        <source>hier abschneiden, an Seite %1 anlegen</source>
+        <translation>cut here, place against page %1</translation>
+    </message>
+    <message>
+        <source>100 mm: nachmessen, ob der Drucker 1:1 druckt</source>
+        <translation>100 mm: measure whether the printer prints 1:1</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/fehlerbericht.h"
+#include "language/uebersetzung.h"
 #include "lauf/lauf_stand.h"
 #include "view/band_szene.h"
 #include "view/bild_datei.h"
@@ -80,7 +81,7 @@ qreal ProfilMindestBreite(const ProfilSzene& s, const QFont& grund) {
 
 AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* parent)
     : WerkzeugFenster(parent), dialoge_(dialoge), lauf_(lauf) {
-  setWindowTitle(QString::fromUtf8("Grundriss und Profil"));
+  setWindowTitle(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Grundriss und Profil")));
   setObjectName("AnsichtFenster");
   // The drawing stands above the lattice's panel, with the panel's marks.
   grundrissSeite_ = new Leinwand([this](QPainter& p, const QRectF& r) {
@@ -99,9 +100,9 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
   unten->addWidget(wirbelgitter_);
   profilSeite_->setObjectName("Profil");
   seiten_ = new QTabWidget(this);
-  seiten_->addTab(grundrissSeite_, QString::fromUtf8("Grundriss"));
-  seiten_->addTab(profilSeite_, QString::fromUtf8("Profil"));
-  speichern_ = new QPushButton(QString::fromUtf8("Bild speichern \u2026"), this);
+  seiten_->addTab(grundrissSeite_, Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Grundriss")));
+  seiten_->addTab(profilSeite_, Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Profil")));
+  speichern_ = new QPushButton(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Bild speichern …")), this);
   speichern_->setObjectName("BildSpeichern");
   connect(speichern_, &QPushButton::clicked, this, [this] { BildSpeichern(); });
 
@@ -126,7 +127,7 @@ AnsichtFenster::AnsichtFenster(Dialogs& dialoge, LaufStand& lauf, QWidget* paren
 
 void AnsichtFenster::BandBeschreiben() {
   // The strip is painted: a screen reader hears its figures as the page's description.
-  grundrissSeite_->setAccessibleName(QString::fromUtf8("Grundriss"));
+  grundrissSeite_->setAccessibleName(Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Grundriss")));
   grundrissSeite_->setAccessibleDescription(
       lauf_.Empfohlen() ? BandStreifenText(*lauf_.Empfohlen(), lauf_.Auswiegung()) : QString());
 }
@@ -152,7 +153,7 @@ void AnsichtFenster::MindestBreiteSetzen() {
   // width when the model's kind changes.
   const QFontMetricsF klein(Schrift(schrift, kSchriftKlein));
   for (const char* kopf : {kEnteKopf, kKeinBereichKopf})
-    breite = std::max(breite, klein.horizontalAdvance(QString::fromUtf8(kopf)) + 2 * kRand + 4);
+    breite = std::max(breite, klein.horizontalAdvance(Uebersetzt(kopf)) + 2 * kRand + 4);
   // Once shown it keeps its size: a longer label runs under the drawing's edge, as the scene
   // allows, rather than pushing the window off the screen.
   if (isVisible()) breite = std::min(breite, static_cast<qreal>(grundrissSeite_->width()));
@@ -202,7 +203,9 @@ void AnsichtFenster::BildSpeichern() {
   dialog.filter = kBildFilter;
   dialog.filterIndex = 1;
   dialog.defaultExt = "png";
-  dialog.dateiName = AktuelleSeite() == Seite::Grundriss ? "Grundriss" : "Profil";
+  // The proposed name in the user's language, as the tab says.
+  dialog.dateiName =
+      Uebersetzt(AktuelleSeite() == Seite::Grundriss ? "Grundriss" : "Profil").toStdString();
   const auto wahl = dialoge_.SpeichernUnter(dialog);
   if (!wahl) return;
   Ausfuehren(dialoge_, [&] {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
@@ -12,7 +14,8 @@ namespace tarolin {
 AchsenBeitrag AuslegungBeitrag(Real schwerpunkt) {
   AchsenBeitrag b;
   if (std::isfinite(schwerpunkt))
-    b.texte.push_back({QString::fromUtf8("Auslegung: ") + Q(Millimeter(schwerpunkt, 1)),
+    b.texte.push_back({Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Auslegung: %1"))
+                           .arg(Q(Millimeter(schwerpunkt, 1))),
                        schwerpunkt, farben::kAuslegung, true});
   return b;
 }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
 
@@ -14,12 +16,13 @@ bool MitBallast(const AuswiegeErgebnis& auswiegung) {
 }
 
 QString GewogenText(const Schwerpunktmessung& m) {
-  return QString::fromUtf8("Schwerpunkt gewogen: ") + Q(Millimeter(m.schwerpunkt, 1));
+  return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt gewogen: %1"))
+      .arg(Q(Millimeter(m.schwerpunkt, 1)));
 }
 
 QString BallastText(const Ballast& b) {
-  return QString::fromUtf8("Ballast ") + Q(FormatFixed(b.masse, 0, 1)) +
-         QString::fromUtf8(" g bei ") + Q(Millimeter(b.ort, 1));
+  return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Ballast %1 g bei %2"))
+      .arg(Q(FormatFixed(b.masse, 0, 1)), Q(Millimeter(b.ort, 1)));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/farben.h"
 #include "view/zeichen_werkzeug.h"
 #include "view/zeichnung.h"
@@ -17,19 +19,21 @@ constexpr qreal kBandHoehe = 14;   // px of the shaded band
 constexpr qreal kFuehrung = 10;    // px between the band and the labels' row
 constexpr qreal kTextAbstand = 6;  // px at least between two labels
 
-// The member's short name for its tick: "nach Russow" is "Russow", the lattice "WG".
+// The member's short name for its tick: "nach Russow" is "Russow", the lattice "WG" (English
+// "VL", vortex lattice).
 QString Kurzname(const std::string& bezeichnung) {
   if (bezeichnung.rfind("nach ", 0) == 0) return Q(bezeichnung.substr(5));
-  if (bezeichnung == "des Flügels") return QString::fromUtf8("Flügel");
-  if (bezeichnung.rfind("Wirbelgitter, ", 0) == 0) return "WG " + Q(bezeichnung.substr(14));
-  if (bezeichnung == "Wirbelgitter") return "WG";
-  return Q(bezeichnung);
+  if (bezeichnung == "des Flügels") return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Flügel"));
+  if (bezeichnung.rfind("Wirbelgitter, ", 0) == 0)
+    return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "WG %1")).arg(Q(bezeichnung.substr(14)));
+  if (bezeichnung == "Wirbelgitter") return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "WG"));
+  return Uebersetzt(bezeichnung);
 }
 
 QString Kopf(const Empfehlung& e, const AuswiegeErgebnis& a) {
-  QString text = Q(BandSatz(e.band));
-  if (a.messung) text += QString::fromUtf8("; gewogen ") + Q(Millimeter(a.messung->schwerpunkt, 1));
-  return text;
+  if (!a.messung) return Uebersetzt(BandSatz(e.band));
+  return Uebersetzt(Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "%1; gewogen %2"),
+                              {BandSatz(e.band), Millimeter(a.messung->schwerpunkt, 1)}));
 }
 
 }  // namespace
@@ -102,18 +106,21 @@ std::optional<BandStreifen> BandStreifenVon(const Empfehlung& e, const AuswiegeE
 }
 
 QString BandStreifenText(const Empfehlung& e, const AuswiegeErgebnis& a) {
-  if (!e.band.Ok()) return Q(e.band.fehler);
+  if (!e.band.Ok()) return Uebersetzt(e.band.fehler);
+  // Each part on its own through the translation: a member's name or the band's sentence in a
+  // template's placeholder would otherwise swallow the separators.
   QStringList teile;
   for (const BandGlied& g : e.band.glieder)
-    teile << Q(g.bezeichnung) + ": " + Q(Millimeter(g.neutralpunkt, 1));
-  QString text =
-      QString::fromUtf8("Neutralpunktband. ") + teile.join("; ") + ". " + Q(BandSatz(e.band)) + ".";
+    teile << Uebersetzt(g.bezeichnung) + ": " + Q(Millimeter(g.neutralpunkt, 1));
+  QString text = Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunktband.")) + " " +
+                 teile.join("; ") + ". " + Uebersetzt(BandSatz(e.band)) + ".";
   if (e.bereich)
-    text += QString::fromUtf8(" Empfohlener Schwerpunkt ") + Q(FormatFixed(e.bereich->vorn, 0, 1)) +
-            QString::fromUtf8(" bis ") + Q(Millimeter(e.bereich->hinten, 1)) + ".";
+    text +=
+        " " + Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Empfohlener Schwerpunkt %1 bis %2."))
+                  .arg(Q(FormatFixed(e.bereich->vorn, 0, 1)), Q(Millimeter(e.bereich->hinten, 1)));
   if (a.messung)
-    text += QString::fromUtf8(" Gewogener Schwerpunkt ") +
-            Q(Millimeter(a.messung->schwerpunkt, 1)) + ".";
+    text += " " + Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Gewogener Schwerpunkt %1."))
+                      .arg(Q(Millimeter(a.messung->schwerpunkt, 1)));
   return text;
 }
 

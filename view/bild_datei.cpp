@@ -26,7 +26,8 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
   // A name without a file part or a folder is no image file name; anything else the system
   // refuses gets the file error texts of the all-or-nothing replace.
   const QFileInfo info(name);
-  if (info.fileName().isEmpty() || info.isDir()) throw Fehler("Ungültiger Dateiname");
+  if (info.fileName().isEmpty() || info.isDir())
+    throw Fehler(QT_TRANSLATE_NOOP("Tarolin", "Ungültiger Dateiname"));
   groesse = groesse.expandedTo(QSizeF(200, 150));
   const QRectF rahmen(QPointF(0, 0), groesse);
   QBuffer datei;
@@ -57,10 +58,15 @@ void BildSchreiben(const std::string& pfad, BildFormat format, QSizeF groesse,
       geschrieben = p.end();
     }
 #else
-    throw Fehler("SVG-Grafiken kann diese Ausgabe von Tarolin nicht schreiben: " + pfad);
+    throw Fehler(
+        Einsetzen(QT_TRANSLATE_NOOP(
+                      "Tarolin", "SVG-Grafiken kann diese Ausgabe von Tarolin nicht schreiben: %1"),
+                  {pfad}));
 #endif
   }
-  if (!geschrieben) throw Fehler("Das Bild konnte nicht geschrieben werden: " + pfad);
+  if (!geschrieben)
+    throw Fehler(Einsetzen(
+        QT_TRANSLATE_NOOP("Tarolin", "Das Bild konnte nicht geschrieben werden: %1"), {pfad}));
   const QByteArray& bytes = datei.data();
   DateiErsetzen(pfad, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/texte.h"
 
 class QPainter;
 class QRectF;
@@ -16,10 +17,11 @@ namespace tarolin {
 enum class BildFormat { Png, Svg };
 
 #if TAROLIN_SVG
-inline constexpr const char* kBildFilter = "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg";
+inline constexpr const char* kBildFilter =
+    QT_TRANSLATE_NOOP("Tarolin", "PNG-Bild(*.png)|*.png|SVG-Grafik(*.svg)|*.svg");
 #else
 // Built without Qt Svg: PNG only.
-inline constexpr const char* kBildFilter = "PNG-Bild(*.png)|*.png";
+inline constexpr const char* kBildFilter = QT_TRANSLATE_NOOP("Tarolin", "PNG-Bild(*.png)|*.png");
 #endif
 
 // The format of a chosen file: by its extension when that is .png or .svg (any case), else by

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "language/uebersetzung.h"
+
 namespace tarolin {
 
 Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
@@ -36,7 +38,7 @@ Draufsicht DraufsichtVon(const GrundrissStand& stand, const QRectF& rahmen,
         grundschrift);
   if (ente) {
     d.ente = EnteSzeneVon(*stand.letzter, d.grundriss);
-    d.grundriss.kopf[0] = QString::fromUtf8(kEnteKopf);  // not the flying wing of the run
+    d.grundriss.kopf[0] = Uebersetzt(kEnteKopf);  // not the flying wing of the run
   }
   d.auswiegung = AuswiegeSzeneVon(auswiegung, d.grundriss);
   if (wirbelgitter) d.wirbelgitter = WirbelgitterSzeneVon(*wirbelgitter, d.grundriss);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichen_werkzeug.h"
@@ -14,8 +16,9 @@ namespace tarolin {
 std::optional<AchsenBeitrag> EnteBeitrag(const Grundriss& g) {
   if (ModellartVon(g) != Modellart::Ente) return std::nullopt;
   AchsenBeitrag b;
-  b.texte.push_back({QString::fromUtf8("Ente ab ") + Q(Millimeter(g.abstand, 1)), g.abstand,
-                     farben::kLeitwerkRand, true});
+  b.texte.push_back(
+      {Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Ente ab %1")).arg(Q(Millimeter(g.abstand, 1))),
+       g.abstand, farben::kLeitwerkRand, true});
   for (const Punkt& p : Umriss(g.leitwerk, g.abstand)) {
     b.lagen.push_back(p.x);
     b.halbeSpannweite = std::max(b.halbeSpannweite, std::fabs(p.y));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/grundriss.h"
+#include "core/texte.h"
 #include "view/grundriss_szene.h"
 
 class QPainter;
@@ -26,8 +27,9 @@ std::optional<QPolygonF> EnteSzeneVon(const Grundriss& g, const GrundrissSzene& 
 void ZeichneEnte(QPainter& p, const QPolygonF& umriss);
 
 // The caption of the top view of a canard.
-inline constexpr const char* kEnteKopf =
+inline constexpr const char* kEnteKopf = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Ente in Draufsicht, Flugrichtung nach oben. Lagen in mm hinter der Vorderkante der "
-    "Flügelwurzel.";
+    "Flügelwurzel.");
 
 }  // namespace tarolin

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/empfehlung.h"
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
@@ -13,8 +15,16 @@ namespace tarolin {
 
 namespace {
 
-// "NP nach Russow" written out for the caption: "Neutralpunkt nach Russow".
+// "NP nach Russow" written out for the caption: "Neutralpunkt nach Russow". Each written-out
+// name (of those core/empfehlung.h gives) is a text of its own for the translation, so that no
+// template of a bare "Neutralpunkt %1" takes other sentences beginning with the word.
 std::string Ausgeschrieben(const std::string& npName) {
+  [[maybe_unused]] static constexpr const char* kAusgeschrieben[] = {
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Wirbelgitters"),
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Wirbelgitters mit %1"),
+      QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Flügels")};
+  if (npName.rfind("NP nach ", 0) == 0)
+    return Einsetzen(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt nach %1"), {npName.substr(8)});
   return npName.rfind("NP ", 0) == 0 ? "Neutralpunkt " + npName.substr(3) : npName;
 }
 
@@ -50,20 +60,23 @@ struct Ziele {
 // The two caption lines across the top; returns the room left below them.
 QRectF KopfSetzen(GrundrissSzene& s, const Grundriss& g, const Empfehlung& empfehlung, QRectF frei,
                   const QFontMetricsF& klein) {
-  s.kopf[0] = QString::fromUtf8(ModellartVon(g) == Modellart::MitLeitwerk
-                                    ? "Draufsicht, Flugrichtung nach oben. Lagen in mm hinter "
-                                      "der Vorderkante der Flügelwurzel."
-                                    : "Nurflügel in Draufsicht, Flugrichtung nach oben. Lagen "
-                                      "in mm hinter der Vorderkante der Flügelwurzel.");
+  s.kopf[0] = Uebersetzt(ModellartVon(g) == Modellart::MitLeitwerk
+                             ? QT_TRANSLATE_NOOP("Tarolin",
+                                                 "Draufsicht, Flugrichtung nach oben. Lagen in mm "
+                                                 "hinter der Vorderkante der Flügelwurzel.")
+                             : QT_TRANSLATE_NOOP("Tarolin",
+                                                 "Nurflügel in Draufsicht, Flugrichtung nach oben. "
+                                                 "Lagen in mm hinter der Vorderkante der "
+                                                 "Flügelwurzel."));
   if (const auto& sp = empfehlung.bereich)
-    s.kopf[1] = QString::fromUtf8(
-                    "Schwerpunktbereich (Band): %1 bis %2 % der mittleren "
-                    "Flügeltiefe vor dem %3.")
-                    .arg(sp->hintenProzent)
-                    .arg(sp->vornProzent)
-                    .arg(QString::fromStdString(Ausgeschrieben(empfehlung.npName)));
+    s.kopf[1] =
+        Uebersetzt(Einsetzen(QT_TRANSLATE_NOOP("Tarolin",
+                                               "Schwerpunktbereich (Band): %1 bis %2 % der "
+                                               "mittleren Flügeltiefe vor dem %3."),
+                             {std::to_string(sp->hintenProzent), std::to_string(sp->vornProzent),
+                              Ausgeschrieben(empfehlung.npName)}));
   else
-    s.kopf[1] = QString::fromUtf8(kKeinBereichKopf);
+    s.kopf[1] = Uebersetzt(kKeinBereichKopf);
   s.kopfFarbe[0] = qRgb(90, 90, 90);
   s.kopfFarbe[1] = farben::kSchwerpunktText;
   for (int i = 0; i < 2; ++i) {
@@ -82,39 +95,51 @@ Ziele PlanformZiele(const Grundriss& g, const Empfehlung& empfehlung) {
   const QRgb blau = farben::kFluegelRand, gruen = farben::kLeitwerkRand;
   Ziele z;
   const auto text = [](const char* name, Real wert, int dezimalen) {
-    return QString::fromUtf8(name) + Q(Millimeter(wert, dezimalen));
+    return Uebersetzt(name).arg(Q(Millimeter(wert, dezimalen)));
   };
   if (mitLeitwerk) {
-    z.links.push_back({text("NP nach Schenk: ", g.npSchenk, 1), g.npSchenk, 0, false, rot});
+    z.links.push_back({text(QT_TRANSLATE_NOOP("Tarolin", "NP nach Schenk: %1"), g.npSchenk, 1),
+                       g.npSchenk, 0, false, rot});
     z.links.push_back(
-        {text("NP nach Altenkirch: ", g.npAltenkirch, 1), g.npAltenkirch, 0, false, rot});
-    z.links.push_back({text("NP nach Russow: ", g.npRussow, 1), g.npRussow, 0, false, rot});
+        {text(QT_TRANSLATE_NOOP("Tarolin", "NP nach Altenkirch: %1"), g.npAltenkirch, 1),
+         g.npAltenkirch, 0, false, rot});
+    z.links.push_back({text(QT_TRANSLATE_NOOP("Tarolin", "NP nach Russow: %1"), g.npRussow, 1),
+                       g.npRussow, 0, false, rot});
   } else {
     // A canard's wing neutral point is not the model's (the lattice's layer shows that one).
     z.links.push_back(
-        {text(ModellartVon(g) == Modellart::Ente ? "NP Flügel: " : "Neutralpunkt: ", g.npF, 2),
+        {text(ModellartVon(g) == Modellart::Ente ? QT_TRANSLATE_NOOP("Tarolin", "NP Flügel: %1")
+                                                 : QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt: %1"),
+              g.npF, 2),
          g.npF, 0, false, rot});
   }
   const auto spText = [&](int prozent, Real wert) {
-    return QString::fromUtf8("Schwerpunkt %1 %: ").arg(prozent) + Q(Millimeter(wert, 1));
+    return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt %1 %: %2"))
+        .arg(prozent)
+        .arg(Q(Millimeter(wert, 1)));
   };
   if (const auto& sp = empfehlung.bereich) {
     z.links.push_back({spText(sp->vornProzent, sp->vorn), sp->vorn, 0, true, orange});
     z.links.push_back({spText(sp->hintenProzent, sp->hinten), sp->hinten, 0, true, orange});
   }
   if (const auto lageF = LageMittlereTiefe(g.fluegel)) {
-    z.rechts.push_back({text("Mittl. Tiefe Flügel: ", g.mittlTiefeF, 2),
-                        lageF->vorderkante + g.mittlTiefeF, lageF->y, false, blau});
+    z.rechts.push_back(
+        {text(QT_TRANSLATE_NOOP("Tarolin", "Mittl. Tiefe Flügel: %1"), g.mittlTiefeF, 2),
+         lageF->vorderkante + g.mittlTiefeF, lageF->y, false, blau});
     if (mitLeitwerk)
-      z.rechts.push_back({text("NP Flügel: ", g.npF, 2), g.npF, lageF->y, false, rot});
+      z.rechts.push_back({text(QT_TRANSLATE_NOOP("Tarolin", "NP Flügel: %1"), g.npF, 2), g.npF,
+                          lageF->y, false, rot});
   }
   if (mitLeitwerk) {
-    z.rechts.push_back({text("HLW ab ", g.abstand, 1), g.abstand, 0, false, gruen});
+    z.rechts.push_back({text(QT_TRANSLATE_NOOP("Tarolin", "HLW ab %1"), g.abstand, 1), g.abstand, 0,
+                        false, gruen});
     if (const auto lageHLW = LageMittlereTiefe(g.leitwerk)) {
       const Real x0 = g.abstand;
-      z.rechts.push_back({text("Mittl. Tiefe HLW: ", g.mittlTiefeHLW, 2),
-                          x0 + lageHLW->vorderkante + g.mittlTiefeHLW, lageHLW->y, false, gruen});
-      z.rechts.push_back({text("NP HLW: ", x0 + g.npHLW, 2), x0 + g.npHLW, lageHLW->y, false, rot});
+      z.rechts.push_back(
+          {text(QT_TRANSLATE_NOOP("Tarolin", "Mittl. Tiefe HLW: %1"), g.mittlTiefeHLW, 2),
+           x0 + lageHLW->vorderkante + g.mittlTiefeHLW, lageHLW->y, false, gruen});
+      z.rechts.push_back({text(QT_TRANSLATE_NOOP("Tarolin", "NP HLW: %1"), x0 + g.npHLW, 2),
+                          x0 + g.npHLW, lageHLW->y, false, rot});
     }
   }
   return z;
@@ -274,7 +299,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
   GrundrissSzene s;
   s.rahmen = rahmen;
   if (!stand.letzter) {
-    s.leer = QString::fromUtf8(kKeinGrundriss);
+    s.leer = Uebersetzt(kKeinGrundriss);
     return s;
   }
   const Grundriss& g = *stand.letzter;
@@ -283,7 +308,7 @@ GrundrissSzene GrundrissSzeneVon(const GrundrissStand& stand, const QRectF& rahm
 
   QRectF frei = rahmen.adjusted(kRand, kRand, -kRand, -kRand);
   if (stand.spaeterFehler) {
-    s.hinweis = QString::fromUtf8(kGeaendertHinweis);
+    s.hinweis = Uebersetzt(kGeaendertHinweis);
     frei.setTop(rahmen.top() + HinweisHoehe(grundschrift, rahmen, *s.hinweis) + kRand);
   }
   frei = KopfSetzen(s, g, empfehlung, frei, QFontMetricsF(Schrift(grundschrift, kSchriftKlein)));

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "airfoil/profile_command.h"
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichen_werkzeug.h"
@@ -33,7 +35,7 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   ProfilSzene s;
   s.rahmen = rahmen;
   if (!profil) {
-    s.leer = QString::fromUtf8(kKeinProfil);
+    s.leer = Uebersetzt(kKeinProfil);
     return s;
   }
   const ProfilDaten& d = *profil;
@@ -42,20 +44,17 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   QStringList streifen;
   if (d.warnungGezeigt) {
     // The box's lines as one sentence: "Fehlerhafte Profildaten ! Bitte Konventionen ...".
-    streifen << QString::fromUtf8("Problem: ") +
-                    QString::fromUtf8(kProfilProblem.data(),
-                                      static_cast<int>(kProfilProblem.size()))
-                        .replace('\r', ' ')
-                        .replace('\n', ' ')
-                        .simplified();
+    streifen
+        << Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Problem: %1"))
+               .arg(Uebersetzt(kProfilProblem).replace('\r', ' ').replace('\n', ' ').simplified());
   }
-  if (!d.konturHinweis.empty()) streifen << Q(d.konturHinweis) + QString::fromUtf8(".");
+  if (!d.konturHinweis.empty()) streifen << Uebersetzt(d.konturHinweis) + QString::fromUtf8(".");
   if (!streifen.isEmpty()) {
     s.warnung = streifen.join(QChar(' '));
     frei.setTop(rahmen.top() + HinweisHoehe(grundschrift, rahmen, *s.warnung) + kRand);
   }
   const QFontMetricsF fett(Schrift(grundschrift, kSchrift, true));
-  s.titel = QString::fromUtf8("Profil ") + Q(d.name);
+  s.titel = Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Profil %1")).arg(Q(d.name));
   s.titelFeld = QRectF(frei.left(), frei.top(), frei.width(), fett.height());
   frei.setTop(frei.top() + fett.height() + 6);
 
@@ -63,20 +62,24 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
   if (const auto problem = KonturUrteil(d)) {
     // No contour, no coefficients: numbers from such points would mean nothing. The reason is
     // the reader's, with the point it names.
-    s.nichtZeichenbar = QString::fromUtf8("Die Datei ließ sich nicht als Profil zeichnen. ") +
-                        Q(*problem) + QString::fromUtf8(".");
+    s.nichtZeichenbar =
+        Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Die Datei ließ sich nicht als Profil zeichnen.")) +
+        " " + Uebersetzt(*problem) + QString::fromUtf8(".");
     s.notizFeld = frei;
     return s;
   }
 
   // The coefficients and a legend below the drawing.
   const auto zahl = [](const std::optional<float>& wert, int dezimalen, const char* einheit) {
-    if (!wert || !std::isfinite(*wert)) return QString::fromUtf8("nicht berechnet");
+    if (!wert || !std::isfinite(*wert))
+      return Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "nicht berechnet"));
     return Q(FormatFixed(*wert, 0, dezimalen)) + QString::fromUtf8(einheit);
   };
   const QString zeilen[] = {
-      QString::fromUtf8("Momentenbeiwert (cm0) = ") + zahl(d.cm0, 4, ""),
-      QString::fromUtf8("Nullauftriebswinkel (a0) = ") + zahl(d.a0, 3, "°"),
+      Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Momentenbeiwert (cm0) = %1"))
+          .arg(zahl(d.cm0, 4, "")),
+      Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Nullauftriebswinkel (a0) = %1"))
+          .arg(zahl(d.a0, 3, "°")),
   };
   const qreal fussHoehe = 2 * (fm.height() + 2) + fm.height() + 12;
   qreal y = frei.bottom() - 2 * (fm.height() + 2);
@@ -94,11 +97,12 @@ ProfilSzene ProfilSzeneVon(const std::optional<ProfilDaten>& profil, const QRect
                          QPointF(lx + 24, legendeY + fm.ascent())});
     lx += 24 + fm.horizontalAdvance(text) + 18;
   };
-  legende(farben::kKontur, QString::fromUtf8("Kontur"));
-  legende(farben::kWoelbung, QString::fromUtf8("Wölbungslinie an den Stützstellen"));
+  legende(farben::kKontur, Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Kontur")));
+  legende(farben::kWoelbung,
+          Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Wölbungslinie an den Stützstellen")));
   legende(farben::kNeutralpunkt,
-          naseGueltig ? QString::fromUtf8("Nasenpunkt (Punkt %1)").arg(nase)
-                      : QString::fromUtf8("kein Nasenpunkt"),
+          naseGueltig ? Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Nasenpunkt (Punkt %1)")).arg(nase)
+                      : Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "kein Nasenpunkt")),
           true);
 
   // The camber stations as the sums took them; the a0 stations repeat stations of the cm0

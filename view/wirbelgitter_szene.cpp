@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/empfehlung.h"
+#include "core/texte.h"
+#include "language/uebersetzung.h"
 #include "view/ausschnitt.h"
 #include "view/farben.h"
 #include "view/zeichnung.h"
@@ -27,7 +29,8 @@ std::optional<WirbelgitterMarke> WirbelgitterMarkeVon(const Grundriss& g,
 
 AchsenBeitrag WirbelgitterBeitrag(const WirbelgitterMarke& m) {
   AchsenBeitrag b;
-  b.texte.push_back({QString::fromUtf8("Wirbelgitter: ") + Q(Millimeter(m.neutralpunkt, 1)),
+  b.texte.push_back({Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter: %1"))
+                         .arg(Q(Millimeter(m.neutralpunkt, 1))),
                      m.neutralpunkt, farben::kWirbelgitter, false});
   b.lagen = {m.vorn, m.hinten};
   return b;

@@ -8,7 +8,9 @@
 #include <type_traits>
 
 #include "core/empfehlung.h"
+#include "core/texte.h"
 #include "core/zahlen.h"
+#include "language/uebersetzung.h"
 #include "lauf/lauf_stand.h"
 #include "widgets/ergebnis_feld.h"
 #include "widgets/form_bauer.h"
@@ -20,6 +22,15 @@ namespace {
 
 QString Dezimaltext(Real wert, int dezimalen) {
   return QString::fromStdString(FormatFixed(wert, 0, dezimalen));
+}
+
+std::string Dezimal(Real wert, int dezimalen) {
+  return FormatFixed(wert, 0, dezimalen);
+}
+
+// A row's value from a German template; the result field shows it in the user's language.
+QString Gefuellt(const char* vorlage, std::initializer_list<std::string_view> werte) {
+  return QString::fromStdString(Einsetzen(vorlage, werte));
 }
 
 QString Mm(Real wert) {
@@ -34,7 +45,8 @@ QString Flaechentext(double mm2) {
   return Dezimaltext(mm2 / 10000, 2) + QString::fromUtf8(" dm²");
 }
 
-constexpr char kNeutralpunkteAb[] = "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:";
+constexpr char kNeutralpunkteAb[] =
+    QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkte in mm hinter der Vorderkante der Flügelwurzel:");
 // The most rows the figures take (a model with a V-tail and a warning); rows without a figure
 // are hidden.
 constexpr int kHoechsteZeilen = 16;
@@ -66,70 +78,79 @@ std::vector<std::pair<QString, QString>> WirbelgitterZeilen(const Grundriss& g,
   };
   const Modellart art = ModellartVon(g);
   if (art == Modellart::MitLeitwerk) {
-    zeile("nach Schenk", Mm(g.npSchenk));
-    zeile("nach Altenkirch", Mm(g.npAltenkirch));
-    zeile("nach Russow", Mm(g.npRussow));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "nach Schenk"), Mm(g.npSchenk));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "nach Altenkirch"), Mm(g.npAltenkirch));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "nach Russow"), Mm(g.npRussow));
   } else {
-    zeile("Neutralpunkt des Flügels", Mm(g.npF));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunkt des Flügels"), Mm(g.npF));
   }
   if (art == Modellart::Ente)
-    zeile("Bauart",
-          QString::fromUtf8("Ente, das Leitwerk vor dem Flügel (ab %1)").arg(Mm(g.abstand)));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Bauart"),
+          Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "Ente, das Leitwerk vor dem Flügel (ab %1 mm)"),
+                   {Dezimal(g.abstand, 1)}));
   if (!e.Ok()) {
-    zeile("Wirbelgitter", QString::fromUtf8("keine Werte."));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter"),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "keine Werte.")));
     return z;
   }
   const WirbelgitterWerte& w = e.werte;
-  zeile("Wirbelgitter",
-        Mm(w.neutralpunkt) + QString::fromUtf8(" (bei %1 % der mittleren Flügeltiefe)")
-                                 .arg(Dezimaltext(w.neutralpunktProzent, 1)));
+  zeile(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter"),
+        Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "%1 mm (bei %2 % der mittleren Flügeltiefe)"),
+                 {Dezimal(w.neutralpunkt, 1), Dezimal(w.neutralpunktProzent, 1)}));
   // The band's member at the efficiency bound, and in one line how it is found.
   if (art != Modellart::Nurfluegel && g.npWirbelgitterBeiEta && g.etaUntergrenze < 1)
     z.emplace_back(
         QString::fromStdString(WirbelgitterBeiEtaBezeichnung(g.etaUntergrenze)),
-        Mm(*g.npWirbelgitterBeiEta) +
-            QString::fromUtf8(" (Leitwerkslast × η, aus den Flächenlasten des Gitters)"));
+        Gefuellt(QT_TRANSLATE_NOOP("Tarolin",
+                                   "%1 mm (Leitwerkslast × η, aus den Flächenlasten des Gitters)"),
+                 {Dezimal(*g.npWirbelgitterBeiEta, 1)}));
   // The band, the recommended range of every window measured from its front end, the methods
   // left beside it, and a CG of the main window behind the lattice's neutral point.
   const Empfehlung empfehlung = EmpfehlungVon(g);
-  zeile("Neutralpunktband", QString::fromStdString(BandSatz(empfehlung.band)));
+  zeile(QT_TRANSLATE_NOOP("Tarolin", "Neutralpunktband"),
+        QString::fromStdString(BandSatz(empfehlung.band)));
   if (const auto& b = empfehlung.bereich)
-    zeile("Empfohlener Schwerpunkt", QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor dem %5)")
-                                         .arg(Dezimaltext(b->vorn, 1), Dezimaltext(b->hinten, 1))
-                                         .arg(b->vornProzent)
-                                         .arg(b->hintenProzent)
-                                         .arg(QString::fromStdString(empfehlung.npName)));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Empfohlener Schwerpunkt"),
+          Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "%1 bis %2 mm (%3 bis %4 % vor dem %5)"),
+                   {Dezimal(b->vorn, 1), Dezimal(b->hinten, 1), std::to_string(b->vornProzent),
+                    std::to_string(b->hintenProzent), empfehlung.npName}));
   if (!empfehlung.daneben.empty())
-    zeile("Nicht im Band", QString::fromUtf8("Schenk, Altenkirch, Russow (ohne V-Winkel, V-Form)"));
-  if (!empfehlung.warnung.empty()) zeile("Achtung", QString::fromStdString(empfehlung.warnung));
-  zeile("Auftriebsanstieg des Modells",
-        QString::fromUtf8("%1 je rad (%2 je Grad)")
-            .arg(Dezimaltext(w.anstiegModell, 3),
-                 Dezimaltext(w.anstiegModell * std::numbers::pi / 180, 4)));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Nicht im Band"),
+          QString::fromUtf8(
+              QT_TRANSLATE_NOOP("Tarolin", "Schenk, Altenkirch, Russow (ohne V-Winkel, V-Form)")));
+  if (!empfehlung.warnung.empty())
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Achtung"), QString::fromStdString(empfehlung.warnung));
+  zeile(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsanstieg des Modells"),
+        Gefuellt(
+            QT_TRANSLATE_NOOP("Tarolin", "%1 je rad (%2 je Grad)"),
+            {Dezimal(w.anstiegModell, 3), Dezimal(w.anstiegModell * std::numbers::pi / 180, 4)}));
   if (e.ente) {
-    if (w.aufwindFluegel) zeile("Aufwindgradient am Flügel", Dezimaltext(*w.aufwindFluegel, 3));
+    if (w.aufwindFluegel)
+      zeile(QT_TRANSLATE_NOOP("Tarolin", "Aufwindgradient am Flügel"),
+            Dezimaltext(*w.aufwindFluegel, 3));
   } else if (w.abwindGradient) {
-    zeile("Abwindgradient am Leitwerk", Dezimaltext(*w.abwindGradient, 3));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Abwindgradient am Leitwerk"),
+          Dezimaltext(*w.abwindGradient, 3));
   }
   // A V-tail against the flat tail it replaces: its own lift slope in the model (referred to
   // its area along the surface) and the flat area of the projected-area rule.
   if (vWinkelLeitwerk > 0 && w.anstiegLeitwerk && e.leitwerkFlaeche && e.leitwerkFlaecheFlach) {
-    zeile(
-        "Auftriebsanstieg des V-Leitwerks",
-        QString::fromUtf8("%1 je rad (auf seine Fläche)").arg(Dezimaltext(*w.anstiegLeitwerk, 3)));
-    zeile("Leitwerksfläche projiziert (× cos²)",
-          QString::fromUtf8("%1 eben statt %2 als V-Leitwerk (%3°)")
-              .arg(Flaechentext(*e.leitwerkFlaecheFlach), Flaechentext(*e.leitwerkFlaeche),
-                   Winkeltext(vWinkelLeitwerk)));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Auftriebsanstieg des V-Leitwerks"),
+          Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "%1 je rad (auf seine Fläche)"),
+                   {Dezimal(*w.anstiegLeitwerk, 3)}));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Leitwerksfläche projiziert (× cos²)"),
+          Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "%1 eben statt %2 als V-Leitwerk (%3°)"),
+                   {Flaechentext(*e.leitwerkFlaecheFlach).toStdString(),
+                    Flaechentext(*e.leitwerkFlaeche).toStdString(),
+                    Winkeltext(vWinkelLeitwerk).toStdString()}));
   }
   if (const auto m = WirbelgitterMarkeVon(g, e))
-    zeile("Schwerpunkt nach dem Wirbelgitter (Umriss)",
-          QString::fromUtf8("%1 bis %2 mm (%3 bis %4 % vor seinem NP)")
-              .arg(Dezimaltext(m->vorn, 1), Dezimaltext(m->hinten, 1))
-              .arg(m->vornProzent)
-              .arg(m->hintenProzent));
+    zeile(QT_TRANSLATE_NOOP("Tarolin", "Schwerpunkt nach dem Wirbelgitter (Umriss)"),
+          Gefuellt(QT_TRANSLATE_NOOP("Tarolin", "%1 bis %2 mm (%3 bis %4 % vor seinem NP)"),
+                   {Dezimal(m->vorn, 1), Dezimal(m->hinten, 1), std::to_string(m->vornProzent),
+                    std::to_string(m->hintenProzent)}));
   // What the solver used: its lattices and whether the result was extrapolated from them.
-  zeile("Gitter", QString::fromStdString(e.verfahren));
+  zeile(QT_TRANSLATE_NOOP("Tarolin", "Gitter"), QString::fromStdString(e.verfahren));
   return z;
 }
 
@@ -143,7 +164,7 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
   FormBauer werte(this, 3);
   werte.Raster()->setVerticalSpacing(1);
   werte.Raster()->setColumnStretch(1, 1);
-  werte.Ueberschrift(QString::fromUtf8("Wirbelgitter"));
+  werte.Ueberschrift(QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Wirbelgitter")));
   ueberschrift_ = werte.Satz(QString());
   ueberschrift_->setObjectName("WirbelgitterUeberschrift");
   for (int i = 0; i < kHoechsteZeilen; ++i) {
@@ -154,7 +175,8 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
     werte_.push_back(feld);
     werte.NaechsteZeile();
   }
-  meldung_ = werte.Meldung(QString::fromUtf8("Meldung des Wirbelgitters"), false);
+  meldung_ = werte.Meldung(
+      QString::fromUtf8(QT_TRANSLATE_NOOP("Tarolin", "Meldung des Wirbelgitters")), false);
   meldung_->setObjectName("WirbelgitterMeldung");
   meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   werte.Raster()->setRowStretch(werte.Zeile(), 1);
@@ -181,7 +203,8 @@ WirbelgitterTafel::WirbelgitterTafel(LaufStand& lauf, QWidget* parent)
     vForm_[i]->setText(FeldText(vFormGezeigt_[i], 1));
     eingaben.NaechsteZeile();
   }
-  eta_ = eingaben.Feld(QString::fromUtf8(kEtaUntergrenzeName), 0, QString::fromUtf8("bis 1"), {});
+  eta_ = eingaben.Feld(QString::fromUtf8(kEtaUntergrenzeName), 0,
+                       Uebersetzt(QT_TRANSLATE_NOOP("Tarolin", "bis 1")), {});
   eta_->setObjectName("EtaUntergrenze");
   eta_->setText(QString::fromStdString(FormatFixed(etaGezeigt_, 0, 2)));
   eingaben.NaechsteZeile();
@@ -296,9 +319,9 @@ void WirbelgitterTafel::Anzeigen() {
   eta_->setEnabled(stand.letzter && !nurfluegel);
   const int trapeze = stand.letzter ? stand.letzter->fluegel.anzahl : 0;
   for (int i = 0; i < static_cast<int>(vForm_.size()); ++i) vForm_[i]->setEnabled(i < trapeze);
-  grenzen_->setText(QString::fromUtf8(nurfluegel ? kWirbelgitterGrenzenNurfluegel
-                                      : ente     ? kWirbelgitterGrenzenEnte
-                                                 : kWirbelgitterGrenzen));
+  grenzen_->setText(Uebersetzt(nurfluegel ? kWirbelgitterGrenzenNurfluegel
+                               : ente     ? kWirbelgitterGrenzenEnte
+                                          : kWirbelgitterGrenzen));
   WinkelZeigen();
 
   // Angles that cannot be used: their message instead of the lattice's figures.
@@ -311,10 +334,11 @@ void WirbelgitterTafel::Anzeigen() {
   std::vector<std::pair<QString, QString>> zeilen;
   if (!stand.letzter || !ergebnis) {
     ueberschrift_->setText(
-        QString::fromUtf8("Noch keine Rechnung: Die Werte des Wirbelgitters "
-                          "erscheinen nach \u201eRechnen\u201c."));
+        Uebersetzt(QT_TRANSLATE_NOOP("Tarolin",
+                                     "Noch keine Rechnung: Die Werte des Wirbelgitters "
+                                     "erscheinen nach „Rechnen“.")));
   } else {
-    ueberschrift_->setText(QString::fromUtf8(kNeutralpunkteAb));
+    ueberschrift_->setText(Uebersetzt(kNeutralpunkteAb));
     marke_ = WirbelgitterMarkeVon(*stand.letzter, *ergebnis);
     zeilen = WirbelgitterZeilen(*stand.letzter, *ergebnis, lauf_.Zusatz().vWinkelLeitwerk);
   }

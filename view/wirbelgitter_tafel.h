@@ -22,6 +22,7 @@
 #include "aero/wirbelgitter.h"
 #include "core/grundriss.h"
 #include "core/modell_zusatz.h"
+#include "core/texte.h"
 #include "view/wirbelgitter_szene.h"
 
 class QLabel;
@@ -32,23 +33,28 @@ class ErgebnisFeld;
 class LaufStand;
 class ZahlenFeld;
 
-inline constexpr const char* kLeitwerksHoeheName = "Leitwerkshöhe über der Flügelebene";
-inline constexpr const char* kVWinkelName = "V-Winkel des Leitwerks";
+inline constexpr const char* kLeitwerksHoeheName =
+    QT_TRANSLATE_NOOP("Tarolin", "Leitwerkshöhe über der Flügelebene");
+inline constexpr const char* kVWinkelName = QT_TRANSLATE_NOOP("Tarolin", "V-Winkel des Leitwerks");
 // "V-Form Trapez 1" .. "V-Form Trapez 4".
-inline constexpr const char* kVFormName = "V-Form Trapez %1";
+inline constexpr const char* kVFormName = QT_TRANSLATE_NOOP("Tarolin", "V-Form Trapez %1");
 // The tail efficiency's lower bound (the extras' etaUntergrenze).
-inline constexpr const char* kEtaUntergrenzeName = "Wirkungsgrad des Leitwerks η ab";
-inline constexpr const char* kWirbelgitterGrenzen =
+inline constexpr const char* kEtaUntergrenzeName =
+    QT_TRANSLATE_NOOP("Tarolin", "Wirkungsgrad des Leitwerks η ab");
+inline constexpr const char* kWirbelgitterGrenzen = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
-    "Wölbung; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.";
+    "Wölbung; es ergänzt die drei Näherungen, ersetzt aber keinen Flugversuch.");
 // The same for a flying wing, which has one approximation (the wing's own neutral point).
-inline constexpr const char* kWirbelgitterGrenzenNurfluegel =
+inline constexpr const char* kWirbelgitterGrenzenNurfluegel = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung, mit ebenen Trapezen ohne Wölbung; es "
-    "ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.";
+    "ergänzt die Näherung für den Flügel, ersetzt aber keinen Flugversuch.");
 // And for a canard, for which the three approximations have nothing.
-inline constexpr const char* kWirbelgitterGrenzenEnte =
+inline constexpr const char* kWirbelgitterGrenzenEnte = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Grenzen: Das Wirbelgitter rechnet ohne Reibung und ohne Rumpf, mit ebenen Trapezen ohne "
-    "Wölbung; für die Ente ist es die einzige Rechnung hier und ersetzt keinen Flugversuch.";
+    "Wölbung; für die Ente ist es die einzige Rechnung hier und ersetzt keinen Flugversuch.");
 
 // The panel's figures as caption and value: the neutral points (with the lattice's at the
 // efficiency bound and how it is found), the band and the recommended CG range, lift slope,

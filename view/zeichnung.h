@@ -5,23 +5,26 @@
 
 #include <string>
 
+#include "core/texte.h"
 #include "core/zahlen.h"
 #include "view/grundriss_zeichnung.h"
 #include "view/profil_zeichnung.h"
 
 namespace tarolin {
 
-inline constexpr const char* kGeaendertHinweis =
+inline constexpr const char* kGeaendertHinweis = QT_TRANSLATE_NOOP(
+    "Tarolin",
     "Eingaben geändert: Die letzte Rechnung brachte einen Fehler. Gezeigt ist die letzte "
-    "gelungene Rechnung.";
+    "gelungene Rechnung.");
 // The top view's second caption when no neutral point is known (a canard whose lattice has no
 // figures): no CG band.
-inline constexpr const char* kKeinBereichKopf =
-    "Kein Schwerpunktbereich: für die Ente kennt nur das Wirbelgitter den Neutralpunkt.";
-inline constexpr const char* kKeinGrundriss =
-    "Noch keine Rechnung: Der Grundriss erscheint nach \u201eRechnen\u201c.";
-inline constexpr const char* kKeinProfil =
-    "Noch kein Profil: Die Kontur erscheint nach \u201eProfildatei\u201c.";
+inline constexpr const char* kKeinBereichKopf = QT_TRANSLATE_NOOP(
+    "Tarolin",
+    "Kein Schwerpunktbereich: für die Ente kennt nur das Wirbelgitter den Neutralpunkt.");
+inline constexpr const char* kKeinGrundriss = QT_TRANSLATE_NOOP(
+    "Tarolin", "Noch keine Rechnung: Der Grundriss erscheint nach \u201eRechnen\u201c.");
+inline constexpr const char* kKeinProfil = QT_TRANSLATE_NOOP(
+    "Tarolin", "Noch kein Profil: Die Kontur erscheint nach \u201eProfildatei\u201c.");
 
 // A length for labels: the value with `dezimalen` places and " mm", no padding.
 std::string Millimeter(Real wert, int dezimalen);

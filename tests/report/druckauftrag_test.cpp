@@ -18,6 +18,7 @@
 
 #include "core/fehlerbericht.h"
 #include "core/rechenlauf.h"
+#include "core/steuerelemente.h"
 #include "core/zahlen.h"
 #include "report/druckauftrag.h"
 #include "support/englisch.h"
@@ -235,6 +236,33 @@ TEST_F(DruckenTest, InEnglishTheTextsKeepTheirPlacesAndFitAndNoGermanIsLeft) {
       EXPECT_NEAR(w->x, 200, 5);
     }
   }
+}
+
+// The user's data is printed as typed in English too, even where it reads like a text of the
+// program: only the program's own texts are translated.
+TEST_F(DruckenTest, InEnglishTheUsersNamesArePrintedAsTypedThoughTheyReadLikeProgramTexts) {
+  if (OhnePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  MemoryApp app;
+  testing::ZweiTrapezModell(app.form);
+  app.form.SetText(kModellname, "Flügel");
+  app.form.SetText(kProfilname, "Profil");
+  app.Ausfuehren(Button1MouseDown);
+  drucker.setOutputFileName(Pfad("englisch.pdf"));
+  {
+    testing::Englisch uebersetzung;
+    ErgebnisDrucken1Click(app.zustand, app.form, drucker);
+  }
+  const PdfInhalt pdf = LiesPdf(Pfad("englisch.pdf"), drucker);
+  const auto an = [&](double x, double y) {
+    std::string text;
+    for (const Wort& w : pdf.woerter)
+      if (std::abs(w.x - x) < 5 && std::abs(w.y - y) < 5) text = w.text;
+    return text;
+  };
+  EXPECT_EQ(an(200, 100), "Flügel");   // the title
+  EXPECT_EQ(an(200, 250), "Wing");     // the program's heading beneath it
+  EXPECT_EQ(an(1510, 700), "Profil");  // the airfoil's name beside "Airfoil"
+  EXPECT_EQ(an(1040, 700), "Airfoil");
 }
 
 TEST_F(DruckenTest, LongModelNameShrinksToItsLineAndTheOtherTextsKeepTheirPlaces) {

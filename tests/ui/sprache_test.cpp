@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -21,10 +23,12 @@
 #include "aero/nurfluegel.h"
 #include "aero/panknin.h"
 #include "core/empfehlung.h"
+#include "core/neutralpunkt_band.h"
 #include "flighttest/erprobungs_bild.h"
 #include "flighttest/flugerprobung_fenster.h"
 #include "flyingwing/nurfluegel_fenster.h"
 #include "language/uebersetzung.h"
+#include "lauf/lauf_stand.h"
 #include "modelfile/modell_dateien.h"
 #include "modelfile/modell_zusatz_datei.h"
 #include "support/englisch.h"
@@ -32,7 +36,9 @@
 #include "support/fenster_treiber.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
+#include "support/testdaten.h"
 #include "ui/application.h"
+#include "view/ansicht_fenster.h"
 #include "weighing/auswiege_fenster.h"
 #include "window_fixture.h"
 
@@ -208,9 +214,14 @@ QStringList SichtbareTexte(QWidget& fenster) {
 }
 
 // A German sentence left inside an English frame: its words give it away.
+// German words of the program's texts: what a German text left in an English window or drawing
+// shows, whole or in pieces (names of methods and models are no German words here).
 const QRegularExpression& DeutscheWoerter() {
   static const QRegularExpression kDeutsch(QStringLiteral(
-      "[äöüß„]|\\b(ist|sind|muss|Zeile|keine?|Die|Der|Das|und|nach|des|dem|hat|liegt|liegen)\\b"));
+      "[äöüßÄÖÜ„]|\\b(der|die|das|Der|Die|Das|dem|des|und|nach|bei|bis|vor|hinter|mit|ohne|je|ab|"
+      "kein|keine|ist|sind|muss|hat|liegt|liegen|Zeile|Flügel|Schwerpunkt|Neutralpunkt|"
+      "Wirbelgitter|Leitwerk|Grundriss|Profil|Gitter|gewogen|Draufsicht|Ente|Nurflügel|Auslegung|"
+      "Kontur|Mittl|HLW|WG|Tiefe|Rechnung)\\b"));
   return kDeutsch;
 }
 
@@ -765,6 +776,136 @@ TEST(EnglischeBoxen, MessagesErrorsAndQuestionsOfTheRealBoxesAreEnglish) {
   EXPECT_EQ(ersetzen.knoepfe, (QStringList{"No", "Yes"}));
   EXPECT_EQ(QtFilterListe("Modelldatei(*.dam)|*.dam|Alle Dateien(*.*)|*.*"),
             (QStringList{"Model file (*.dam)", "All files (*.*)"}));
+}
+
+// Every text painted on a device, caught where the painter hands it to its engine: the drawings'
+// labels and the widgets' texts alike. A text may come in pieces (one per line, or per font).
+class GemalteTexte : public QPaintDevice {
+ public:
+  explicit GemalteTexte(QSize groesse) : groesse_(groesse) {}
+  QPaintEngine* paintEngine() const override { return &motor_; }
+  const QStringList& Texte() const { return motor_.texte; }
+
+ private:
+  struct Motor : QPaintEngine {
+    Motor() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& text) override { texte << text.text(); }
+    // Shapes are not looked at (Qt's defaults for polygons call each other).
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+    QStringList texte;
+  };
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+        return groesse_.width();
+      case PdmHeight:
+        return groesse_.height();
+      case PdmWidthMM:
+        return groesse_.width() * 254 / 960;
+      case PdmHeightMM:
+        return groesse_.height() * 254 / 960;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return 1 << 24;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+  mutable Motor motor_;
+  QSize groesse_;
+};
+
+TEST_F(EnglischesFenster, TheViewItsLatticePanelAndItsDrawingsAreEnglishAndFit) {
+  t.dialoge.antworten.push_back(DateiWahl{Testdaten("airfoil/naca2412.dat"), 1});
+  t.klicken(t.w("Button2"));
+  t.fenster.findChild<QAction*>("GrundrissUndProfil1")->trigger();
+  auto* ansicht = t.fenster.findChild<AnsichtFenster*>("AnsichtFenster");
+  ASSERT_TRUE(ansicht);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  EXPECT_EQ(ansicht->windowTitle(), "Planform and airfoil");
+  const auto pruefen = [&](const char* wann, qsizetype mindestens) {
+    SCOPED_TRACE(wann);
+    for (const auto seite : {AnsichtFenster::Seite::Grundriss, AnsichtFenster::Seite::Profil}) {
+      ansicht->ZeigeSeite(seite);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Abgeschnitten(*ansicht).join(" | ").toStdString(), "");
+      const QStringList texte = SichtbareTexte(*ansicht);
+      EXPECT_GT(texte.size(), mindestens);
+      for (const QString& text : texte) {
+        // The tab bar's scroll buttons are named by Qt itself.
+        if (text == "Scroll Left" || text == "Scroll Right") continue;
+        const QString ohneDoppelpunkt = text.endsWith(u':') ? text.chopped(1) : text;
+        EXPECT_FALSE(deutsch(text) || deutsch(ohneDoppelpunkt)) << text.toStdString();
+        static const QRegularExpression kZahlMitEinheit(
+            QStringLiteral("\\A-?[0-9.]+ (mm|dm²|°)?\\z"));
+        if (text.count(QRegularExpression(QStringLiteral("\\p{L}"))) > 1 &&
+            !text.contains(kZahlMitEinheit)) {
+          EXPECT_TRUE(englisch(text) || englisch(ohneDoppelpunkt))
+              << "not translated: " << text.toStdString();
+        }
+      }
+      // What the drawings paint, caught piece by piece.
+      auto* blatt = ansicht->findChild<QTabWidget*>()->currentWidget();
+      GemalteTexte gemalt(blatt->size());
+      {
+        QPainter p(&gemalt);
+        blatt->render(&p);
+      }
+      EXPECT_GT(gemalt.Texte().size(), 3);
+      for (const QString& text : gemalt.Texte()) {
+        EXPECT_FALSE(text.contains(DeutscheWoerter())) << text.toStdString();
+        EXPECT_FALSE(deutsch(text)) << text.toStdString();
+      }
+    }
+  };
+  pruefen("before a run", 20);
+
+  ZweiTrapezModell(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  ASSERT_TRUE(t.fehler().empty());
+  FensterTreiber tafel(ansicht);
+  EXPECT_TRUE(tafel.Wert("by Russow").endsWith(" mm")) << tafel.Wert("by Russow").toStdString();
+  EXPECT_TRUE(tafel.Wert("Vortex lattice").contains(" mm (at "))
+      << tafel.Wert("Vortex lattice").toStdString();
+  EXPECT_TRUE(tafel.Wert("Lattices")
+                  .startsWith("Lattices per half (strips × panels along the chord): wing "))
+      << tafel.Wert("Lattices").toStdString();
+  pruefen("a model with tail", 60);
+  tafel.Tippen("V angle of the tail", "35");
+  EXPECT_TRUE(tafel.Wert("Tail area projected (× cos²)").endsWith(" as V-tail (35.0°)"))
+      << tafel.Wert("Tail area projected (× cos²)").toStdString();
+  pruefen("a V-tail", 60);
+  tafel.Tippen("V angle of the tail", "x");
+  pruefen("a V angle that is no number", 40);
+  tafel.Tippen("V angle of the tail", "0");
+
+  t.edit("Edit3")->setText("-700");  // the tail ahead of the wing: a canard
+  t.klicken(t.w("Button1"));
+  EXPECT_TRUE(
+      tafel.Wert("Layout").startsWith("Canard, the tail ahead of the wing (from -700.0 mm)"))
+      << tafel.Wert("Layout").toStdString();
+  pruefen("a canard", 40);
+
+  TrapezNurfluegel(t.fenster.Formular());
+  t.klicken(t.w("Button1"));
+  EXPECT_TRUE(tafel.Wert("Neutral point of the wing").endsWith(" mm"));
+  pruefen("a flying wing", 40);
 }
 
 }  // namespace
