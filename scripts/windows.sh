@@ -12,6 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/windows_gemeinsam.sh
 . scripts/windows_qt.sh
+# One time for everything the build stamps: binutils (the linker and strip) write it into the PE
+# files' headers instead of the current time, and the zip's files carry it. The same commit gives
+# the same zip.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 
 beginn=$(date +%s)
 # shellcheck disable=SC2086
@@ -88,9 +92,9 @@ cp /usr/share/qt6/translations/qtbase_de.qm "$ordner/translations/"
   printf '\xef\xbb\xbf'
   sed "s/@VERSION@/$version/" packaging/windows/LIESMICH.txt.in
 } >"$ordner/LIESMICH.txt"
-# Fixed times: the same sources give the same zip.
-find "$ordner" -exec touch -d "@$(git log -1 --format=%ct)" {} +
-(cd "$paket" && find "$name" | LC_ALL=C sort | zip -q -X -9 "$name-Windows-x64.zip" -@)
+# Fixed times and order, no extra attributes, times in UTC: the same sources give the same zip.
+find "$ordner" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+(cd "$paket" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$name-Windows-x64.zip" -@)
 
 # The installer, with the list of what the uninstaller deletes (files, then folders deepest
 # first).

@@ -2,11 +2,15 @@
 # Tests the Windows build of scripts/windows.sh under Wine (on a virtual X display):
 #  1. the test programs of core, aero, files, airfoil, modelfile, report and ui (the ui and
 #     report ones on Qt's offscreen platform): the same tests as on Linux, including the worked
-#     models' table;
-#  2. tarolin.exe: --version; started with a model on the command line (a path with a drive
-#     letter, backslashes and umlauts), "Rechnen" pressed, the model saved with "Speichern":
-#     the file must be byte for byte the model file the Linux program writes (the worked model
-#     as the model file tests pin it down); screenshots in build/windows/test/;
+#     models' table. The pages report and ui print are left as PDFs in build/windows/test/pdf
+#     and checked by the Linux build of the same test programs, with pdftotext (which a Windows
+#     program cannot start) and the same checks and tolerances (tests/support/pdf_ablage.h);
+#  2. tarolin.exe from the unpacked zip, with no DLL folder on Wine's path, so that a DLL missing
+#     from the zip fails: --version (and not once a DLL is taken out); --help German by default
+#     for a German locale, English with --sprache en; started with a model on the command line
+#     (a path with a drive letter, backslashes and umlauts), "Rechnen" pressed, the model saved
+#     with "Speichern": the file must be byte for byte the model file the Linux program writes
+#     (the worked model as the model file tests pin it down); screenshots in build/windows/test/;
 #  3. the installer: silent install into Wine's prefix, the installed program starts and answers,
 #     the .dam file type is registered, and the silent uninstall removes all of it.
 set -euo pipefail
@@ -14,7 +18,8 @@ cd "$(dirname "$0")/.."
 . scripts/windows_gemeinsam.sh
 . scripts/windows_qt.sh
 # shellcheck disable=SC2086
-tarolin_ensure_packages $TAROLIN_WINDOWS_KERN_PACKAGES $TAROLIN_LOOK_PACKAGES
+tarolin_ensure_packages $TAROLIN_WINDOWS_KERN_PACKAGES $TAROLIN_LOOK_PACKAGES $TAROLIN_BUILD_PACKAGES \
+  libgtest-dev poppler-utils locales unzip
 
 export LANG=C.UTF-8  # Wine reads the command line's umlauts as UTF-8
 version=$(sed -n 's/^project(Tarolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -42,8 +47,11 @@ tarolin_wine_frisch wine-test "$TAROLIN_QT_PREFIX/bin"
 # program finds them in its own folder.
 mkdir -p "$TAROLIN_QT_PREFIX/translations"
 cp /usr/share/qt6/translations/qtbase_de.qm "$TAROLIN_QT_PREFIX/translations/"
+pdfs="$aus/pdf"
+mkdir -p "$pdfs"
 testprogramm() { # <folder>: runs its test program, the output into a log
   QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
+    TAROLIN_PDF_ABLEGEN="$(winepath -w "$pdfs")" \
     wine "$bau/tests/$1/$1_tests.exe" --gtest_brief=1 >"$aus/$1_tests.log" 2>&1
 }
 for t in core aero files airfoil modelfile report ui; do
@@ -51,10 +59,57 @@ for t in core aero files airfoil modelfile report ui; do
   grep -E '^\[  (PASSED|FAILED)|tests? from .* ran' "$aus/${t}_tests.log" | tr -d '\r' || true
 done
 
-# 2. The program from the zip's folder.
-ordner="$paket/Tarolin-$version"
-pruefen "tarolin.exe --version" bash -c \
-  "wine '$ordner/tarolin.exe' --version 2>/dev/null | tr -d '\r' | grep -qx 'Tarolin $version'"
+# The PDFs they left, read by the Linux build of the same programs (the test command's build);
+# there every test that prints checks the Windows PDF in place of its own, and one missing fails.
+linux=build/test
+[ -f "$linux/build.ninja" ] ||
+  cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAROLIN_WERROR=ON >/dev/null
+nice -n 19 cmake --build "$linux" -j "$(nproc)" --target report_tests ui_tests >/dev/null
+echo "PDFs von Windows: $(find "$pdfs" -name '*.pdf' | wc -l)"
+pdfs_pruefen() { # <folder>: its Linux test program on the Windows PDFs
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$PWD/$linux/xdg-runtime" \
+    TAROLIN_PDF_PRUEFEN="$PWD/$pdfs" "$linux/tests/$1/$1_tests" --gtest_brief=1 \
+    >"$aus/$1_tests.pdf.log" 2>&1
+}
+for t in report ui; do
+  pruefen "die PDFs von ${t}_tests.exe, geprüft von ${t}_tests unter Linux" pdfs_pruefen "$t"
+  grep -E '^\[  (PASSED|FAILED)|tests? from .* ran' "$aus/${t}_tests.pdf.log" || true
+done
+
+# 2. The program from the unpacked zip. From here on Wine looks for DLLs in the program's folder
+# and Windows' own only (the current folder, the repository, holds none): a DLL the zip lacks
+# fails the start.
+unset WINEPATH
+rm -rf "$aus/zip"
+unzip -q "$paket/Tarolin-$version-Windows-x64.zip" -d "$aus/zip"
+ordner="$aus/zip/Tarolin-$version"
+antwortet() { # <tarolin.exe> <expected line>: --version answers with it
+  [ "$(wine "$1" --version 2>/dev/null | tr -d '\r')" = "$2" ]
+}
+pruefen "tarolin.exe --version aus dem Zip" antwortet "$ordner/tarolin.exe" "Tarolin $version"
+# The check itself: without a DLL the folder needs (MinGW's, which only WINEPATH found before) it
+# must fail.
+mv "$ordner/libwinpthread-1.dll" "$aus/"
+pruefen "ohne libwinpthread-1.dll startet tarolin.exe nicht" \
+  bash -c "! timeout 60 wine '$ordner/tarolin.exe' --version >/dev/null 2>&1"
+mv "$aus/libwinpthread-1.dll" "$ordner/"
+
+# The languages: German for a German Windows, English when asked for (the English texts are
+# embedded in tarolin.exe). Wine takes its locale from the Linux one, made here for German.
+mkdir -p "$aus/locale"
+localedef -i de_DE -f UTF-8 "$aus/locale/de_DE.UTF-8"
+hilfe_ist() { # <deutsch|englisch> [options]: tarolin.exe's --help under a German Windows
+  local hilfe
+  hilfe=$(LOCPATH="$PWD/$aus/locale" LC_ALL=de_DE.UTF-8 wine "$ordner/tarolin.exe" "${@:2}" \
+    --help 2>/dev/null | tr -d '\r')
+  case $1 in
+    deutsch) [[ $hilfe == *"Zeigt diese Hilfe"* && $hilfe != *"Usage:"* ]] ;;
+    englisch) [[ $hilfe == *"Language of the interface: de (German) or en (English)."* &&
+      $hilfe == *"Usage:"* && $hilfe != *"Zeigt diese Hilfe"* ]] ;;
+  esac
+}
+pruefen "tarolin.exe --help deutsch unter deutschem Windows" hilfe_ist deutsch
+pruefen "tarolin.exe --sprache en --help englisch" hilfe_ist englisch --sprache en
 
 # The worked model with tail as a model file: 29 lines in Windows-1252 with CR LF.
 modelle="$aus/Modelle mit Ümlaut"
@@ -114,8 +169,8 @@ pruefen "installierter Eintrag im Startmenü" test -f \
   "$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tarolin')/Tarolin.lnk"
 pruefen "Dateityp .dam registriert" bash -c \
   "wine reg query 'HKLM\\Software\\Classes\\Tarolin.Modell\\shell\\open\\command' 2>/dev/null | grep -q tarolin.exe"
-pruefen "installiertes tarolin.exe --version" bash -c \
-  "wine 'C:\\Program Files\\Tarolin\\tarolin.exe' --version 2>/dev/null | tr -d '\r' | grep -qx 'Tarolin $version'"
+pruefen "installiertes tarolin.exe --version" antwortet 'C:\Program Files\Tarolin\tarolin.exe' \
+  "Tarolin $version"
 wine 'C:\Program Files\Tarolin\tarolin.exe' >/dev/null 2>&1 &
 id=$(fenster_warten Tarolin)
 pruefen "das installierte Programm zeigt sein Fenster" test -n "$id"

@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "support/englisch.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
+#include "support/pdf_ablage.h"
 
 namespace tarolin {
 namespace {
@@ -98,11 +98,12 @@ class DruckenTest : public ::testing::Test {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setPageSize(QPageSize(QPageSize::A4));
   }
-  QString Pfad(const char* name) const { return verzeichnis.filePath(name); }
-  bool OhnePdftotext() const { return QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+  QString Pfad(const QString& name) const { return verzeichnis.filePath(name); }
+  bool OhnePdftotext() const { return !pdfs.Pruefbar(); }
 
   QTemporaryDir verzeichnis;
   QPrinter drucker{QPrinter::HighResolution};
+  testing::PdfAblage pdfs;
 };
 
 // Courier New and Liberation Mono: a character is 0.6 em wide, the cell 1.1328 em high.
@@ -122,7 +123,9 @@ TEST_F(DruckenTest, WorkedModelLandsOnOneA4PortraitPageWithTextsInPlace) {
   ErgebnisDrucken1Click(app.zustand, app.form, drucker);
 
   EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Portrait);
-  const PdfInhalt pdf = LiesPdf(Pfad("bericht.pdf"), drucker);
+  const QString bericht = pdfs.Gedruckt(Pfad("bericht.pdf"));
+  if (pdfs.NurAblegen()) GTEST_SKIP() << testing::PdfAblage::kNurAbgelegt;
+  const PdfInhalt pdf = LiesPdf(bericht, drucker);
   EXPECT_EQ(pdf.seiten, 1);
   EXPECT_NEAR(pdf.breitePt, 595, 1);
   EXPECT_NEAR(pdf.hoehePt, 842, 1);
@@ -184,23 +187,28 @@ TEST_F(DruckenTest, InEnglishTheTextsKeepTheirPlacesAndFitAndNoGermanIsLeft) {
         {"CG", 2050}}},
       {"flying wing", testing::TrapezNurfluegel, {{"Wing", 250}, {"The", 1850}}},
   };
+  std::vector<std::pair<QString, QString>> gedruckt;  // per case: German, English
   for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.name);
     MemoryApp app;
     fall.modell(app.form);
     app.form.SetText("Edit7", "Testmodell");
     app.Ausfuehren(Button1MouseDown);
-    const auto drucken = [&](const char* datei) {
-      drucker.setOutputFileName(Pfad(datei));
+    const auto drucken = [&](const char* sprache) {
+      const QString pfad = Pfad(QString("%1-%2.pdf").arg(gedruckt.size()).arg(sprache));
+      drucker.setOutputFileName(pfad);
       ErgebnisDrucken1Click(app.zustand, app.form, drucker);
-      return LiesPdf(Pfad(datei), drucker);
+      return pdfs.Gedruckt(pfad);
     };
-    const PdfInhalt deutsch = drucken("deutsch.pdf");
-    PdfInhalt englisch;
-    {
-      testing::Englisch uebersetzung;
-      englisch = drucken("englisch.pdf");
-    }
+    const QString deutsch = drucken("deutsch");
+    testing::Englisch uebersetzung;
+    gedruckt.emplace_back(deutsch, drucken("englisch"));
+  }
+  if (pdfs.NurAblegen()) GTEST_SKIP() << testing::PdfAblage::kNurAbgelegt;
+  for (std::size_t f = 0; f < gedruckt.size(); ++f) {
+    const auto& fall = faelle[f];
+    SCOPED_TRACE(fall.name);
+    const PdfInhalt deutsch = LiesPdf(gedruckt[f].first, drucker);
+    const PdfInhalt englisch = LiesPdf(gedruckt[f].second, drucker);
     EXPECT_EQ(englisch.seiten, 1);
 
     std::set<std::string> deutscheWoerter;
@@ -274,15 +282,23 @@ TEST_F(DruckenTest, LongModelNameShrinksToItsLineAndTheOtherTextsKeepTheirPlaces
     std::string name;
     double hoehe;  // of the title's cells
   };
-  for (const Fall& fall : {Fall{name, 0}, Fall{"Ka 8 b", 80}}) {
-    SCOPED_TRACE(fall.name);
+  const Fall faelle[] = {{name, 0}, {"Ka 8 b", 80}};
+  std::vector<QString> gedruckt;
+  for (const Fall& fall : faelle) {
     MemoryApp app;
     testing::ZweiTrapezModell(app.form);
     app.form.SetText("Edit7", fall.name);
     app.Ausfuehren(Button1MouseDown);
-    drucker.setOutputFileName(Pfad("bericht.pdf"));
+    const QString pfad = Pfad(QString("bericht-%1.pdf").arg(gedruckt.size()));
+    drucker.setOutputFileName(pfad);
     ErgebnisDrucken1Click(app.zustand, app.form, drucker);
-    const PdfInhalt pdf = LiesPdf(Pfad("bericht.pdf"), drucker);
+    gedruckt.push_back(pdfs.Gedruckt(pfad));
+  }
+  if (pdfs.NurAblegen()) GTEST_SKIP() << testing::PdfAblage::kNurAbgelegt;
+  for (std::size_t f = 0; f < gedruckt.size(); ++f) {
+    const Fall& fall = faelle[f];
+    SCOPED_TRACE(fall.name);
+    const PdfInhalt pdf = LiesPdf(gedruckt[f], drucker);
 
     std::string titel;
     std::size_t i = 0;
@@ -344,7 +360,9 @@ TEST_F(DruckenTest, OpenJobRefusesASecondPrintAndGoesOnUndisturbed) {
   ASSERT_TRUE(offen.isActive());
   offen.drawText(QPointF(100, 100), "Erster");
   ASSERT_TRUE(offen.end());
-  const PdfInhalt pdf = LiesPdf(Pfad("offen.pdf"), drucker);
+  const QString gedruckt = pdfs.Gedruckt(Pfad("offen.pdf"));
+  if (pdfs.NurAblegen()) GTEST_SKIP() << testing::PdfAblage::kNurAbgelegt;
+  const PdfInhalt pdf = LiesPdf(gedruckt, drucker);
   EXPECT_EQ(pdf.seiten, 1);
   ASSERT_EQ(pdf.woerter.size(), 1u);
   EXPECT_EQ(pdf.woerter[0].text, "Erster");

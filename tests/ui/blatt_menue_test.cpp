@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "sheets/datenblatt_daten.h"
 #include "support/modelle.h"
+#include "support/pdf_ablage.h"
 #include "support/testdaten.h"
 #include "weighing/auswiege_fenster.h"
 #include "window_fixture.h"
@@ -25,10 +25,17 @@ class BlattMenueTest : public FensterTest {
     drucker.Drucker().setOutputFileName(Pfad());
   }
   QString Pfad() const { return ordner.filePath("blatt.pdf"); }
+  // Prints a sheet from the menu into a file of its own; the PDF to check.
+  QString Drucken(const char* aktion) {
+    const QString pfad = ordner.filePath(QString("%1-%2.pdf").arg(++drucke).arg(aktion));
+    drucker.Drucker().setOutputFileName(pfad);
+    w<QAction>(aktion)->trigger();
+    return pdfs.Gedruckt(pfad);
+  }
   // The PDF's text (the face's fi and fl ligatures as letters), or none without pdftotext.
-  QString Text() const {
+  static QString Text(const QString& pdf) {
     QProcess p;
-    p.start("pdftotext", {Pfad(), "-"});
+    p.start("pdftotext", {pdf, "-"});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput())
         .replace(QChar(0xFB01), "fi")
@@ -43,6 +50,8 @@ class BlattMenueTest : public FensterTest {
   }
 
   QTemporaryDir ordner;
+  PdfAblage pdfs;
+  int drucke = 0;
 };
 
 TEST_F(BlattMenueTest, BothSheetsFollowPrintInTheFileMenu) {
@@ -64,8 +73,7 @@ TEST_F(BlattMenueTest, WithoutARunBothSheetsSayWhyInsteadOfPrinting) {
 }
 
 TEST_F(BlattMenueTest, SheetsPrintTheRunTheLatticeTheWeighingAndTheLastAirfoil) {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (!pdfs.Pruefbar()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   ZweiTrapezModell(fenster.Formular());
   inFeld("Edit7", "Werkstattmodell");
   QTest::mousePress(w("Button1"), Qt::LeftButton);
@@ -74,38 +82,41 @@ TEST_F(BlattMenueTest, SheetsPrintTheRunTheLatticeTheWeighingAndTheLastAirfoil) 
   Wiegen();
   ASSERT_TRUE(fehler().empty());
 
-  w<QAction>("DatenblattDrucken1")->trigger();
+  const QString datenblatt = Drucken("DatenblattDrucken1");
   ASSERT_TRUE(fehler().empty()) << fehler().front();
-  const QString blatt = Text();
+  const QString schablonenblatt = Drucken("SchwerpunktschabloneDrucken1");
+  ASSERT_TRUE(fehler().empty()) << fehler().front();
+  EXPECT_TRUE(meldungen().empty());
+  if (pdfs.NurAblegen()) GTEST_SKIP() << PdfAblage::kNurAbgelegt;
+
+  const QString blatt = Text(datenblatt);
   for (const char* text : {"Werkstattmodell", "Neutralpunktband", "Wirbelgitter, η 0.85 (vorn)",
                            "Abwindgradient", "Auswiegen", "800.0 g", "25.0 mm", "Maßstab 1:"})
     EXPECT_TRUE(blatt.contains(QString::fromUtf8(text))) << text;
 
-  w<QAction>("SchwerpunktschabloneDrucken1")->trigger();
-  ASSERT_TRUE(fehler().empty()) << fehler().front();
-  const QString schablone = Text();
+  const QString schablone = Text(schablonenblatt);
   for (const char* text : {"Schwerpunktschablone Werkstattmodell", "Profiltiefe 250.0 mm",
                            "NACA 2412", "NP nach Rußow", "NP Wirbelgitter"})
     EXPECT_TRUE(schablone.contains(QString::fromUtf8(text))) << text;
-  EXPECT_TRUE(meldungen().empty());
 }
 
 TEST_F(BlattMenueTest, OnlyAFlyingWingsSheetCarriesItsTwist) {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (!pdfs.Pruefbar()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const QString abschnitt = QString::fromUtf8("Nurflügel: Schränkung und Trimmung");
   ZweiTrapezModell(fenster.Formular());
   QTest::mousePress(w("Button1"), Qt::LeftButton);
-  w<QAction>("DatenblattDrucken1")->trigger();
+  const QString mitLeitwerk = Drucken("DatenblattDrucken1");
   ASSERT_TRUE(fehler().empty()) << fehler().front();
-  EXPECT_FALSE(Text().contains(abschnitt));
 
   TrapezNurfluegel(fenster.Formular());
   QTest::mousePress(w("Button1"), Qt::LeftButton);
   ASSERT_TRUE(fenster.Lauf().Nurfluegel() && fenster.Lauf().Nurfluegel()->ergebnis.Ok());
-  w<QAction>("DatenblattDrucken1")->trigger();
+  const QString nurfluegel = Drucken("DatenblattDrucken1");
   ASSERT_TRUE(fehler().empty()) << fehler().front();
-  const QString blatt = Text();
+  if (pdfs.NurAblegen()) GTEST_SKIP() << PdfAblage::kNurAbgelegt;
+
+  EXPECT_FALSE(Text(mitLeitwerk).contains(abschnitt));
+  const QString blatt = Text(nurfluegel);
   EXPECT_TRUE(blatt.contains(abschnitt));
   EXPECT_TRUE(blatt.contains(QString::fromUtf8("Schränkung (Wirbelgitter)")));
   EXPECT_TRUE(blatt.contains(QString::fromUtf8("Schränkung (Panknin)")));
