@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/grundriss_modelle.h"
+
 namespace tarolin {
 namespace {
 
@@ -23,29 +25,8 @@ TEST(ModellartVon, DecidesOnTheSignOfTheDistance) {
   EXPECT_EQ(ModellartVon(-700), Modellart::Ente);
 }
 
-// The worked model's figures as the main window shows them (140.1, 136.0, 132.6; chord 219.22).
-Grundriss Modell(float abstand, std::optional<double> gitter, bool winkel = false) {
-  Grundriss g;
-  g.abstand = abstand;
-  g.mitLeitwerk = abstand > 0;
-  g.mittlTiefeF = 219.22f;
-  g.npF = 72.25f;
-  g.npSchenk = 140.1f;
-  g.npAltenkirch = 136.0f;
-  g.npRussow = 132.6f;
-  g.npWirbelgitter = gitter;
-  g.mitWinkeln = winkel;
-  return g;
-}
-
-// The flying wing of 3048 mm span: the wing's own neutral point and the lattice's.
-Grundriss Nurfluegel(std::optional<double> gitter) {
-  Grundriss g;
-  g.mittlTiefeF = 305.6f;
-  g.npF = 309.03f;
-  g.npWirbelgitter = gitter;
-  return g;
-}
+using testing::ArbeitsmodellGrundriss;
+using testing::NurfluegelGrundriss;
 
 TEST(EmpfehlungVon, TakesTheMostForwardCredibleNeutralPointWithTheKindsMargins) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -59,72 +40,84 @@ TEST(EmpfehlungVon, TakesTheMostForwardCredibleNeutralPointWithTheKindsMargins) 
   };
   const Fall faelle[] = {
       {"tailed, no lattice",
-       Modell(900, std::nullopt),
+       ArbeitsmodellGrundriss(900, std::nullopt),
        NeutralpunktQuelle::Russow,
        132.6,
        16,
        8,
        {}},
       {"tailed, lattice not a number",
-       Modell(900, nan),
+       ArbeitsmodellGrundriss(900, nan),
        NeutralpunktQuelle::Russow,
        132.6,
        16,
        8,
        {}},
       {"tailed flat, lattice behind Russow",
-       Modell(900, 140.0),
+       ArbeitsmodellGrundriss(900, 140.0),
        NeutralpunktQuelle::Russow,
        132.6,
        16,
        8,
        {}},
       {"tailed flat, lattice ahead of Russow",
-       Modell(900, 125.0),
+       ArbeitsmodellGrundriss(900, 125.0),
        NeutralpunktQuelle::Wirbelgitter,
        125.0,
        16,
        8,
        {}},
       {"tailed flat, lattice ahead of every CG at 8 %",
-       Modell(900, 114.3),
+       ArbeitsmodellGrundriss(900, 114.3),
        NeutralpunktQuelle::Wirbelgitter,
        114.3,
        16,
        8,
        {"122.6", "118.5", "115.1", "114.3 mm"}},
       {"V angle: the lattice even behind Russow",
-       Modell(900, 140.0, true),
+       ArbeitsmodellGrundriss(900, 140.0, true),
        NeutralpunktQuelle::Wirbelgitter,
        140.0,
        16,
        8,
        {}},
       {"V angle, lattice without figures",
-       Modell(900, std::nullopt, true),
+       ArbeitsmodellGrundriss(900, std::nullopt, true),
        NeutralpunktQuelle::Russow,
        132.6,
        16,
        8,
        {}},
-      {"canard", Modell(-700, 1.9), NeutralpunktQuelle::Wirbelgitter, 1.9, 16, 8, {}},
-      {"canard without lattice", Modell(-700, std::nullopt), std::nullopt, 0, 0, 0, {}},
+      {"canard",
+       ArbeitsmodellGrundriss(-700, 1.9),
+       NeutralpunktQuelle::Wirbelgitter,
+       1.9,
+       16,
+       8,
+       {}},
+      {"canard without lattice",
+       ArbeitsmodellGrundriss(-700, std::nullopt),
+       std::nullopt,
+       0,
+       0,
+       0,
+       {}},
       {"flying wing, lattice ahead",
-       Nurfluegel(295.1),
+       NurfluegelGrundriss(295.1),
        NeutralpunktQuelle::Wirbelgitter,
        295.1,
        8,
        4,
        {"aus dem Flügel (296.8 mm)", "295.1 mm"}},
       {"flying wing, lattice behind",
-       Nurfluegel(320.0),
+       NurfluegelGrundriss(320.0),
        NeutralpunktQuelle::Fluegel,
        309.03,
        8,
        4,
        {}},
       {"flying wing, no lattice",
-       Nurfluegel(std::nullopt),
+       NurfluegelGrundriss(std::nullopt),
        NeutralpunktQuelle::Fluegel,
        309.03,
        8,
@@ -164,7 +157,7 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
     g.etaUntergrenze = eta;
     return g;
   };
-  Grundriss schenkVorn = Modell(900, std::nullopt);
+  Grundriss schenkVorn = ArbeitsmodellGrundriss(900, std::nullopt);
   schenkVorn.npSchenk = 130;
   struct Fall {
     const char* name;
@@ -175,7 +168,7 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
   };
   const Fall faelle[] = {
       {"tailed flat",
-       mitEta(Modell(900, 134.8), 125.8),
+       mitEta(ArbeitsmodellGrundriss(900, 134.8), 125.8),
        {"nach Schenk", "nach Altenkirch", "nach Russow", "Wirbelgitter", "Wirbelgitter, η 0.85"},
        "Wirbelgitter, η 0.85",
        "NP des Wirbelgitters mit η 0.85",
@@ -183,14 +176,14 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
        "mm (nach Schenk).",
        0},
       {"tailed flat, bound 1: the lattice's own member",
-       mitEta(Modell(900, 134.8), 134.8, 1),
+       mitEta(ArbeitsmodellGrundriss(900, 134.8), 134.8, 1),
        {"nach Schenk", "nach Altenkirch", "nach Russow", "Wirbelgitter"},
        "nach Russow",
        "NP nach Russow",
        "132.6 mm (nach Russow)",
        0},
       {"V angle",
-       mitEta(Modell(900, 114.3, true), 108.1),
+       mitEta(ArbeitsmodellGrundriss(900, 114.3, true), 108.1),
        {"Wirbelgitter", "Wirbelgitter, η 0.85"},
        "Wirbelgitter, η 0.85",
        "NP des Wirbelgitters mit η 0.85",
@@ -204,14 +197,14 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
        "das Wirbelgitter hat keine Werte.",
        0},
       {"canard: the canard in slower air moves it back",
-       mitEta(Modell(-700, -8.2), 2.4),
+       mitEta(ArbeitsmodellGrundriss(-700, -8.2), 2.4),
        {"Wirbelgitter", "Wirbelgitter, η 0.85"},
        "Wirbelgitter",
        "NP des Wirbelgitters",
        "kennen keine Ente",
        0},
       {"flying wing: no tail to weigh",
-       mitEta(Nurfluegel(295.1), 250),
+       mitEta(NurfluegelGrundriss(295.1), 250),
        {"des Flügels", "Wirbelgitter"},
        "Wirbelgitter",
        "NP des Wirbelgitters",
@@ -234,14 +227,15 @@ TEST(EmpfehlungVon, MeasuresFromTheFrontOfTheBandOfCredibleMembers) {
     EXPECT_NEAR(static_cast<double>(e.bereich->vorn), e.band.schwerpunktVorn, 1e-9);
   }
   // A canard without lattice figures: no band, the reason as its message.
-  const Empfehlung ente = EmpfehlungVon(Modell(-700, std::nullopt));
+  const Empfehlung ente = EmpfehlungVon(ArbeitsmodellGrundriss(-700, std::nullopt));
   EXPECT_FALSE(ente.band.Ok());
   EXPECT_EQ(ente.band.fehler, ente.grund);
 }
 
 // A CG shown as the same figure as the neutral point is not "behind" it.
 TEST(EmpfehlungVon, NamesOnlyTheCentresOfGravityShownBehindTheLatticesNeutralPoint) {
-  const Empfehlung e = EmpfehlungVon(Modell(900, 115.1));  // Russow's 8 % CG shows 115.1
+  const Empfehlung e =
+      EmpfehlungVon(ArbeitsmodellGrundriss(900, 115.1));  // Russow's 8 % CG shows 115.1
   EXPECT_EQ(e.warnung.find("Russow"), std::string::npos) << e.warnung;
   EXPECT_NE(e.warnung.find("nach Schenk (122.6 mm) und nach Altenkirch (118.5 mm) liegen"),
             std::string::npos)

@@ -34,27 +34,6 @@ ProfilDaten Naca2412() {
   return daten;
 }
 
-// A flying wing with every section of the data sheet: weighing, ballast, twist and trim.
-DatenblattDaten VollerNurfluegel() {
-  DatenblattDaten d = testing::Nurfluegel();
-  d.waegung = AuswiegeErgebnis{Schwerpunktmessung{550, 57.3f}, Ballast{-60, 152.5f, 702.5f},
-                               Waegung{-20, 150, 300, 250}, 35.0L};
-  NurfluegelBlatt n;
-  n.auftriebsbeiwert = 0.4;
-  n.stabilitaetsmass = 6;
-  n.cm0Innen = -0.012;
-  n.a0Innen = -1.1;
-  n.schraenkungWirbelgitter = -2.345;
-  n.pankninHinweis =
-      "der Flügel hat mehrere Trapeze: gerechnet für das gerade Ersatztrapez aus Wurzel- und "
-      "Endrippe";
-  n.anstellwinkelWurzel = 4.5;
-  n.schwerpunkt = 38.2;
-  for (int i = 1; i <= 12; ++i) n.trimm.push_back({i / 10.0, 44 - 0.5 * i, 2.0 + 0.5 * i});
-  d.nurfluegel = n;
-  return d;
-}
-
 std::string InProgrammsprache(std::string_view deutsch) {
   return Uebersetzt(deutsch).toStdString();
 }
@@ -184,7 +163,7 @@ TEST_F(BlattSprachen, BothSheetsInBothLanguagesStayInTheirBoxesAndEnglishKeepsNo
         "Weighing"}},
       {"data sheet, flying wing with every section",
        false,
-       VollerNurfluegel,
+       testing::VollerNurfluegel,
        {"Flying wing: washout and trim", "Weighing"}},
       {"template, model with tail",
        true,
@@ -203,7 +182,7 @@ TEST_F(BlattSprachen, BothSheetsInBothLanguagesStayInTheirBoxesAndEnglishKeepsNo
          return d;
        },
        {"Place page 2 here"}},
-      {"template of a flying wing", true, VollerNurfluegel, {}},
+      {"template of a flying wing", true, testing::VollerNurfluegel, {}},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);

@@ -231,22 +231,11 @@ TEST_F(BlattTest, DataSheetOfTheWorkedModelIsOneA4PageWithTextsInPlaceAndTheDraw
 // The fullest page: a flying wing with every section; all of it on the one page.
 TEST_F(BlattTest, FlyingWingDataSheetWithWeighingAndTwistFitsItsOnePage) {
   if (!testing::WerkzeugeDa()) GTEST_SKIP() << "poppler-utils are not installed";
-  DatenblattDaten d = testing::Nurfluegel();
-  d.waegung = AuswiegeErgebnis{Schwerpunktmessung{550, 57.3f}, Ballast{-60, 152.5f, 702.5f},
-                               Waegung{-20, 150, 300, 250}, 35.0L};
-  NurfluegelBlatt n;
-  n.auftriebsbeiwert = 0.4;
-  n.stabilitaetsmass = 6;
-  n.cm0Innen = -0.012;
-  n.a0Innen = -1.1;
+  DatenblattDaten d = testing::VollerNurfluegel();
+  NurfluegelBlatt& n = *d.nurfluegel;
   n.cm0Aussen = 0.01;
   n.a0Aussen = 0.4;
-  n.schraenkungWirbelgitter = -2.345;
   n.pankninHinweis = "ungepfeilt: die Formel teilt durch die Pfeilung";
-  n.anstellwinkelWurzel = 4.5;
-  n.schwerpunkt = 38.2;
-  for (int i = 1; i <= 12; ++i) n.trimm.push_back({i / 10.0, 44 - 0.5 * i, 2.0 + 0.5 * i});
-  d.nurfluegel = n;
 
   DatenblattDrucken1Click(d, drucker, dialoge);
 

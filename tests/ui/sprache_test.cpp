@@ -34,9 +34,11 @@
 #include "support/englisch.h"
 #include "support/erprobungsfluege.h"
 #include "support/fenster_treiber.h"
+#include "support/grundriss_modelle.h"
 #include "support/modelle.h"
 #include "support/temp_ordner.h"
 #include "support/testdaten.h"
+#include "support/text_aufnahme.h"
 #include "ui/application.h"
 #include "view/ansicht_fenster.h"
 #include "weighing/auswiege_fenster.h"
@@ -303,31 +305,8 @@ class EnglischerSatz {
 TEST(EnglischeMeldungen, TheRecommendationsSentencesAreEnglishAsAWhole) {
   Englisch uebersetzung;
   const EnglischerSatz englisch;
-  // The worked model's neutral points (Schenk 140.1, Altenkirch 136.0, Russow 132.6; mean chord
-  // 219.22), and the lattice's figures.
-  const auto modell = [](float abstand, std::optional<double> gitter, bool winkel = false,
-                         std::optional<double> beiEta = std::nullopt) {
-    Grundriss g;
-    g.abstand = abstand;
-    g.mitLeitwerk = abstand > 0;
-    g.mittlTiefeF = 219.22f;
-    g.npF = 72.25f;
-    g.npSchenk = 140.1f;
-    g.npAltenkirch = 136.0f;
-    g.npRussow = 132.6f;
-    g.npWirbelgitter = gitter;
-    g.npWirbelgitterBeiEta = beiEta;
-    g.mitWinkeln = winkel;
-    return g;
-  };
-  // A flying wing: its own neutral point 309.0 mm, mean chord 305.6 mm.
-  const auto nurfluegel = [](std::optional<double> gitter) {
-    Grundriss g;
-    g.mittlTiefeF = 305.6f;
-    g.npF = 309.03f;
-    g.npWirbelgitter = gitter;
-    return g;
-  };
+  const auto modell = [](auto... args) { return testing::ArbeitsmodellGrundriss(args...); };
+  const auto nurfluegel = testing::NurfluegelGrundriss;
   Grundriss ohneTiefe = nurfluegel(295.1);
   ohneTiefe.mittlTiefeF = 0;
   Grundriss ohnePunkte = modell(900, std::nullopt);
@@ -778,59 +757,6 @@ TEST(EnglischeBoxen, MessagesErrorsAndQuestionsOfTheRealBoxesAreEnglish) {
             (QStringList{"Model file (*.dam)", "All files (*.*)"}));
 }
 
-// Every text painted on a device, caught where the painter hands it to its engine: the drawings'
-// labels and the widgets' texts alike. A text may come in pieces (one per line, or per font).
-class GemalteTexte : public QPaintDevice {
- public:
-  explicit GemalteTexte(QSize groesse) : groesse_(groesse) {}
-  QPaintEngine* paintEngine() const override { return &motor_; }
-  const QStringList& Texte() const { return motor_.texte; }
-
- private:
-  struct Motor : QPaintEngine {
-    Motor() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& text) override { texte << text.text(); }
-    // Shapes are not looked at (Qt's defaults for polygons call each other).
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    Type type() const override { return QPaintEngine::User; }
-    QStringList texte;
-  };
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-        return groesse_.width();
-      case PdmHeight:
-        return groesse_.height();
-      case PdmWidthMM:
-        return groesse_.width() * 254 / 960;
-      case PdmHeightMM:
-        return groesse_.height() * 254 / 960;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return 1 << 24;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
-    }
-    return 0;
-  }
-  mutable Motor motor_;
-  QSize groesse_;
-};
-
 TEST_F(EnglischesFenster, TheViewItsLatticePanelAndItsDrawingsAreEnglishAndFit) {
   t.dialoge.antworten.push_back(DateiWahl{Testdaten("airfoil/naca2412.dat"), 1});
   t.klicken(t.w("Button2"));
@@ -862,13 +788,13 @@ TEST_F(EnglischesFenster, TheViewItsLatticePanelAndItsDrawingsAreEnglishAndFit) 
       }
       // What the drawings paint, caught piece by piece.
       auto* blatt = ansicht->findChild<QTabWidget*>()->currentWidget();
-      GemalteTexte gemalt(blatt->size());
+      testing::TextAufnahme gemalt(blatt->size());
       {
         QPainter p(&gemalt);
         blatt->render(&p);
       }
       EXPECT_GT(gemalt.Texte().size(), 3);
-      for (const QString& text : gemalt.Texte()) {
+      for (const auto& [ort, text] : gemalt.Texte()) {
         EXPECT_FALSE(text.contains(DeutscheWoerter())) << text.toStdString();
         EXPECT_FALSE(deutsch(text)) << text.toStdString();
       }

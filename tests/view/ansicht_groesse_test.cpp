@@ -3,11 +3,8 @@
 // button of the window has the room its text needs.
 #include <gtest/gtest.h>
 
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextItem>
 #include <utility>
 #include <vector>
 
@@ -16,66 +13,13 @@
 #include "support/abgeschnitten.h"
 #include "support/memory_form.h"
 #include "support/modelle.h"
+#include "support/text_aufnahme.h"
 #include "view/ansicht_fenster.h"
 
 namespace tarolin {
 namespace {
 
-// A paint device that paints nothing and records where each text would stand.
-class TextAufnahme : public QPaintDevice {
- public:
-  explicit TextAufnahme(QSize groesse) : groesse_(groesse) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  const std::vector<std::pair<QRectF, QString>>& Texte() const { return engine_.texte; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-        return groesse_.width();
-      case PdmHeight:
-        return groesse_.height();
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDepth:
-        return 32;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
-      default:
-        return QPaintDevice::metric(m);
-    }
-  }
-
- private:
-  struct Engine : QPaintEngine {
-    Engine() : QPaintEngine(AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawLines(const QLineF*, int) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawEllipse(const QRectF&) override {}
-    void drawPoints(const QPointF*, int) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
-    }
-    void drawTextItem(const QPointF& p, const QTextItem& t) override {
-      const QRectF r(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent());
-      texte.emplace_back(state->transform().mapRect(r), t.text());
-    }
-    Type type() const override { return User; }
-    std::vector<std::pair<QRectF, QString>> texte;
-  };
-  QSize groesse_;
-  mutable Engine engine_;
-};
+using testing::TextAufnahme;
 
 TEST(AnsichtGroesse, EveryTextOfBothPagesIsUncutAtTheOpeningSize) {
   MemoryApp app;
