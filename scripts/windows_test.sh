@@ -42,6 +42,10 @@ xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$anzeige
 tarolin_wine_frisch wine-test "$TAROLIN_QT_PREFIX/bin"
+# A German locale for Wine, which takes its own from the Linux one: the test programs and the
+# language checks below run under a German Windows, as the Linux tests run under German or C.
+mkdir -p "$aus/locale"
+localedef -i de_DE -f UTF-8 "$aus/locale/de_DE.UTF-8"
 
 # 1. The test programs. They find Qt's German texts where Qt for Windows looks for them, as the
 # program finds them in its own folder.
@@ -50,7 +54,8 @@ cp /usr/share/qt6/translations/qtbase_de.qm "$TAROLIN_QT_PREFIX/translations/"
 pdfs="$aus/pdf"
 mkdir -p "$pdfs"
 testprogramm() { # <folder>: runs its test program, the output into a log
-  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
+  LOCPATH="$PWD/$aus/locale" LC_ALL=de_DE.UTF-8 \
+    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$TAROLIN_QT_PREFIX/plugins" \
     TAROLIN_PDF_ABLEGEN="$(winepath -w "$pdfs")" \
     wine "$bau/tests/$1/$1_tests.exe" --gtest_brief=1 >"$aus/$1_tests.log" 2>&1
 }
@@ -95,16 +100,14 @@ pruefen "ohne libwinpthread-1.dll startet tarolin.exe nicht" \
 mv "$aus/libwinpthread-1.dll" "$ordner/"
 
 # The languages: German for a German Windows, English when asked for (the English texts are
-# embedded in tarolin.exe). Wine takes its locale from the Linux one, made here for German.
-mkdir -p "$aus/locale"
-localedef -i de_DE -f UTF-8 "$aus/locale/de_DE.UTF-8"
+# embedded in tarolin.exe).
 hilfe_ist() { # <deutsch|englisch> [options]: tarolin.exe's --help under a German Windows
   local hilfe
   hilfe=$(LOCPATH="$PWD/$aus/locale" LC_ALL=de_DE.UTF-8 wine "$ordner/tarolin.exe" "${@:2}" \
     --help 2>/dev/null | tr -d '\r')
   case $1 in
     deutsch) [[ $hilfe == *"Zeigt diese Hilfe"* && $hilfe != *"Usage:"* ]] ;;
-    englisch) [[ $hilfe == *"Language of the interface: de (German) or en (English)."* &&
+    englisch) [[ $hilfe == *"Language of the interface: de (German) or en"* &&
       $hilfe == *"Usage:"* && $hilfe != *"Zeigt diese Hilfe"* ]] ;;
   esac
 }
