@@ -114,7 +114,7 @@ NurfluegelErgebnis Nurfluegel(const NurfluegelEingabe& e) {
                           "Schränkung allein trimmt diesen Flügel nicht: nötig wären mehr als %1. "
                           "Mehr Pfeilung, ein kleineres Stabilitätsmaß oder ein Profil mit "
                           "größerem cm0 helfen."),
-        {GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit)});
+        {SchraenkungGrenzeText()});
   }
 
   r.momentNeutralpunkt = a.profil.moment + a.schraenkung.moment;

@@ -63,6 +63,10 @@ Profilwerte ProfilBei(const NurfluegelEingabe& e, double y) {
           e.innen.a0 + t * (e.aussen.a0 - e.innen.a0)};
 }
 
+std::string SchraenkungGrenzeText() {
+  return GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit);
+}
+
 double SchraenkungBei(const NurfluegelEingabe& e, double y) {
   if (e.schraenkung.size() != e.fluegel.stationen.size() || e.schraenkung.size() < 2) return 0;
   const Lage l = LageBei(e.fluegel, y);

@@ -49,4 +49,8 @@ std::string NurfluegelWertePruefen(const NurfluegelEingabe& e);
 Profilwerte ProfilBei(const NurfluegelEingabe& e, double y);
 double SchraenkungBei(const NurfluegelEingabe& e, double y);
 
+// The largest washout either design gives, with its unit, as the sentences that refuse more
+// quote it.
+std::string SchraenkungGrenzeText();
+
 }  // namespace tarolin

@@ -63,7 +63,7 @@ PankninErgebnis Panknin(const NurfluegelEingabe& e) {
                           "Panknins Formel ergibt für diesen Flügel mehr als %1 Schränkung: zu "
                           "wenig Pfeilung oder Streckung für diesen Auftriebsbeiwert und dieses "
                           "Stabilitätsmaß."),
-        {GrenzText(kSchraenkungGrenze.groesste) + std::string(kSchraenkungGrenze.einheit)});
+        {SchraenkungGrenzeText()});
     r.aerodynamischeSchraenkung = r.geometrischeSchraenkung = 0;
   }
   return r;
